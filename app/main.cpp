@@ -1,0 +1,12 @@
+// ロンベリカ: French drills for Japanese-speaking learners.
+#include "program.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SetUpApplication();
+    Program program;
+    program.Start();
+    return QApplication::exec();
+}

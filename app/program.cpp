@@ -1,0 +1,43 @@
+#include "program.h"
+
+#include "rbk_main.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+Program::Program() { state.VERB.onFatal = [](const QString& report) { tk::Fatal(report); }; }
+
+Program::~Program() = default;
+
+void Program::Start() { ShowScreen(ScreenId::Main); }
+
+tk::Screen* Program::Find(ScreenId id) const { return screens_[static_cast<size_t>(id)].get(); }
+
+std::unique_ptr<tk::Screen> Program::Create(ScreenId id) {
+    switch (id) {
+        case ScreenId::Main: return std::make_unique<RBK_MAIN>(state, *this);
+        default: return nullptr;
+    }
+}
+
+void Program::ShowScreen(ScreenId id) {
+    auto& slot = screens_[static_cast<size_t>(id)];
+    if (!slot) slot = Create(id);
+    if (!slot) {  // not built yet: stay on the menu
+        if (id != ScreenId::Main) ShowScreen(ScreenId::Main);
+        return;
+    }
+    slot->Show();
+}
+
+void SetUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("ronberika"));
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setDesktopFileName(QStringLiteral("ronberika"));
+    // The program ends itself, from the main screen; hiding every window is
+    // only a step between two screens.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    tk::RegisterFontSubstitutes();
+    tk::Install();
+}

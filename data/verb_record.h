@@ -1,0 +1,65 @@
+// The record format of "fra_verb.dat": a headerless run of 1060-byte records,
+// each 53 text fields of 20 bytes (CP932, filled out with spaces).
+//   field 0 the verb's name as listed, 1 past participle, 2 present participle,
+//   3 auxiliary, 4 gerund, 5 + k conjugation entry k = tense * 6 + person.
+#pragma once
+
+#include "fix20.h"
+
+#include <QString>
+
+#include <array>
+
+inline constexpr char VERB_FILE_NAME[] = "fra_verb.dat";
+inline constexpr int RECORD_BYTES = 1060;
+inline constexpr int FIELD_BYTES = 20;
+inline constexpr int FIELD_COUNT = 53;
+inline constexpr int HEAD_FIELDS = 5;
+inline constexpr int TENSE_COUNT = 8;
+inline constexpr int PERSON_COUNT = 6;
+inline constexpr int CONJ_COUNT = TENSE_COUNT * PERSON_COUNT;
+
+// Tense order of the conjugation block; also the order of the tense list.
+inline const std::array<QString, TENSE_COUNT>& TenseLabels() {
+    static const std::array<QString, TENSE_COUNT> labels = {
+        QStringLiteral("直説法現在"),   QStringLiteral("直説法半過去"),
+        QStringLiteral("直説法単純未来"), QStringLiteral("接続法現在"),
+        QStringLiteral("接続法半過去"), QStringLiteral("条件法現在"),
+        QStringLiteral("直説法単純過去"), QStringLiteral("命令法"),
+    };
+    return labels;
+}
+
+struct VerbRecord {
+    FIX20 NAME;
+    FIX20 PAST_PART;
+    FIX20 PRES_PART;
+    FIX20 AUX;
+    FIX20 GERUND;
+    std::array<FIX20, CONJ_COUNT> CONJ;
+
+    // Field k of the record, 0 to 52, in file order.
+    FIX20& Field(int k) { return k < HEAD_FIELDS ? Head(k) : CONJ[static_cast<size_t>(k - HEAD_FIELDS)]; }
+    const FIX20& Field(int k) const { return const_cast<VerbRecord*>(this)->Field(k); }
+
+private:
+    FIX20& Head(int k) {
+        switch (k) {
+            case 0: return NAME;
+            case 1: return PAST_PART;
+            case 2: return PRES_PART;
+            case 3: return AUX;
+            default: return GERUND;
+        }
+    }
+};
+
+// Decodes one field's 20 bytes.
+FIX20 DecodeField(const char* bytes);
+
+// Decodes one whole record of RECORD_BYTES bytes.
+void DecodeRecord(const char* bytes, VerbRecord* rec);
+
+// The number of records a file of `bytes` bytes counts: the length divided by
+// the record length, rounded to the nearest whole number, a tie to the even one.
+qint64 RecordCount(qint64 bytes, int recLen = RECORD_BYTES);

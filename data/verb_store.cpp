@@ -1,0 +1,130 @@
+#include "verb_store.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace {
+
+QString Cause(int err) {
+    QString jp;
+    switch (err) {
+        case ENOENT: jp = QStringLiteral("ファイルがありません"); break;
+        case EACCES:
+        case EPERM: jp = QStringLiteral("アクセスが許可されていません"); break;
+        case EROFS: jp = QStringLiteral("読み取り専用の場所です"); break;
+        case ELOOP: jp = QStringLiteral("リンクが循環しています"); break;
+        case EISDIR: jp = QStringLiteral("フォルダです"); break;
+        case EIO: jp = QStringLiteral("読み込みエラーです"); break;
+        default: jp = QStringLiteral("エラーです"); break;
+    }
+    return QStringLiteral("%1 (%2)").arg(jp, QString::fromLocal8Bit(std::strerror(err)));
+}
+
+QString KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return QStringLiteral("フォルダです (Is a directory)");
+    if (S_ISFIFO(mode)) return QStringLiteral("名前付きパイプです (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("デバイスです (device)");
+    if (S_ISSOCK(mode)) return QStringLiteral("ソケットです (socket)");
+    return QStringLiteral("通常のファイルではありません (not a regular file)");
+}
+
+}  // namespace
+
+void VerbStore::Fail(const QString& what, const QString& cause) {
+    CloseVerbFile();
+    REC_COUNT = 0;
+    VERB_REC = VerbRecord();
+    QString report = QStringLiteral("%1 %2: %3")
+                         .arg(QDir::current().absoluteFilePath(QLatin1String(VERB_FILE_NAME)),
+                              what, cause);
+    if (onFatal) onFatal(report);
+}
+
+void VerbStore::OpenVerbFile() {
+    REC_LEN = RECORD_BYTES;
+    CloseVerbFile();
+    REC_COUNT = 0;
+    const QString cannotOpen = QStringLiteral("を開けません");
+
+    // Look before opening: opening a FIFO can block and opening a device can act on it.
+    struct stat st {};
+    if (::stat(VERB_FILE_NAME, &st) != 0) {
+        int err = errno;
+        if (err != ENOENT) return Fail(cannotOpen, Cause(err));
+        // Absent: create it empty, read-only, and never through a link (O_EXCL).
+        int fd = ::open(VERB_FILE_NAME, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            FILE_NO = fd;
+            return;
+        }
+        err = errno;
+        struct stat lst {};
+        if (err == EEXIST && ::lstat(VERB_FILE_NAME, &lst) == 0 && S_ISLNK(lst.st_mode))
+            return Fail(cannotOpen, QStringLiteral("リンク先がありません (dangling symbolic link)"));
+        if (err != EEXIST) return Fail(QStringLiteral("を作成できません"), Cause(err));
+        // Someone else created it just now: open what is there.
+        if (::stat(VERB_FILE_NAME, &st) != 0) return Fail(cannotOpen, Cause(errno));
+    }
+    if (!S_ISREG(st.st_mode)) return Fail(cannotOpen, KindOf(st.st_mode));
+
+    int fd = ::open(VERB_FILE_NAME, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return Fail(cannotOpen, Cause(errno));
+    FILE_NO = fd;
+    // What was opened may not be what was looked at; check the handle itself.
+    if (::fstat(fd, &st) != 0) return Fail(cannotOpen, Cause(errno));
+    if (!S_ISREG(st.st_mode)) return Fail(cannotOpen, KindOf(st.st_mode));
+    REC_COUNT = RecordCount(st.st_size, REC_LEN);
+}
+
+qint64 VerbStore::ReadAt(char* buf, qint64 len, qint64 offset) {
+    qint64 done = 0;
+    while (done < len) {
+        ssize_t got = ::pread(FILE_NO, buf + done, static_cast<size_t>(len - done), offset + done);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            Fail(QStringLiteral("を読めません"), Cause(errno));
+            return -1;
+        }
+        if (got == 0) break;
+        done += got;
+    }
+    return done;
+}
+
+void VerbStore::ReadVerbRec(qint64 n) {
+    char buf[RECORD_BYTES];
+    std::memset(buf, ' ', sizeof buf);
+    if (FILE_NO >= 0 && n >= 1 && n <= REC_COUNT) {
+        if (ReadAt(buf, REC_LEN, (n - 1) * REC_LEN) < 0) return;
+    }
+    DecodeRecord(buf, &VERB_REC);
+}
+
+void VerbStore::FillVerbList(ListSink& list) {
+    // Read in large blocks: one system call per record is slow on big files.
+    constexpr qint64 BLOCK_RECORDS = 62;  // just under 64 KiB
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(REC_COUNT));
+    std::vector<char> block(static_cast<size_t>(BLOCK_RECORDS * REC_LEN));
+    for (qint64 first = 1; first <= REC_COUNT && FILE_NO >= 0; first += BLOCK_RECORDS) {
+        qint64 count = std::min(BLOCK_RECORDS, REC_COUNT - first + 1);
+        qint64 want = count * REC_LEN;
+        qint64 got = ReadAt(block.data(), want, (first - 1) * REC_LEN);
+        if (got < 0) return;
+        std::memset(block.data() + got, ' ', static_cast<size_t>(want - got));
+        for (qint64 i = 0; i < count; ++i) names.append(DecodeField(block.data() + i * REC_LEN).Text());
+    }
+    list.AddItems(names);
+}
+
+void VerbStore::CloseVerbFile() {
+    if (FILE_NO >= 0) ::close(FILE_NO);
+    FILE_NO = -1;
+}

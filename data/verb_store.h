@@ -1,0 +1,59 @@
+// The program-wide verb store: opens and counts "fra_verb.dat" in the working
+// directory, reads one record into the shared buffer VERB_REC, and lists the
+// verbs. It only ever reads; the one thing it may create is the absent file,
+// empty, so that the program can say there is no data.
+#pragma once
+
+#include "verb_record.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Where FillVerbList puts the names: the verb lists of the screens.
+class ListSink {
+public:
+    virtual void AddItems(const QStringList& items) = 0;
+
+protected:
+    ~ListSink() = default;
+};
+
+class VerbStore {
+public:
+    VerbStore() = default;
+    ~VerbStore() { CloseVerbFile(); }
+    VerbStore(const VerbStore&) = delete;
+    VerbStore& operator=(const VerbStore&) = delete;
+
+    // Opens (creating it empty when absent) and counts the data file. A
+    // handle opened earlier is closed first.
+    void OpenVerbFile();
+    // Reads record n (1 to REC_COUNT) into VERB_REC. Bytes past the end of
+    // the file, as in a last record the file holds only in part, read as spaces.
+    void ReadVerbRec(qint64 n);
+    // Appends field 0 of every record, in file order, to the list in one batch.
+    void FillVerbList(ListSink& list);
+    void CloseVerbFile();
+
+    bool IsOpen() const { return FILE_NO >= 0; }
+
+    // Called with a one-line report (file and cause) on a failure the program
+    // does not foresee; the program ends there. Should it return, the store
+    // is left closed and empty.
+    std::function<void(const QString& report)> onFatal;
+
+    int REC_LEN = RECORD_BYTES;
+    int FILE_NO = -1;
+    // Wide counts: a 16-bit count would wrap negative past 32,767 records.
+    qint64 REC_COUNT = 0;
+    qint64 REC_NO = 0;
+    VerbRecord VERB_REC;
+
+private:
+    void Fail(const QString& what, const QString& cause);
+    // Reads up to `len` bytes at `offset`; a short count means end of file.
+    // Returns -1 after reporting a read error.
+    qint64 ReadAt(char* buf, qint64 len, qint64 offset);
+};

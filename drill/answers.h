@@ -1,0 +1,11 @@
+// ANSWER: the expected forms of the item in play, entry i for answer box i.
+// One list for the whole program; every entry starts as 20 NUL characters,
+// which no typed entry can equal.
+#pragma once
+
+#include "fix20.h"
+
+#include <array>
+
+inline constexpr int ANSWER_COUNT = 6;
+using AnswerList = std::array<FIX20, ANSWER_COUNT>;

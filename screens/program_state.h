@@ -1,0 +1,29 @@
+// The program-wide state every screen shares: the verb store, the answer list
+// of the item in play and the two built-in tables. One object holds it for the
+// whole run; the screens get it by reference.
+#pragma once
+
+#include "answers.h"
+#include "verb_store.h"
+
+#include <array>
+
+using Table = std::array<FIX20, 61>;
+
+struct ProgramState {
+    VerbStore VERB;
+    AnswerList ANSWER;
+    Table PRON_TBL;
+    Table OTHR_TBL;
+};
+
+enum class ScreenId { Main, Verb, Part, Noun, Othr };
+
+// Shows a screen, creating and loading it on its first showing.
+class Navigator {
+public:
+    virtual void ShowScreen(ScreenId id) = 0;
+
+protected:
+    ~Navigator() = default;
+};

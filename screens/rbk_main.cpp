@@ -1,0 +1,87 @@
+#include "rbk_main.h"
+
+#include "pictures.h"
+
+namespace {
+
+tk::Label* MakeLabel(QWidget* parent, const QString& caption, int l, int t, int w, int h,
+                     const QFont& font) {
+    auto* label = new tk::Label(parent, caption);
+    tk::Place(label, l, t, w, h);
+    label->setFont(font);
+    tk::SetBackground(label, tk::LightYellow());
+    tk::SetForeground(label, tk::SystemWindowText());
+    return label;
+}
+
+}  // namespace
+
+RBK_MAIN::RBK_MAIN(ProgramState& state, Navigator& nav)
+    : tk::Screen(tk::Title()), state_(state), nav_(nav) {
+    SetScreenGeometry(1245, 2295, 7965, 5295);
+    tk::SetBackground(this, tk::Blue());
+    tk::SetForeground(this, tk::Blue());
+    setWindowIcon(ProgramIcon());
+
+    const QFont pGothic12 = tk::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 12);
+    const QFont gothic12 = tk::MakeFont(QStringLiteral("ＭＳ ゴシック"), 12);
+    const QFont gothic24 = tk::MakeFont(QStringLiteral("ＭＳ ゴシック"), 24);
+
+    Label1 = MakeLabel(this, QStringLiteral("ロンベリカソフト"), 960, 720, 5775, 495, gothic24);
+    Label1->setWordWrap(true);
+    Label2[0] = MakeLabel(this, QStringLiteral("V1.0.0"), 3360, 1560, 735, 255, pGothic12);
+    Label2[1] = MakeLabel(this, QStringLiteral("フランス語 活用練習ドリル"), 1680, 2160, 3495, 255,
+                          pGothic12);
+
+    // Created in tab order, so that "動詞" has the focus when the screen shows.
+    auto button = [this](const QString& caption, int l, int t, int w, int h, const QFont& font,
+                         bool flat) {
+        auto* b = new tk::CommandButton(this, caption, flat);
+        tk::Place(b, l, t, w, h);
+        b->setFont(font);
+        return b;
+    };
+    Command1 = button(QStringLiteral("動詞"), 360, 3600, 975, 495, gothic12, true);
+    Command2 = button(QStringLiteral("代名詞"), 3240, 3600, 975, 495, pGothic12, true);
+    Command3 = button(QStringLiteral("終了"), 6120, 3600, 1332, 1092, pGothic12, true);
+    Command4 = button(QStringLiteral("その他"), 4680, 3600, 975, 495, pGothic12, true);
+    Picture1 = new tk::PictureBox(this, FrenchFlag());
+    tk::Place(Picture1, 240, 720, 480, 480);
+    tk::SetBackground(Picture1, tk::Blue());
+    Command5 = button(QStringLiteral("分詞"), 1800, 3600, 975, 495, pGothic12, false);
+
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command4);
+    setTabOrder(Command4, Picture1);
+    setTabOrder(Picture1, Command5);
+    Command1->setFocus();
+
+    Command1->Click = [this] { GoTo(ScreenId::Verb); };
+    Command5->Click = [this] { GoTo(ScreenId::Part); };
+    Command2->Click = [this] { GoTo(ScreenId::Noun); };
+    Command4->Click = [this] { GoTo(ScreenId::Othr); };
+    Command3->Click = [this] { EndNow(); };
+}
+
+void RBK_MAIN::Load() {
+    state_.VERB.OpenVerbFile();
+    if (tk::Ending()) return;
+    if (state_.VERB.REC_COUNT == 0) {
+        tk::MsgBox(this, QStringLiteral("活用表データがありません"));
+        state_.VERB.CloseVerbFile();
+        tk::EndProgram(0);
+    }
+}
+
+void RBK_MAIN::QueryUnload() { EndNow(); }
+
+void RBK_MAIN::GoTo(ScreenId id) {
+    Hide();
+    nav_.ShowScreen(id);
+}
+
+void RBK_MAIN::EndNow() {
+    state_.VERB.CloseVerbFile();
+    tk::EndProgram(0);
+}

@@ -1,0 +1,333 @@
+#include "toolkit.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPointer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <limits>
+#include <memory>
+
+namespace tk {
+
+namespace {
+
+bool ending = false;
+bool running = false;
+std::deque<std::function<void()>> pending;
+
+bool IsInput(QEvent::Type t) {
+    switch (t) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Runs deferred LostFocus handlers before the next input event: a queued call
+// alone would let a button's click or type-ahead run first.
+class InputGate : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (pending.empty() || running || !IsInput(event->type())) return false;
+        RunPending();
+        // A handler may have moved the focus: the key goes where the focus is now.
+        if (event->type() == QEvent::KeyPress && target->isWidgetType()) {
+            QWidget* now = QApplication::focusWidget();
+            if (now && now != target) {
+                std::unique_ptr<QEvent> copy(event->clone());
+                QCoreApplication::sendEvent(now, copy.get());
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+QString Title() { return QStringLiteral("ロンベリカ"); }
+
+int Px(int twips) { return qRound(twips / 15.0); }
+
+QColor Red() { return QColor(255, 0, 0); }
+QColor Blue() { return QColor(0, 0, 255); }
+QColor LightYellow() { return QColor(255, 255, 128); }
+QColor LightGreen() { return QColor(128, 255, 128); }
+QColor SystemWindow() { return QApplication::palette().color(QPalette::Base); }
+QColor SystemWindowText() { return QApplication::palette().color(QPalette::Text); }
+QColor SystemButtonText() { return QApplication::palette().color(QPalette::ButtonText); }
+
+QFont MakeFont(const QString& family, int points, bool bold) {
+    QFont f(family, points);
+    f.setBold(bold);
+    return f;
+}
+
+void RegisterFontSubstitutes() {
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
+    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
+}
+
+void Install() {
+    static InputGate* gate = nullptr;
+    if (gate) return;
+    gate = new InputGate(qApp);
+    qApp->installEventFilter(gate);
+}
+
+// ---- messages and the end of the program --------------------------------
+
+Hooks& TestHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+void MsgBox(QWidget* parent, const QString& prompt) {
+    QWidget* window = parent ? parent->window() : nullptr;
+    if (TestHooks().msgBox) {
+        TestHooks().msgBox(window, prompt);
+    } else {
+        QMessageBox box(window);
+        box.setWindowTitle(Title());
+        box.setTextFormat(Qt::PlainText);
+        box.setText(prompt);
+        box.setIcon(QMessageBox::NoIcon);
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+    }
+    // Nothing re-activates the window after a modal box without a window manager.
+    if (window && window->isVisible()) window->activateWindow();
+}
+
+void EndProgram(int exitCode) {
+    ending = true;
+    if (TestHooks().endProgram) {
+        TestHooks().endProgram(exitCode);
+        return;
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(exitCode);
+}
+
+bool Ending() { return ending; }
+void ResetEnding() { ending = false; }
+
+void Fatal(const QString& report) {
+    std::fprintf(stderr, "%s\n", report.toUtf8().constData());
+    std::fflush(stderr);
+    QWidget* window = QApplication::activeWindow();
+    MsgBox(window, report);
+    EndProgram(EXIT_FAILURE);
+}
+
+// ---- deferred handlers --------------------------------------------------
+
+void Defer(std::function<void()> handler) {
+    pending.push_back(std::move(handler));
+    QMetaObject::invokeMethod(qApp, [] { RunPending(); }, Qt::QueuedConnection);
+}
+
+void RunPending() {
+    if (running) return;
+    running = true;
+    while (!pending.empty()) {
+        std::function<void()> handler = std::move(pending.front());
+        pending.pop_front();
+        if (!ending) handler();
+    }
+    running = false;
+}
+
+bool HandlerRunning() { return running; }
+
+// ---- widgets --------------------------------------------------------------
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+void SetBackground(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void SetForeground(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+Screen::Screen(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void Screen::Show() {
+    if (!loaded_) {
+        loaded_ = true;
+        Load();
+        if (ending) return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Screen::Hide() { hide(); }
+
+void Screen::SetScreenGeometry(int left, int top, int clientWidth, int clientHeight) {
+    move(Px(left), Px(top));
+    resize(Px(clientWidth), Px(clientHeight));
+}
+
+void Screen::closeEvent(QCloseEvent* e) {
+    // The screen decides what a close means; the window is never destroyed by it.
+    e->ignore();
+    if (!ending) QueryUnload();
+}
+
+CommandButton::CommandButton(QWidget* parent, const QString& caption, bool flat)
+    : QPushButton(caption, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    // Enter and Space on a focused button click it, as users expect.
+    setAutoDefault(true);
+    if (flat) {
+        QPalette p = palette();
+        p.setColor(QPalette::Button, SystemWindow());
+        setPalette(p);
+        setStyleSheet(QStringLiteral(
+            "QPushButton { border: 1px solid palette(shadow); background-color: palette(button); }"
+            "QPushButton:pressed { background-color: palette(midlight); }"
+            "QPushButton:focus { border: 2px solid palette(highlight); }"));
+    }
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (Click && !ending) Click();
+    });
+}
+
+void CommandButton::SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TextBox::SetText(const QString& text) {
+    qsizetype nul = text.indexOf(QChar(u'\0'));
+    setText(nul < 0 ? text : text.left(nul));
+}
+
+void TextBox::SetForeColor(const QColor& c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Text, c);
+    setPalette(p);
+}
+
+QColor TextBox::ForeColor() const { return palette().color(QPalette::Text); }
+
+void TextBox::SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+void TextBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (GotFocus && !ending) GotFocus();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    const QString typed = e->text();
+    if (typed.isEmpty() || !KeyPress || ending) {  // a bare Shift, an arrow key
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    // The main Enter key and the keypad one both type character 13.
+    int code = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ? 13 : typed.at(0).unicode();
+    const int original = code;
+    KeyPress(code);
+    if (code == 0) {
+        e->accept();
+        return;
+    }
+    if (code != original) {
+        insert(QString(QChar(static_cast<char16_t>(code))));
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setUniformItemSizes(true);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ListBox::AddItem(const QString& text) {
+    addItem(text);
+    // Tabbing in would otherwise make row 0 current unselected, and the
+    // first Down key would then select row 1.
+    if (ListIndex() < 0) setCurrentIndex(QModelIndex());
+}
+
+void ListBox::AddItems(const QStringList& items) {
+    addItems(items);
+    if (ListIndex() < 0) setCurrentIndex(QModelIndex());
+}
+
+int ListBox::ListIndex() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void ListBox::SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+void ListBox::focusOutEvent(QFocusEvent* e) {
+    QListWidget::focusOutEvent(e);
+    if (!LostFocus || ending) return;
+    // A message box or another window taking the focus is not a LostFocus.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    QWidget* next = QApplication::focusWidget();
+    if (!next || next->window() != window()) return;
+    // The program moving the focus from inside a handler is not the learner
+    // leaving the list: raising it would ask the same question twice.
+    if (running) return;
+    QPointer<ListBox> self(this);
+    Defer([self] {
+        if (self && self->LostFocus) self->LostFocus();
+    });
+}
+
+Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+}
+
+PictureBox::PictureBox(QWidget* parent, const QPixmap& picture) : QLabel(parent) {
+    setPixmap(picture);
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::NoFrame);
+}
+
+}  // namespace tk

@@ -1,0 +1,91 @@
+// FIX20 and the data file's text decoding.
+#include "cp932.h"
+#include "fix20.h"
+#include "verb_record.h"
+
+#include <QTest>
+
+class TestFix20 : public QObject {
+    Q_OBJECT
+private slots:
+    void assign_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty is 20 spaces") << QString() << QString(20, u' ');
+        QTest::newRow("short is padded") << "aimer" << "aimer" + QString(15, u' ');
+        QTest::newRow("exactly 20") << "abcdefghijklmnopqrst" << "abcdefghijklmnopqrst";
+        QTest::newRow("long keeps first 20") << "abcdefghijklmnopqrstuvwxyz" << "abcdefghijklmnopqrst";
+        QTest::newRow("leading space kept") << " je" << " je" + QString(17, u' ');
+        QTest::newRow("Japanese counts per character")
+            << "aimer 愛する" << "aimer 愛する" + QString(11, u' ');
+        QTest::newRow("a character beyond the basic plane is one")
+            << QString::fromUcs4(U"\U0001F600x") << QString::fromUcs4(U"\U0001F600x") + QString(18, u' ');
+    }
+    void assign() {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        FIX20 f(text);
+        QCOMPARE(f.Text(), expected);
+        QCOMPARE(f, FIX20(expected));
+    }
+
+    void equality() {
+        QVERIFY(FIX20("aime") == FIX20("aime   "));
+        QVERIFY(!(FIX20("aime") == FIX20("Aime")));
+        QVERIFY(!(FIX20("aime") == FIX20(" aime")));
+        QVERIFY(FIX20("abcdefghijklmnopqrstX") == FIX20("abcdefghijklmnopqrstY"));
+        // A fresh field is 20 NULs: equal to no text, not even the empty one.
+        QCOMPARE(FIX20().Text(), QString(20, QChar(u'\0')));
+        QVERIFY(!(FIX20() == FIX20(QString())));
+    }
+
+    void decode_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ascii") << QByteArray("aimer") << "aimer";
+        QTest::newRow("backslash and tilde stay ASCII") << QByteArray("a\\b~") << "a\\b~";
+        QTest::newRow("double-byte Japanese") << QByteArray("\x88\xa4\x82\xb7\x82\xe9") << "愛する";
+        QTest::newRow("half-width katakana") << QByteArray("\xb1") << "ｱ";
+        QTest::newRow("bytes that never decode, one mark each")
+            << QByteArray("a\x80\xa0\xfd" "b") << "a\uFFFD\uFFFD\uFFFDb";
+        QTest::newRow("lead byte cut short at the end") << QByteArray("ab\x88") << "ab\uFFFD";
+        QTest::newRow("lead byte before a bad trail byte") << QByteArray("\x88 x") << "\uFFFD x";
+        QTest::newRow("NUL bytes decode as NUL") << QByteArray("a\0b", 3) << QString::fromUtf16(u"a\0b", 3);
+    }
+    void decode() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QCOMPARE(DecodeCp932(bytes.constData(), bytes.size()), expected);
+    }
+
+    void encodeRoundTrip() {
+        QByteArray bytes;
+        QVERIFY(EncodeCp932(QStringLiteral("aller 行く"), &bytes));
+        QCOMPARE(bytes.size(), 10);
+        QCOMPARE(DecodeCp932(bytes.constData(), bytes.size()), QStringLiteral("aller 行く"));
+        QVERIFY(!EncodeCp932(QStringLiteral("é"), &bytes));  // CP932 has no accented letters
+    }
+
+    void recordCount_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<qint64>("records");
+        QTest::newRow("empty") << 0LL << 0LL;
+        QTest::newRow("less than half a record") << 529LL << 0LL;
+        QTest::newRow("exactly half a record, tie to 0") << 530LL << 0LL;
+        QTest::newRow("one record") << 1060LL << 1LL;
+        QTest::newRow("one byte short of one and a half") << 1589LL << 1LL;
+        QTest::newRow("exactly one and a half, tie to 2") << 1590LL << 2LL;
+        QTest::newRow("one byte over one and a half") << 1591LL << 2LL;
+        QTest::newRow("exactly two and a half, tie to 2") << 2650LL << 2LL;
+        QTest::newRow("exactly three and a half, tie to 4") << 3710LL << 4LL;
+        QTest::newRow("past the 16-bit limit") << 40000LL * 1060 << 40000LL;
+    }
+    void recordCount() {
+        QFETCH(qint64, bytes);
+        QFETCH(qint64, records);
+        QCOMPARE(RecordCount(bytes), records);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFix20)
+#include "test_fix20.moc"

@@ -1,0 +1,228 @@
+// The verb store on real files in a temporary working folder.
+#include "support.h"
+
+#include "verb_store.h"
+
+#include <QFileInfo>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct Names : ListSink {
+    QStringList items;
+    int batches = 0;
+    void AddItems(const QStringList& more) override {
+        items += more;
+        ++batches;
+    }
+};
+
+// A store whose failures are recorded instead of ending the program.
+struct Store {
+    VerbStore store;
+    QStringList reports;
+    Store() {
+        store.onFatal = [this](const QString& r) { reports << r; };
+    }
+};
+
+QString Padded(const QString& s) { return s + QString(20 - s.size(), u' '); }
+
+}  // namespace
+
+class TestVerbStore : public QObject {
+    Q_OBJECT
+private slots:
+    void countsByLength_data() {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("records");
+        QTest::newRow("empty") << 0 << 0;
+        QTest::newRow("one record") << 1060 << 1;
+        QTest::newRow("one byte short of one and a half") << 1589 << 1;
+        QTest::newRow("one byte over one and a half") << 1591 << 2;
+        QTest::newRow("two and a half") << 2650 << 2;
+        QTest::newRow("three and a half") << 3710 << 4;
+    }
+    void countsByLength() {
+        QFETCH(int, bytes);
+        QFETCH(int, records);
+        WorkDir dir;
+        dir.WriteData(QByteArray(bytes, ' '));
+        Store s;
+        s.store.OpenVerbFile();
+        QCOMPARE(s.store.REC_COUNT, qint64(records));
+        QCOMPARE(s.store.REC_LEN, 1060);
+        Names names;
+        s.store.FillVerbList(names);
+        QCOMPARE(names.items.size(), records);
+        QVERIFY(s.reports.isEmpty());
+    }
+
+    void listsInFileOrderWithTrailingSpaces() {
+        WorkDir dir;
+        dir.WriteData(NumberedRecord("venir") + NumberedRecord("aimer") + NumberedRecord("finir"));
+        Store s;
+        s.store.OpenVerbFile();
+        Names names;
+        s.store.FillVerbList(names);
+        QCOMPARE(names.items, QStringList({Padded("venir"), Padded("aimer"), Padded("finir")}));
+        QCOMPARE(names.batches, 1);
+        QCOMPARE(names.items[1], "aimer" + QString(15, u' '));
+    }
+
+    void readsOneRecordIntoTheBuffer() {
+        WorkDir dir;
+        dir.WriteData(NumberedRecord("venir") + NumberedRecord("aimer"));
+        Store s;
+        s.store.OpenVerbFile();
+        s.store.REC_NO = 2;
+        s.store.ReadVerbRec(s.store.REC_NO);
+        const VerbRecord& r = s.store.VERB_REC;
+        QCOMPARE(r.NAME.Text(), Padded("aimer"));
+        QCOMPARE(r.PAST_PART.Text(), Padded("aimer.1"));
+        QCOMPARE(r.GERUND.Text(), Padded("aimer.4"));
+        QCOMPARE(r.CONJ[0].Text(), Padded("aimer.5"));
+        QCOMPARE(r.CONJ[47].Text(), Padded("aimer.52"));
+    }
+
+    void oddBytesListWithoutFailing() {
+        WorkDir dir;
+        QByteArray bad = Record({"x"});
+        bad.replace(0, 6, QByteArray("\x80\xfd" "ab\0c", 6));
+        dir.WriteData(Record({"aimer 愛する"}) + bad);
+        Store s;
+        s.store.OpenVerbFile();
+        Names names;
+        s.store.FillVerbList(names);
+        QCOMPARE(names.items.size(), 2);
+        QCOMPARE(names.items[0], Padded("aimer 愛する"));
+        QCOMPARE(names.items[1].size(), 20);
+        QVERIFY(names.items[1].startsWith(QStringLiteral("\uFFFD\uFFFDab")));
+        QVERIFY(s.reports.isEmpty());
+    }
+
+    void partialLastRecordReadsAsSpaces() {
+        WorkDir dir;
+        // Two and a half records count 2; one and a half plus a byte counts 2 too.
+        dir.WriteData(NumberedRecord("aimer") + NumberedRecord("finir").left(531));
+        Store s;
+        s.store.OpenVerbFile();
+        QCOMPARE(s.store.REC_COUNT, qint64(2));
+        s.store.ReadVerbRec(2);
+        const VerbRecord& r = s.store.VERB_REC;
+        QCOMPARE(r.NAME.Text(), Padded("finir"));
+        QCOMPARE(r.CONJ[20].Text(), Padded("finir.25"));  // bytes 500..519, all there
+        QCOMPARE(r.CONJ[21].Text(), Padded("finir.26"));  // cut after its text: the rest is spaces
+        QCOMPARE(r.CONJ[22], FIX20::Spaces());            // wholly missing
+        QCOMPARE(r.CONJ[47], FIX20::Spaces());
+        Names names;
+        s.store.FillVerbList(names);
+        QCOMPARE(names.items, QStringList({Padded("aimer"), Padded("finir")}));
+    }
+
+    void absentFileIsCreatedEmpty() {
+        WorkDir dir;
+        Store s;
+        s.store.OpenVerbFile();
+        QCOMPARE(s.store.REC_COUNT, qint64(0));
+        QVERIFY(s.reports.isEmpty());
+        QFileInfo info(dir.FilePath("fra_verb.dat"));
+        QVERIFY(info.exists());
+        QCOMPARE(info.size(), 0);
+        QVERIFY(info.isFile() && !info.isSymLink());
+    }
+
+    void neverWrites() {
+        WorkDir dir;
+        const QByteArray bytes = NumberedRecord("aimer") + NumberedRecord("finir");
+        dir.WriteData(bytes);
+        const QByteArray path = dir.FilePath("fra_verb.dat").toLocal8Bit();
+        struct stat before {};
+        QCOMPARE(::stat(path.constData(), &before), 0);
+        {
+            Store s;
+            s.store.OpenVerbFile();
+            Names names;
+            s.store.FillVerbList(names);
+            s.store.ReadVerbRec(1);
+            s.store.OpenVerbFile();  // a second screen's load
+            s.store.ReadVerbRec(2);
+            // The handle cannot write, whatever the file's permissions.
+            QCOMPARE(::write(s.store.FILE_NO, "x", 1), ssize_t(-1));
+        }
+        struct stat after {};
+        QCOMPARE(::stat(path.constData(), &after), 0);
+        QCOMPARE(after.st_size, before.st_size);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        QFile f(QString::fromLocal8Bit(path));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+        QCOMPARE(QDir(dir.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+                 QStringList{"fra_verb.dat"});
+    }
+
+    void failuresAreReported_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a directory") << "dir" << "フォルダです";
+        QTest::newRow("a FIFO") << "fifo" << "名前付きパイプです";
+        QTest::newRow("a link to a device") << "device" << "デバイスです";
+        QTest::newRow("a dangling link") << "dangling" << "リンク先がありません";
+        QTest::newRow("a link loop") << "loop" << "リンクが循環しています";
+        QTest::newRow("a folder where nothing can be created") << "gone" << "を作成できません";
+    }
+    void failuresAreReported() {
+        QFETCH(QString, kind);
+        QFETCH(QString, cause);
+        WorkDir dir;
+        const QByteArray name = "fra_verb.dat";
+        if (kind == "dir") QVERIFY(QDir(dir.Path()).mkdir(name));
+        if (kind == "fifo") QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        if (kind == "device") QCOMPARE(::symlink("/dev/null", name.constData()), 0);
+        if (kind == "dangling") QCOMPARE(::symlink("elsewhere.dat", name.constData()), 0);
+        if (kind == "loop") QCOMPARE(::symlink(name.constData(), name.constData()), 0);
+        if (kind == "gone") QVERIFY(QDir(dir.Path()).removeRecursively());
+
+        Store s;
+        s.store.OpenVerbFile();  // a FIFO must not block here
+        QCOMPARE(s.reports.size(), 1);
+        QVERIFY2(s.reports[0].contains("fra_verb.dat"), qPrintable(s.reports[0]));
+        QVERIFY2(s.reports[0].contains(cause), qPrintable(s.reports[0]));
+        QCOMPARE(s.store.REC_COUNT, qint64(0));
+        QVERIFY(!s.store.IsOpen());
+        if (kind == "dangling") QVERIFY(!QFileInfo::exists(dir.FilePath("elsewhere.dat")));
+    }
+
+    void removedWhileOpenStillReads() {
+        WorkDir dir;
+        dir.WriteData(NumberedRecord("aimer"));
+        Store s;
+        s.store.OpenVerbFile();
+        QVERIFY(QFile::remove(dir.FilePath("fra_verb.dat")));
+        s.store.ReadVerbRec(1);
+        QCOMPARE(s.store.VERB_REC.NAME.Text(), Padded("aimer"));
+        QVERIFY(s.reports.isEmpty());
+    }
+
+    void truncatedWhileOpenReadsAsSpaces() {
+        WorkDir dir;
+        dir.WriteData(NumberedRecord("aimer") + NumberedRecord("finir"));
+        Store s;
+        s.store.OpenVerbFile();
+        QVERIFY(QFile::resize(dir.FilePath("fra_verb.dat"), 1060));
+        s.store.ReadVerbRec(2);
+        QCOMPARE(s.store.VERB_REC.NAME, FIX20::Spaces());
+        Names names;
+        s.store.FillVerbList(names);
+        QCOMPARE(names.items, QStringList({Padded("aimer"), QString(20, u' ')}));
+        QVERIFY(s.reports.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVerbStore)
+#include "test_verb_store.moc"
