@@ -163,6 +163,8 @@ bool HandlerRunning() { return running; }
 
 // ---- widgets --------------------------------------------------------------
 
+void PaintNow(QWidget* w) { w->window()->repaint(); }
+
 void Place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(Px(left), Px(top), Px(width), Px(height));
 }

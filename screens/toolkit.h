@@ -80,6 +80,9 @@ bool HandlerRunning();
 
 // ---- widgets --------------------------------------------------------------
 
+// Paints the widget's window at once, for a wait in which no event is handled.
+void PaintNow(QWidget* w);
+
 void Place(QWidget* w, int left, int top, int width, int height);
 void SetBackground(QWidget* w, const QColor& c);
 void SetForeground(QWidget* w, const QColor& c);

@@ -1,0 +1,79 @@
+#include "answer_sheet.h"
+
+namespace {
+constexpr int ENTER = 13;
+const QString VRAI = QStringLiteral("Vrai ");
+const QString FAUX = QStringLiteral("Faux ");
+}  // namespace
+
+AnswerSheet::AnswerSheet(AnswerList& answer, const Widgets& widgets, std::function<void()> leave)
+    : ANSWER(answer), w_(widgets), leave_(std::move(leave)) {
+    for (int i = 0; i < N(); ++i) {
+        tk::TextBox* box = w_.V_CONJ[static_cast<size_t>(i)];
+        box->SetForeColor(tk::Blue());
+        // French is typed in plain ASCII: an input method left on would turn
+        // the letters full-width.
+        box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        box->GotFocus = [this, i] { OnBoxFocus(i); };
+        box->KeyPress = [this, i](int& k) { OnBoxKey(i, k); };
+    }
+    w_.V_MSG->SetForeColor(tk::Blue());
+    w_.Command3->Click = [this] { OnHint(); };
+    w_.Command2->Click = [this] { OnCancel(); };
+}
+
+void AnswerSheet::LoadAnswers(std::span<const FIX20> forms) {
+    for (int i = 0; i < N() && i < static_cast<int>(forms.size()); ++i)
+        ANSWER[static_cast<size_t>(i)] = forms[static_cast<size_t>(i)];
+}
+
+void AnswerSheet::ClearSheet() {
+    for (tk::TextBox* box : w_.V_CONJ) box->SetText(QString());
+    w_.V_MSG->SetText(QString());
+}
+
+void AnswerSheet::OnBoxFocus(int i) { CUR_BOX = static_cast<qint16>(i); }
+
+void AnswerSheet::OnBoxKey(int i, int& keyCode) {
+    if (keyCode != ENTER) return;
+    keyCode = 0;
+    const auto at = static_cast<size_t>(i);
+    tk::TextBox* box = w_.V_CONJ[at];
+    TYPED[at] = box->Text();
+    if (!(TYPED[at] == ANSWER[at])) {
+        w_.V_MSG->SetForeColor(tk::Red());
+        w_.V_MSG->SetText(FAUX);
+        box->SetText(QString());
+        box->SetFocus();
+        return;
+    }
+    w_.V_MSG->SetForeColor(tk::Blue());
+    w_.V_MSG->SetText(VRAI);
+    if (i == N() - 1) {
+        ClearSheet();
+        w_.home->SetFocus();
+    } else {
+        w_.V_CONJ[at + 1]->SetFocus();
+    }
+}
+
+void AnswerSheet::OnHint() {
+    const auto c = static_cast<size_t>(CUR_BOX);
+    tk::TextBox* box = w_.V_CONJ[c];
+    box->SetForeColor(tk::Red());
+    box->SetText(ANSWER[c].Text());
+    box->SetFocus();
+    // The learner must see the form during the wait: paint now, since no
+    // event is handled until the wait is over.
+    tk::PaintNow(box);
+    Pause(*clock);
+    box->SetForeColor(tk::Blue());
+    box->SetText(QString());
+}
+
+void AnswerSheet::OnCancel() {
+    for (tk::TextBox* box : w_.V_CONJ) box->SetText(QString());
+    for (int i = 0; i < N(); ++i) ANSWER[static_cast<size_t>(i)] = QString();
+    w_.V_MSG->SetText(QString());
+    if (leave_) leave_();
+}

@@ -1,0 +1,26 @@
+// The clock the hint's pause waits on: the local wall clock in seconds since
+// midnight, with a monotonic reading beside it to bound the wait.
+#pragma once
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual double SecondsSinceMidnight() = 0;
+    virtual double MonotonicSeconds() = 0;
+    virtual void Sleep(double seconds) = 0;
+};
+
+// The machine's clocks.
+Clock& SystemClock();
+
+inline constexpr double SECONDS_PER_DAY = 86400.0;
+// However the wall clock moves (summer time, a correction), no pause is longer.
+inline constexpr double MAX_PAUSE_SECONDS = 1.5;
+
+// Rounds to the nearest whole number, a tie going to the even neighbour.
+double RoundHalfEven(double x);
+
+// Waits until the wall clock reaches its reading now, rounded, plus one second:
+// between half a second and one and a half. Ends when midnight falls inside
+// the wait, and at the latest after MAX_PAUSE_SECONDS of monotonic time.
+void Pause(Clock& clock);

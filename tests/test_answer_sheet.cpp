@@ -1,0 +1,326 @@
+// The answer sheet on two small screens (six boxes and four) that share one
+// ANSWER, driven with real key and mouse events.
+#include "support.h"
+
+#include "answer_sheet.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// A wall clock and a monotonic clock that move only when the pause sleeps;
+// `step` moves the wall clock alone once, at a given monotonic time.
+class ScriptedClock : public Clock {
+public:
+    explicit ScriptedClock(double wallStart) : wall(wallStart) {}
+    double SecondsSinceMidnight() override { return wall; }
+    double MonotonicSeconds() override { return mono; }
+    void Sleep(double seconds) override {
+        if (onSleep) onSleep();
+        onSleep = nullptr;
+        wall += seconds;
+        mono += seconds;
+        if (!stepped && mono >= stepAt) {
+            stepped = true;
+            wall += stepBy;
+            if (wall >= SECONDS_PER_DAY) wall -= SECONDS_PER_DAY;
+        }
+        if (wall >= SECONDS_PER_DAY) wall -= SECONDS_PER_DAY;  // midnight
+    }
+    double wall;
+    double mono = 5000.0;
+    double stepAt = 1e9;
+    double stepBy = 0;
+    bool stepped = false;
+    std::function<void()> onSleep;  // runs once, inside the pause
+};
+
+class SheetScreen : public tk::Screen {
+public:
+    SheetScreen(AnswerList& answer, int n) : tk::Screen("sheet") {
+        SetScreenGeometry(1305, 1965, 7965, 5175);
+        AnswerSheet::Widgets w;
+        for (int i = 0; i < n; ++i) {
+            auto* box = new tk::TextBox(this);
+            tk::Place(box, 1320 + 2400 * (i / 3), 2520 + 480 * (i % 3), 2415, 495);
+            w.V_CONJ.push_back(box);
+        }
+        w.V_MSG = new tk::TextBox(this);
+        tk::Place(w.V_MSG, 6600, 2640, 855, 495);
+        w.Command3 = new tk::CommandButton(this, "？");
+        tk::Place(w.Command3, 6720, 4320, 732, 612);
+        w.Command2 = new tk::CommandButton(this, "キャンセル");
+        tk::Place(w.Command2, 4200, 4440, 1332, 492);
+        w.home = new tk::ListBox(this);
+        tk::Place(w.home, 960, 720, 2055, 1020);
+        w.home->AddItems({"one", "two"});
+        widgets = w;
+        sheet = std::make_unique<AnswerSheet>(answer, w, [this] {
+            ++leaves;
+            Hide();
+        });
+        sheet->clock = &clock;
+        w.V_CONJ[0]->setFocus();
+    }
+    tk::TextBox* Box(int i) const { return widgets.V_CONJ[static_cast<size_t>(i)]; }
+    // Types into box i as a learner does: focus by click, the text, Enter.
+    void Answer(int i, const QString& text) {
+        QTest::mouseClick(Box(i), Qt::LeftButton);
+        QTest::keyClicks(Box(i), text);
+        QTest::keyClick(Box(i), Qt::Key_Return);
+    }
+    QString Verdict() const { return widgets.V_MSG->Text(); }
+
+    AnswerSheet::Widgets widgets;
+    std::unique_ptr<AnswerSheet> sheet;
+    ScriptedClock clock{36000.2};
+    int leaves = 0;
+};
+
+std::vector<FIX20> Forms(const QStringList& texts) {
+    return std::vector<FIX20>(texts.begin(), texts.end());
+}
+
+const QStringList AIMER{"aime", "aimes", "aime", "aimons", "aimez", "aiment"};
+
+}  // namespace
+
+class TestAnswerSheet : public QObject {
+    Q_OBJECT
+
+    AnswerList answer;
+    std::unique_ptr<SheetScreen> six;
+    std::unique_ptr<SheetScreen> four;
+
+private slots:
+    void init() {
+        answer = AnswerList();
+        six = std::make_unique<SheetScreen>(answer, 6);
+        four = std::make_unique<SheetScreen>(answer, 4);
+        six->Show();
+        QVERIFY(QTest::qWaitForWindowActive(six.get()));
+    }
+    void cleanup() {
+        four.reset();
+        six.reset();
+    }
+
+    void judges_data() {
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("the form") << "aime" << "aime" << true;
+        QTest::newRow("trailing spaces do not matter") << "aime" << "aime   " << true;
+        QTest::newRow("a leading space does") << "aime" << " aime" << false;
+        QTest::newRow("letter case does") << "aime" << "Aime" << false;
+        QTest::newRow("judged on the first 20 characters")
+            << "abcdefghijklmnopqrst" << "abcdefghijklmnopqrstuvw" << true;
+        QTest::newRow("20 characters and a wrong 21st still right")
+            << "abcdefghijklmnopqrs" << "abcdefghijklmnopqrs x" << true;
+        QTest::newRow("blank form: Enter in the empty box") << "" << "" << true;
+        QTest::newRow("blank form: something typed") << "" << "x" << false;
+        QTest::newRow("alternatives typed exactly") << "il,elle" << "il,elle" << true;
+        QTest::newRow("one alternative alone") << "il,elle" << "il" << false;
+        QTest::newRow("alternatives with a space") << "il,elle" << "il, elle" << false;
+        QTest::newRow("caret notation") << "no^tre" << "notre" << false;
+    }
+    void judges() {
+        QFETCH(QString, expected);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        QStringList forms(6, "x");
+        forms[1] = expected;
+        six->sheet->LoadAnswers(Forms(forms));
+        six->Answer(1, typed);
+        QCOMPARE(six->Verdict(), right ? "Vrai " : "Faux ");
+        QCOMPARE(six->widgets.V_MSG->ForeColor(), right ? QColor(0, 0, 255) : QColor(255, 0, 0));
+        QCOMPARE(QApplication::focusWidget(), right ? six->Box(2) : six->Box(1));
+        QCOMPARE(six->Box(1)->Text(), right ? typed : QString());
+        QCOMPARE(six->sheet->TYPED[1], FIX20(typed));
+    }
+
+    void beforeAnyLoadEverythingIsWrong() {
+        six->Answer(0, "");
+        QCOMPARE(six->Verdict(), "Faux ");
+        six->Answer(0, "je");
+        QCOMPARE(six->Verdict(), "Faux ");
+        // A hint shows an empty box: the NULs are cut.
+        QString shown;
+        six->clock.onSleep = [&] { shown = six->Box(0)->Text(); };
+        QTest::mouseClick(six->widgets.Command3, Qt::LeftButton);
+        QCOMPARE(shown, QString());
+    }
+
+    void wrongEmptiesOnlyItsBox() {
+        six->sheet->LoadAnswers(Forms(AIMER));
+        six->Answer(0, "aime");
+        six->Answer(1, "aime");
+        QCOMPARE(six->Verdict(), "Faux ");
+        QCOMPARE(six->Box(0)->Text(), "aime");
+        QCOMPARE(six->Box(1)->Text(), QString());
+        QCOMPARE(QApplication::focusWidget(), six->Box(1));
+        six->Answer(1, "aimes");
+        QCOMPARE(six->Verdict(), "Vrai ");
+        QCOMPARE(QApplication::focusWidget(), six->Box(2));
+    }
+
+    void aWholeItemAnsweredWithTheKeyboard() {
+        six->sheet->LoadAnswers(Forms(AIMER));
+        six->Box(0)->setFocus();
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(QApplication::focusWidget(), six->Box(i));
+            QTest::keyClicks(QApplication::focusWidget(), AIMER[i]);
+            QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Enter : Qt::Key_Return,
+                            i % 2 ? Qt::KeypadModifier : Qt::NoModifier);
+            if (i < 5) QCOMPARE(six->Verdict(), "Vrai ");
+        }
+        for (int i = 0; i < 6; ++i) QCOMPARE(six->Box(i)->Text(), QString());
+        QCOMPARE(six->Verdict(), QString());
+        QCOMPARE(QApplication::focusWidget(), six->widgets.home);
+        // ANSWER keeps the item.
+        QCOMPARE(answer[3], FIX20("aimons"));
+    }
+
+    void lastBoxRightClearsEvenUnansweredBoxes() {
+        six->sheet->LoadAnswers(Forms(AIMER));
+        QTest::keyClicks(six->Box(0), "aim");  // typed, never judged
+        six->Answer(5, "aiment");
+        for (int i = 0; i < 6; ++i) QCOMPARE(six->Box(i)->Text(), QString());
+        QCOMPARE(six->Verdict(), QString());
+        QCOMPARE(QApplication::focusWidget(), six->widgets.home);
+    }
+
+    void otherKeysGoIntoTheBox() {
+        six->sheet->LoadAnswers(Forms(AIMER));
+        QTest::keyClicks(six->Box(0), "ai");
+        QTest::keyClick(six->Box(0), Qt::Key_Shift);
+        QTest::keyClick(six->Box(0), Qt::Key_Left);
+        QTest::keyClicks(six->Box(0), "x");
+        QCOMPARE(six->Box(0)->Text(), "axi");
+        QCOMPARE(six->Verdict(), QString());
+    }
+
+    void hintShowsTheFormInRedForTheWait() {
+        six->sheet->LoadAnswers(Forms(AIMER));
+        six->Answer(0, "aime");  // CUR_BOX is now 1
+        int paintsBeforeWait = 0;
+        struct PaintCounter : QObject {
+            int* n;
+            explicit PaintCounter(int* count) : n(count) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint) ++*n;
+                return false;
+            }
+        } counter(&paintsBeforeWait);
+        six->Box(1)->installEventFilter(&counter);
+        QString shown;
+        QColor colour;
+        QWidget* focus = nullptr;
+        int paintsSeen = -1;
+        six->clock.onSleep = [&] {
+            shown = six->Box(1)->Text();
+            colour = six->Box(1)->ForeColor();
+            focus = QApplication::focusWidget();
+            paintsSeen = paintsBeforeWait;
+            // Keys the learner types during the wait.
+            for (QChar c : QStringLiteral("ai"))
+                QCoreApplication::postEvent(six->Box(1),
+                                            new QKeyEvent(QEvent::KeyPress, c.unicode(), {}, c));
+        };
+        QTest::mouseClick(six->widgets.Command3, Qt::LeftButton);
+        QCOMPARE(shown, "aimes" + QString(15, u' '));
+        QCOMPARE(colour, QColor(255, 0, 0));
+        QCOMPARE(focus, six->Box(1));
+        QVERIFY2(paintsSeen > 0, "the hint was not painted before the wait");
+        // After the wait: blue, empty; the keys typed meanwhile arrive now, in order.
+        QCOMPARE(six->Box(1)->ForeColor(), QColor(0, 0, 255));
+        QCOMPARE(six->Box(1)->Text(), QString());
+        Settle();
+        QCOMPARE(six->Box(1)->Text(), "ai");
+        QCOMPARE(answer[1], FIX20("aimes"));
+    }
+
+    void hintBeforeAnyBoxHadTheFocusShowsBoxZero() {
+        SheetScreen fresh(answer, 6);
+        fresh.widgets.home->setFocus();
+        fresh.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&fresh));
+        fresh.sheet->LoadAnswers(Forms(AIMER));
+        QCOMPARE(fresh.sheet->CUR_BOX, qint16(0));
+        QString shown;
+        fresh.clock.onSleep = [&] { shown = fresh.Box(0)->Text(); };
+        QTest::keyClick(fresh.widgets.Command3, Qt::Key_Space);
+        QCOMPARE(shown.trimmed(), "aime");
+    }
+
+    void cancelBlanksTheAnswersInPlay() {
+        six->sheet->LoadAnswers(Forms(AIMER));
+        six->Answer(0, "aime");
+        QTest::keyClicks(six->Box(1), "ai");
+        QTest::mouseClick(six->widgets.Command2, Qt::LeftButton);
+        QCOMPARE(six->leaves, 1);
+        QVERIFY(!six->isVisible());
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(six->Box(i)->Text(), QString());
+            QCOMPARE(answer[static_cast<size_t>(i)], FIX20::Spaces());
+        }
+        QCOMPARE(six->Verdict(), QString());
+        // Right after Cancel an empty box is right.
+        six->Show();
+        QVERIFY(QTest::qWaitForWindowActive(six.get()));
+        six->Answer(0, "");
+        QCOMPARE(six->Verdict(), "Vrai ");
+    }
+
+    void fourBoxesLeaveTheLastTwoAnswersAlone() {
+        six->sheet->LoadAnswers(Forms(AIMER));
+        six->Hide();
+        four->Show();
+        QVERIFY(QTest::qWaitForWindowActive(four.get()));
+        four->sheet->LoadAnswers(Forms({"aimé", "aimant", "avoir", "en aimant"}));
+        QCOMPARE(answer[4], FIX20("aimez"));
+        QCOMPARE(answer[5], FIX20("aiment"));
+        four->Answer(3, "en aimant");
+        QCOMPARE(QApplication::focusWidget(), four->widgets.home);  // box 3 is its last
+        QTest::mouseClick(four->widgets.Command2, Qt::LeftButton);
+        QCOMPARE(answer[3], FIX20::Spaces());
+        QCOMPARE(answer[4], FIX20("aimez"));
+        QCOMPARE(answer[5], FIX20("aiment"));
+    }
+
+    void pause_data() {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stepAt");
+        QTest::addColumn<double>("stepBy");
+        QTest::addColumn<double>("lasts");
+        QTest::newRow("rounds down") << 36000.2 << 1e9 << 0.0 << 0.8;
+        QTest::newRow("rounds up") << 36000.6 << 1e9 << 0.0 << 1.4;
+        QTest::newRow("a tie to the even second below") << 36000.5 << 1e9 << 0.0 << 0.5;
+        QTest::newRow("a tie to the even second above") << 36001.5 << 1e9 << 0.0 << 1.5;
+        QTest::newRow("midnight inside, rounded up") << 86399.7 << 1e9 << 0.0 << 1.3;
+        QTest::newRow("ends at midnight") << 86399.2 << 1e9 << 0.0 << 0.8;
+        QTest::newRow("wall clock back an hour: the monotonic bound")
+            << 36000.2 << 0.1 << -3600.0 << 1.5;
+        QTest::newRow("wall clock back a second near midnight")
+            << 86399.6 << 0.1 << -1.0 << 1.5;
+        QTest::newRow("wall clock forward an hour ends it") << 36000.2 << 0.1 << 3600.0 << 0.1;
+    }
+    void pause() {
+        QFETCH(double, start);
+        QFETCH(double, stepAt);
+        QFETCH(double, stepBy);
+        QFETCH(double, lasts);
+        ScriptedClock clock(start);
+        clock.stepAt = clock.mono + stepAt;
+        clock.stepBy = stepBy;
+        const double mono0 = clock.mono;
+        Pause(clock);
+        QVERIFY2(qAbs(clock.mono - mono0 - lasts) < 0.011,
+                 qPrintable(QString::number(clock.mono - mono0)));
+    }
+};
+
+QTEST_MAIN(TestAnswerSheet)
+#include "test_answer_sheet.moc"
