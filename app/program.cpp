@@ -1,6 +1,10 @@
 #include "program.h"
 
 #include "rbk_main.h"
+#include "rbk_noun.h"
+#include "rbk_othr.h"
+#include "rbk_part.h"
+#include "rbk_verb.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -16,17 +20,17 @@ tk::Screen* Program::Find(ScreenId id) const { return screens_[static_cast<size_
 std::unique_ptr<tk::Screen> Program::Create(ScreenId id) {
     switch (id) {
         case ScreenId::Main: return std::make_unique<RBK_MAIN>(state, *this);
-        default: return nullptr;
+        case ScreenId::Verb: return std::make_unique<RBK_VERB>(state, *this);
+        case ScreenId::Part: return std::make_unique<RBK_PART>(state, *this);
+        case ScreenId::Noun: return std::make_unique<RBK_NOUN>(state, *this);
+        case ScreenId::Othr: return std::make_unique<RBK_OTHR>(state, *this);
     }
+    return nullptr;
 }
 
 void Program::ShowScreen(ScreenId id) {
     auto& slot = screens_[static_cast<size_t>(id)];
     if (!slot) slot = Create(id);
-    if (!slot) {  // not built yet: stay on the menu
-        if (id != ScreenId::Main) ShowScreen(ScreenId::Main);
-        return;
-    }
     slot->Show();
 }
 

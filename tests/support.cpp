@@ -56,6 +56,15 @@ void Settle() {
     }
 }
 
+void TypeText(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 std::unique_ptr<Program> StartProgram() {
     SetUpApplication();
     auto program = std::make_unique<Program>();

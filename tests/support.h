@@ -54,5 +54,9 @@ public:
 // two of the learner's actions.
 void Settle();
 
+// Types text into a widget key by key, letters outside ASCII included (as an
+// input method or a compose key would send them).
+void TypeText(QWidget* w, const QString& text);
+
 // A program started the way main() starts it, with its windows.
 std::unique_ptr<Program> StartProgram();

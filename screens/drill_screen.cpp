@@ -1,0 +1,124 @@
+#include "drill_screen.h"
+
+namespace {
+
+void SetButtonLook(tk::CommandButton* b, const Rect& r, const QFont& font) {
+    tk::Place(b, r.left, r.top, r.width, r.height);
+    b->setFont(font);
+}
+
+}  // namespace
+
+QFont PGothic(int points) { return tk::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), points); }
+QFont Gothic(int points, bool bold) { return tk::MakeFont(QStringLiteral("ＭＳ ゴシック"), points, bold); }
+QFont Mincho(int points) { return tk::MakeFont(QStringLiteral("ＭＳ 明朝"), points); }
+
+std::vector<Rect> PersonGrid() {
+    return {{1320, 2520, 2415, 495}, {1320, 3000, 2415, 495}, {1320, 3480, 2415, 495},
+            {3720, 2520, 2415, 495}, {3720, 3000, 2415, 495}, {3720, 3480, 2415, 495}};
+}
+
+DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layout)
+    : tk::Screen(layout.caption), state_(state), nav_(nav) {
+    SetScreenGeometry(1305, 1965, 7965, 5175);
+    tk::SetBackground(this, tk::LightGreen());
+    tk::SetForeground(this, layout.textColour);
+    setFont(layout.font);
+
+    // Created in tab order: the answer boxes, "開始", "キャンセル", the verdict,
+    // "？", the list.
+    for (const Rect& r : layout.boxes) {
+        auto* box = new tk::TextBox(this);
+        tk::Place(box, r.left, r.top, r.width, r.height);
+        box->setFont(Mincho(12));
+        V_CONJ.push_back(box);
+    }
+    Command1 = new tk::CommandButton(this, QStringLiteral("開始"));
+    SetButtonLook(Command1, {layout.startLeft, 4440, 1215, 495}, PGothic(12));
+    Command2 = new tk::CommandButton(this, QStringLiteral("キャンセル"));
+    SetButtonLook(Command2, {4200, 4440, 1332, 492}, PGothic(12));
+    V_MSG = new tk::TextBox(this);
+    tk::Place(V_MSG, 6600, 2640, 855, 495);
+    V_MSG->setFont(Mincho(12));
+    Command3 = new tk::CommandButton(this, QStringLiteral("？"));
+    SetButtonLook(Command3, {6720, 4320, 732, 612}, Gothic(18, true));
+    List1 = new tk::ListBox(this);
+    tk::Place(List1, layout.list1.left, layout.list1.top, layout.list1.width, layout.list1.height);
+    List1->setFont(layout.listFont);
+
+    QWidget* previous = V_CONJ.front();
+    for (QWidget* w : std::vector<QWidget*>(V_CONJ.begin() + 1, V_CONJ.end()))
+        setTabOrder(previous, w), previous = w;
+    for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
+                       static_cast<QWidget*>(V_MSG), static_cast<QWidget*>(Command3),
+                       static_cast<QWidget*>(List1)})
+        setTabOrder(previous, w), previous = w;
+
+    Label5 = AddLabel(QStringLiteral("判定"), {6720, 2160, 615, 255}, PGothic(12), true);
+    Label3 = AddLabel(layout.listTitle, layout.listTitleRect, PGothic(12), layout.listTitleCentred);
+
+    AnswerSheet::Widgets w{V_CONJ, V_MSG, Command3, Command2, List1};
+    sheet_ = std::make_unique<AnswerSheet>(state_.ANSWER, w, [this] {
+        Hide();
+        nav_.ShowScreen(ScreenId::Main);
+    });
+    V_CONJ.front()->setFocus();
+}
+
+tk::Label* DrillScreen::AddLabel(const QString& caption, const Rect& r, const QFont& font,
+                                 bool centred, const QColor& text) {
+    auto* label = new tk::Label(this, caption);
+    tk::Place(label, r.left, r.top, r.width, r.height);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignTop | (centred ? Qt::AlignHCenter : Qt::AlignLeft));
+    tk::SetBackground(label, tk::LightYellow());
+    tk::SetForeground(label, text);
+    return label;
+}
+
+std::array<tk::Label*, 3> DrillScreen::AddPersonLabels() {
+    std::array<tk::Label*, 3> labels;
+    labels[2] = AddLabel(QStringLiteral("３人称"), {360, 3600, 735, 255}, PGothic(12), false);
+    labels[1] = AddLabel(QStringLiteral("２人称"), {360, 3120, 735, 255}, PGothic(12), false);
+    labels[0] = AddLabel(QStringLiteral("１人称"), {360, 2640, 735, 255}, PGothic(12), false);
+    return labels;
+}
+
+tk::ListBox* DrillScreen::AddList(const Rect& r, const QFont& font) {
+    auto* list = new tk::ListBox(this);
+    tk::Place(list, r.left, r.top, r.width, r.height);
+    list->setFont(font);
+    setTabOrder(List1, list);
+    return list;
+}
+
+void DrillScreen::QueryUnload() { sheet_->OnCancel(); }
+
+TableDrill::TableDrill(ProgramState& state, Navigator& nav, const Layout& layout, Table& table,
+                       std::span<const Series> series, const QString& noSelection)
+    : DrillScreen(state, nav, layout), table_(table), series_(series), noSelection_(noSelection) {
+    List1->LostFocus = [this] { Start(); };
+    Command1->Click = [this] { Start(); };
+}
+
+void TableDrill::Load() {
+    QStringList labels;
+    for (const Series& s : series_) labels << QString::fromUtf8(s.label);
+    List1->AddItems(labels);
+    size_t k = 0;
+    for (const Series& s : series_)
+        for (const char* form : s.forms) table_[k++] = QString::fromLatin1(form);
+}
+
+void TableDrill::Start() {
+    Sheet().ClearSheet();
+    const int s = List1->ListIndex();
+    if (s == -1) {
+        tk::MsgBox(this, noSelection_);
+        List1->SetFocus();
+        return;
+    }
+    const size_t n = V_CONJ.size();
+    Sheet().LoadAnswers(std::span(table_).subspan(static_cast<size_t>(s) * n, n));
+    V_CONJ.front()->SetFocus();
+}

@@ -1,0 +1,102 @@
+// What the four drill screens have in common: the window (place, size, light
+// green), the answer boxes, "開始", "キャンセル", "？", the verdict box and its
+// label, the item list, the tab order, and the answer sheet bound to them.
+// Each screen gives its own layout and its handlers for the list and "開始".
+#pragma once
+
+#include "answer_sheet.h"
+#include "program_state.h"
+#include "toolkit.h"
+
+#include <array>
+#include <memory>
+#include <span>
+#include <vector>
+
+struct Rect {
+    int left, top, width, height;  // twips
+};
+
+// Fonts of the layouts.
+QFont PGothic(int points);
+QFont Gothic(int points, bool bold = false);
+QFont Mincho(int points);
+
+// Three rows of persons, singular on the left and plural on the right: box i
+// holds person i (je, tu, il, nous, vous, ils).
+std::vector<Rect> PersonGrid();
+
+class DrillScreen : public tk::Screen {
+    Q_OBJECT
+public:
+    Q_DISABLE_COPY_MOVE(DrillScreen)
+
+    std::vector<tk::TextBox*> V_CONJ;
+    tk::TextBox* V_MSG;
+    tk::CommandButton* Command1;  // 開始
+    tk::CommandButton* Command2;  // キャンセル
+    tk::CommandButton* Command3;  // ？
+    tk::ListBox* List1;
+    tk::Label* Label3;  // the list's title
+    tk::Label* Label5;  // 判定
+
+    AnswerSheet& Sheet() { return *sheet_; }
+
+    struct Layout {
+        QString caption;
+        QColor textColour;
+        QFont font;
+        std::vector<Rect> boxes;
+        Rect list1;
+        QFont listFont = Mincho(12);
+        int startLeft = 1800;  // "開始"
+        QString listTitle;
+        Rect listTitleRect;
+        bool listTitleCentred = true;
+    };
+
+protected:
+    DrillScreen(ProgramState& state, Navigator& nav, const Layout& layout);
+
+    // Adds a label on the light yellow of all labels.
+    tk::Label* AddLabel(const QString& caption, const Rect& r, const QFont& font, bool centred,
+                        const QColor& text = tk::SystemWindowText());
+    // "１人称" to "３人称" beside the person grid.
+    std::array<tk::Label*, 3> AddPersonLabels();
+    // A second list after List1 in the tab order (the verb screen's tenses).
+    tk::ListBox* AddList(const Rect& r, const QFont& font);
+
+    // Closing the window by its close box leaves the drill as "キャンセル" does.
+    void QueryUnload() override;
+
+    ProgramState& state_;
+
+private:
+    Navigator& nav_;
+    std::unique_ptr<AnswerSheet> sheet_;
+};
+
+// A drill whose forms come from a built-in table: series s fills entries
+// s * N to s * N + N - 1, in the list's order.
+class TableDrill : public DrillScreen {
+    Q_OBJECT
+public:
+    struct Series {
+        const char* label;
+        std::vector<const char*> forms;  // N of them
+    };
+    Q_DISABLE_COPY_MOVE(TableDrill)
+
+protected:
+    TableDrill(ProgramState& state, Navigator& nav, const Layout& layout, Table& table,
+               std::span<const Series> series, const QString& noSelection);
+    // The series labels to List1, then the table filled.
+    void Load() override;
+
+private:
+    void Start();  // LostFocus of List1 and Click of "開始"
+
+    Table& table_;
+    std::span<const Series> series_;
+    QString noSelection_;
+};

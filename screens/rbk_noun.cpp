@@ -1,0 +1,39 @@
+#include "rbk_noun.h"
+
+namespace {
+
+// PRON_TBL's series: entry s * 6 + p is person p of series s. A circumflex is
+// "^" after its vowel; two forms of one person are kept together with a comma.
+const std::array<TableDrill::Series, 7> PRONOUNS{{
+    {"主語代名詞", {"je", "tu", "il,elle", "nous", "vous", "ils"}},
+    {"所有代名詞(男性単数)", {"mien", "tien", "sien", "no^tre", "vo^tre", "leur"}},
+    {"所有代名詞(女性単数)", {"mienne", "tienne", "sienne", "no^tre", "vo^tre", "leur"}},
+    {"所有代名詞(男性複数)", {"miens", "tiens", "siens", "no^tres", "vo^tres", "leurs"}},
+    {"所有代名詞(女性複数)", {"miennes", "tiennes", "siennes", "no^tres", "vo^tres", "leurs"}},
+    {"直接目的語", {"me", "te", "le,la", "nous", "vous", "les"}},
+    {"間接目的語", {"me", "te", "lui", "nous", "vous", "leur"}},
+}};
+
+DrillScreen::Layout NounLayout() {
+    DrillScreen::Layout l;
+    l.caption = QStringLiteral("代名詞の活用練習");
+    l.textColour = tk::SystemWindowText();
+    l.font = PGothic(12);
+    l.boxes = PersonGrid();
+    l.list1 = {960, 840, 2895, 780};
+    l.listFont = PGothic(12);
+    l.listTitle = QStringLiteral("代名詞");
+    l.listTitleRect = {1680, 360, 732, 252};
+    l.listTitleCentred = false;
+    return l;
+}
+
+}  // namespace
+
+RBK_NOUN::RBK_NOUN(ProgramState& state, Navigator& nav)
+    : TableDrill(state, nav, NounLayout(), state.PRON_TBL, PRONOUNS,
+                 QStringLiteral("代名詞を選択してください")) {
+    Label2[0] = AddLabel(QStringLiteral("単数"), {2160, 2040, 615, 255}, Mincho(12), true);
+    Label2[1] = AddLabel(QStringLiteral("複数"), {4320, 2040, 615, 255}, Mincho(12), true);
+    Label1 = AddPersonLabels();
+}

@@ -1,0 +1,50 @@
+#include "rbk_part.h"
+
+namespace {
+
+DrillScreen::Layout PartLayout() {
+    DrillScreen::Layout l;
+    l.caption = QStringLiteral("分詞の活用練習");
+    l.textColour = tk::Blue();
+    l.font = Mincho(24);
+    l.boxes = {{3120, 2040, 2415, 495}, {3120, 2520, 2415, 495}, {3120, 3000, 2415, 495},
+               {3120, 3480, 2415, 495}};
+    l.list1 = {480, 720, 2055, 1020};
+    l.listTitle = QStringLiteral("動詞");
+    l.listTitleRect = {1080, 360, 615, 255};
+    return l;
+}
+
+}  // namespace
+
+RBK_PART::RBK_PART(ProgramState& state, Navigator& nav) : DrillScreen(state, nav, PartLayout()) {
+    const QColor text = tk::SystemButtonText();
+    Label1[3] = AddLabel(QStringLiteral("ジェロンディフ"), {1200, 3600, 1575, 255}, PGothic(12), false, text);
+    Label1[2] = AddLabel(QStringLiteral("助動詞"), {1200, 3120, 855, 255}, PGothic(12), false, text);
+    Label1[1] = AddLabel(QStringLiteral("現在分詞"), {1200, 2640, 1095, 255}, PGothic(12), false, text);
+    Label1[0] = AddLabel(QStringLiteral("過去分詞"), {1200, 2160, 1095, 255}, PGothic(12), false, text);
+
+    List1->LostFocus = [this] { Start(); };
+    Command1->Click = [this] { Start(); };
+}
+
+void RBK_PART::Load() {
+    state_.VERB.OpenVerbFile();
+    state_.VERB.FillVerbList(*List1);
+}
+
+void RBK_PART::Start() {
+    Sheet().ClearSheet();
+    if (List1->ListIndex() == -1) {
+        tk::MsgBox(this, QStringLiteral("動詞を選択してください"));
+        List1->SetFocus();
+        return;
+    }
+    VerbStore& store = state_.VERB;
+    store.REC_NO = List1->ListIndex() + 1;
+    store.ReadVerbRec(store.REC_NO);
+    const VerbRecord& r = store.VERB_REC;
+    const std::array<FIX20, 4> forms{r.PAST_PART, r.PRES_PART, r.AUX, r.GERUND};
+    Sheet().LoadAnswers(forms);
+    V_CONJ.front()->SetFocus();
+}

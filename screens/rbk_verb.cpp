@@ -1,0 +1,68 @@
+#include "rbk_verb.h"
+
+namespace {
+
+DrillScreen::Layout VerbLayout() {
+    DrillScreen::Layout l;
+    l.caption = QStringLiteral("動詞の活用練習");
+    l.textColour = tk::Blue();
+    l.font = Mincho(24);
+    l.boxes = PersonGrid();
+    l.list1 = {960, 720, 2055, 1020};
+    l.listTitle = QStringLiteral("動詞");
+    l.listTitleRect = {1560, 360, 615, 255};
+    return l;
+}
+
+}  // namespace
+
+RBK_VERB::RBK_VERB(ProgramState& state, Navigator& nav) : DrillScreen(state, nav, VerbLayout()) {
+    List2 = AddList({4200, 720, 2175, 1020}, Mincho(12));
+    Label4 = AddLabel(QStringLiteral("時制"), {4800, 360, 615, 255}, PGothic(12), true);
+    Label2[0] = AddLabel(QStringLiteral("単数"), {2160, 2160, 615, 255}, Mincho(12), true);
+    Label2[1] = AddLabel(QStringLiteral("複数"), {4560, 2160, 615, 255}, Mincho(12), true);
+    Label1 = AddPersonLabels();
+
+    List1->LostFocus = [this] { List1_LostFocus(); };
+    List2->LostFocus = [this] { Start(); };
+    Command1->Click = [this] { Start(); };
+}
+
+void RBK_VERB::Load() {
+    state_.VERB.OpenVerbFile();
+    state_.VERB.FillVerbList(*List1);
+    QStringList tenses;
+    for (const QString& t : TenseLabels()) tenses << t;
+    List2->AddItems(tenses);
+}
+
+bool RBK_VERB::ReadSelection() {
+    if (List1->ListIndex() == -1) {
+        tk::MsgBox(this, QStringLiteral("動詞を選択してください"));
+        List1->SetFocus();
+        return false;
+    }
+    // The record follows the verb list even when the tense check then fails.
+    state_.VERB.REC_NO = List1->ListIndex() + 1;
+    state_.VERB.ReadVerbRec(state_.VERB.REC_NO);
+    if (List2->ListIndex() == -1) {
+        tk::MsgBox(this, QStringLiteral("時制を選択してください"));
+        List2->SetFocus();
+        return false;
+    }
+    const auto t = static_cast<size_t>(List2->ListIndex());
+    Sheet().LoadAnswers(std::span(state_.VERB.VERB_REC.CONJ).subspan(t * PERSON_COUNT, PERSON_COUNT));
+    V_CONJ.front()->SetFocus();
+    return true;
+}
+
+// Leaving the verb list clears the sheet only once both are chosen, and then
+// after the answers are loaded; the tense list and "開始" clear it first.
+void RBK_VERB::List1_LostFocus() {
+    if (ReadSelection()) Sheet().ClearSheet();
+}
+
+void RBK_VERB::Start() {
+    Sheet().ClearSheet();
+    ReadSelection();
+}
