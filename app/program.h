@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-class Program : public Navigator {
+class Program final : public Navigator {
 public:
     Program();
     ~Program();
