@@ -4,8 +4,16 @@
 #include "verb_record.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
 
 QByteArray Record(const QStringList& fields) {
     QByteArray rec(RECORD_BYTES, ' ');
@@ -24,15 +32,165 @@ QByteArray NumberedRecord(const QString& name) {
     return Record(fields);
 }
 
-WorkDir::WorkDir() : previous_(QDir::currentPath()) {
-    if (!dir_.isValid() || !QDir::setCurrent(dir_.path())) qFatal("cannot make a working folder");
+namespace {
+
+QString Describe(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0)
+        return QStringLiteral("gone");
+    QString kind = S_ISREG(st.st_mode)   ? QStringLiteral("file")
+                   : S_ISDIR(st.st_mode) ? QStringLiteral("folder")
+                   : S_ISLNK(st.st_mode) ? QStringLiteral("link")
+                                         : QStringLiteral("special");
+    QString d = QStringLiteral("%1 size %2 mode %3 mtime %4.%5")
+                    .arg(kind)
+                    .arg(st.st_size)
+                    .arg(st.st_mode & 07777, 4, 8, QChar(u'0'))
+                    .arg(st.st_mtim.tv_sec)
+                    .arg(st.st_mtim.tv_nsec, 9, 10, QChar(u'0'));
+    if (S_ISLNK(st.st_mode))
+        d += QStringLiteral(" to ") + QFile::symLinkTarget(path);
+    if (S_ISREG(st.st_mode)) {
+        QFile f(path);
+        QCryptographicHash sha(QCryptographicHash::Sha256);
+        if (f.open(QIODevice::ReadOnly) && sha.addData(&f))
+            d += QStringLiteral(" sha256 ") + QString::fromLatin1(sha.result().toHex());
+        else
+            d += QStringLiteral(" unreadable");
+    }
+    return d;
 }
 
-WorkDir::~WorkDir() { QDir::setCurrent(previous_); }
+// Fresh, empty HOME and XDG_RUNTIME_DIR, set before main() so that Qt and
+// fontconfig see them from the start; processes the tests start inherit them.
+struct TestFolders {
+    QTemporaryDir home{QDir::tempPath() + QStringLiteral("/rbk-home-XXXXXX")};
+    QTemporaryDir runtime{QDir::tempPath() + QStringLiteral("/rbk-runtime-XXXXXX")};
+    TestFolders() {
+        if (!home.isValid() || !runtime.isValid()) {
+            std::fprintf(stderr, "cannot make a test HOME\n");
+            std::exit(1);
+        }
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        for (const char* name :
+             {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"})
+            qunsetenv(name);
+    }
+};
+const TestFolders testFolders;
 
-void WorkDir::WriteData(const QByteArray& bytes) const {
-    QFile f(FilePath(QString::fromLatin1(VERB_FILE_NAME)));
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write data");
+const FolderState& EmptyState() {
+    static const FolderState empty = [] {
+        FolderState s;
+        s.exists = true;
+        return s;
+    }();
+    return empty;
+}
+
+// A folder's contents, without the folder's own entry.
+FolderState Contents(const QString& path) {
+    FolderState s = FolderState::Of(path);
+    s.entries.remove(QStringLiteral("."));
+    return s;
+}
+
+WorkDir* current = nullptr;
+
+}  // namespace
+
+FolderState FolderState::Of(const QString& path) {
+    FolderState s;
+    s.exists = QFileInfo(path).isDir() && !QFileInfo(path).isSymLink();
+    if (!s.exists)
+        return s;
+    const QDir root(path);
+    s.entries.insert(QStringLiteral("."), Describe(path));
+    QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString entry = it.next();
+        s.entries.insert(root.relativeFilePath(entry), Describe(entry));
+    }
+    return s;
+}
+
+QStringList FolderState::Diff(const FolderState& after) const {
+    QStringList d;
+    if (exists != after.exists)
+        d << (after.exists ? QStringLiteral("the folder appeared")
+                           : QStringLiteral("the folder went"));
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        if (!after.entries.contains(it.key()))
+            d << QStringLiteral("%1 removed (was %2)").arg(it.key(), it.value());
+        else if (after.entries.value(it.key()) != it.value())
+            d << QStringLiteral("%1 changed: %2 -> %3")
+                     .arg(it.key(), it.value(), after.entries.value(it.key()));
+    }
+    for (auto it = after.entries.cbegin(); it != after.entries.cend(); ++it)
+        if (!entries.contains(it.key()))
+            d << QStringLiteral("%1 appeared: %2").arg(it.key(), it.value());
+    return d;
+}
+
+QString TestHome() {
+    return testFolders.home.path();
+}
+QString TestRuntimeDir() {
+    return testFolders.runtime.path();
+}
+
+WorkDir::WorkDir() : previous_(QDir::currentPath()), outer_(current) {
+    if (!dir_.isValid() || !QDir::setCurrent(dir_.path()))
+        qFatal("cannot make a working folder");
+    current = this;
+}
+
+WorkDir::~WorkDir() {
+    QDir::setCurrent(previous_);
+    current = outer_;
+    QStringList written = Written();
+    for (const QString& line : EmptyState().Diff(Contents(TestHome())))
+        written << QStringLiteral("HOME: ") + line;
+    for (const QString& line : EmptyState().Diff(Contents(TestRuntimeDir())))
+        written << QStringLiteral("XDG_RUNTIME_DIR: ") + line;
+    if (!written.isEmpty())
+        QTest::qFail(qPrintable(QStringLiteral("the session wrote:\n  ") +
+                                written.join(QStringLiteral("\n  "))),
+                     __FILE__, __LINE__);
+}
+
+WorkDir* WorkDir::Current() {
+    return current;
+}
+
+void WorkDir::WriteData(const QByteArray& bytes) {
+    {
+        QFile f(FilePath(QString::fromLatin1(VERB_FILE_NAME)));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            qFatal("cannot write data");
+    }
+    Snapshot();
+}
+
+void WorkDir::Snapshot() {
+    before_ = FolderState::Of(Path());
+}
+
+QStringList WorkDir::Written() const {
+    if (!before_ || changesExpected_)
+        return {};
+    FolderState after = FolderState::Of(Path());
+    const QString data = QString::fromLatin1(VERB_FILE_NAME);
+    // Opening creates an absent data file empty; that changes the folder too.
+    if (!before_->entries.contains(data) &&
+        after.entries.value(data).startsWith(QStringLiteral("file size 0 "))) {
+        after.entries.remove(data);
+        after.entries.insert(QStringLiteral("."), before_->entries.value(QStringLiteral(".")));
+    }
+    return before_->Diff(after);
 }
 
 Recorder::Recorder() {
@@ -66,9 +224,47 @@ void TypeText(QWidget* w, const QString& text) {
 }
 
 std::unique_ptr<Program> StartProgram() {
+    // The session starts here: whatever the test has made is the fixture.
+    if (WorkDir::Current())
+        WorkDir::Current()->Snapshot();
     SetUpApplication();
     auto program = std::make_unique<Program>();
     program->Start();
     Settle();
     return program;
+}
+
+QStringList DriverRun::OutLines() const {
+    QStringList lines = out.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString DriverPath() {
+    return QString::fromLocal8Bit(qgetenv("RBK_DRIVER"));
+}
+
+DriverRun RunDriver(const QString& dir, const QStringList& args, const QStringList& prefix,
+                    const QStringList& env) {
+    QProcess proc;
+    proc.setWorkingDirectory(dir);
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const QString& kv : env) e.insert(kv.section(u'=', 0, 0), kv.section(u'=', 1));
+    proc.setProcessEnvironment(e);
+    QStringList command = prefix;
+    command << DriverPath() << args;
+    proc.start(command.first(), command.mid(1));
+    DriverRun run;
+    if (!proc.waitForStarted(10000))
+        return run;
+    // Generous for a sanitizer build on a busy machine; a hang is far longer.
+    run.finished = proc.waitForFinished(60000);
+    if (!run.finished)
+        proc.kill(), proc.waitForFinished();
+    run.exitCode = proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
+    run.out = QString::fromUtf8(proc.readAllStandardOutput());
+    run.err = QString::fromUtf8(proc.readAllStandardError());
+    return run;
 }

@@ -4,7 +4,6 @@
 #include "rbk_main.h"
 
 #include <QFileInfo>
-#include <QProcess>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -12,30 +11,6 @@
 namespace {
 
 RBK_MAIN* MainOf(Program& p) { return static_cast<RBK_MAIN*>(p.Find(ScreenId::Main)); }
-
-struct Run {
-    int exitCode = -1;
-    bool finished = false;
-    QString out, err;
-};
-
-// Runs the whole program in `dir`; message boxes are answered at once.
-Run RunDriver(const QString& dir) {
-    QProcess proc;
-    proc.setWorkingDirectory(dir);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    proc.setProcessEnvironment(env);
-    proc.start(QString::fromLocal8Bit(qgetenv("RBK_DRIVER")), {});
-    Run run;
-    if (!proc.waitForStarted(10000)) return run;
-    run.finished = proc.waitForFinished(15000);
-    if (!run.finished) proc.kill(), proc.waitForFinished();
-    run.exitCode = proc.exitCode();
-    run.out = QString::fromUtf8(proc.readAllStandardOutput());
-    run.err = QString::fromUtf8(proc.readAllStandardError());
-    return run;
-}
 
 }  // namespace
 
@@ -146,7 +121,7 @@ private slots:
 
     void wholeProgramNoData() {
         WorkDir dir;
-        Run run = RunDriver(dir.Path());
+        DriverRun run = RunDriver(dir.Path());
         QVERIFY(run.finished);
         QCOMPARE(run.out, "MSG 活用表データがありません\n");
         QCOMPARE(run.exitCode, 0);
@@ -165,7 +140,8 @@ private slots:
         WorkDir dir;
         if (kind == "dir") QVERIFY(QDir(dir.Path()).mkdir("fra_verb.dat"));
         if (kind == "fifo") QCOMPARE(::mkfifo("fra_verb.dat", 0644), 0);
-        Run run = RunDriver(dir.Path());
+        dir.Snapshot();
+        DriverRun run = RunDriver(dir.Path());
         QVERIFY2(run.finished, "the program hung");
         QVERIFY(run.exitCode != 0);
         QVERIFY2(run.err.contains("fra_verb.dat"), qPrintable(run.err));

@@ -187,6 +187,7 @@ private slots:
         if (kind == "dangling") QCOMPARE(::symlink("elsewhere.dat", name.constData()), 0);
         if (kind == "loop") QCOMPARE(::symlink(name.constData(), name.constData()), 0);
         if (kind == "gone") QVERIFY(QDir(dir.Path()).removeRecursively());
+        dir.Snapshot();
 
         Store s;
         s.store.OpenVerbFile();  // a FIFO must not block here
@@ -203,6 +204,7 @@ private slots:
         dir.WriteData(NumberedRecord("aimer"));
         Store s;
         s.store.OpenVerbFile();
+        dir.ExpectChanges();
         QVERIFY(QFile::remove(dir.FilePath("fra_verb.dat")));
         s.store.ReadVerbRec(1);
         QCOMPARE(s.store.VERB_REC.NAME.Text(), Padded("aimer"));
@@ -214,6 +216,7 @@ private slots:
         dir.WriteData(NumberedRecord("aimer") + NumberedRecord("finir"));
         Store s;
         s.store.OpenVerbFile();
+        dir.ExpectChanges();
         QVERIFY(QFile::resize(dir.FilePath("fra_verb.dat"), 1060));
         s.store.ReadVerbRec(2);
         QCOMPARE(s.store.VERB_REC.NAME, FIX20::Spaces());
