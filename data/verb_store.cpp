@@ -41,9 +41,12 @@ void VerbStore::Fail(const QString& what, const QString& cause) {
     CloseVerbFile();
     REC_COUNT = 0;
     VERB_REC = VerbRecord();
-    QString report = QStringLiteral("%1 %2: %3")
-                         .arg(QDir::current().absoluteFilePath(QLatin1String(VERB_FILE_NAME)),
-                              what, cause);
+    // A working folder that has been removed has no path: name the file
+    // alone rather than one in another folder.
+    const QString folder = QDir::currentPath();
+    const QString file = folder.isEmpty() ? QString::fromLatin1(VERB_FILE_NAME)
+                                          : QDir(folder).absoluteFilePath(QLatin1String(VERB_FILE_NAME));
+    QString report = QStringLiteral("%1 %2: %3").arg(file, what, cause);
     if (onFatal) onFatal(report);
 }
 
