@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
 
@@ -38,6 +39,17 @@ bool IsInput(QEvent::Type t) {
     }
 }
 
+void SelectPressedRow(QObject* target, QMouseEvent* press) {
+    if (press->button() != Qt::LeftButton || press->modifiers() != Qt::NoModifier) return;
+    auto* viewport = qobject_cast<QWidget*>(target);
+    auto* list = viewport ? qobject_cast<ListBox*>(viewport->parentWidget()) : nullptr;
+    if (!list || list->viewport() != viewport) return;
+    const QModelIndex row = list->indexAt(press->position().toPoint());
+    // Selected without moving the current row: that would scroll the list, and
+    // the press, delivered next, would land on another row.
+    if (row.isValid()) list->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
+}
+
 // Runs deferred LostFocus handlers before the next input event: a queued call
 // alone would let a button's click or type-ahead run first.
 class InputGate : public QObject {
@@ -47,6 +59,9 @@ public:
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
         if (pending.empty() || running || !IsInput(event->type())) return false;
+        // A press on a list row has moved the focus to it (that is why a handler
+        // waits) but has not selected the row yet: the handler reads it selected.
+        if (event->type() == QEvent::MouseButtonPress) SelectPressedRow(target, static_cast<QMouseEvent*>(event));
         RunPending();
         // A handler may have moved the focus: the key goes where the focus is now.
         if (event->type() == QEvent::KeyPress && target->isWidgetType()) {
@@ -321,6 +336,27 @@ void ListBox::focusOutEvent(QFocusEvent* e) {
     Defer([self] {
         if (self && self->LostFocus) self->LostFocus();
     });
+}
+
+bool ListBox::BelowTheRows(QMouseEvent* e) const {
+    return !indexAt(e->position().toPoint()).isValid();
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e) {
+    // The focus has come with the press already (and a LostFocus handler may
+    // have moved it on); only the selection is left alone.
+    if (!BelowTheRows(e)) return QListWidget::mousePressEvent(e);
+    e->accept();
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (!BelowTheRows(e)) return QListWidget::mouseReleaseEvent(e);
+    e->accept();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (!BelowTheRows(e)) return QListWidget::mouseDoubleClickEvent(e);
+    e->accept();
 }
 
 Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {

@@ -163,6 +163,13 @@ public:
 
 protected:
     void focusOutEvent(QFocusEvent* e) override;
+    // A click below the rows only gives the focus; Qt would clear the selection.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    bool BelowTheRows(QMouseEvent* e) const;
 };
 
 class Label : public QLabel {

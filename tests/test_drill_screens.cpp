@@ -463,6 +463,64 @@ private slots:
         QCOMPARE(rec->endCodes, QList<int>{0});
     }
 
+    // A click on a row of the other list takes the focus there, and the list
+    // left reads the selections then: the row clicked is already one of them.
+    void aClickOnTheOtherListCountsBeforeTheListLeft() {
+        auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
+        // A verb, then a tense: the drill starts at once.
+        ClickRow(s->List1, 0);
+        ClickRow(s->List2, 1);
+        QCOMPARE(rec->messages, QStringList());
+        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(program->state.ANSWER[0], FIX20("aimais"));
+        // From the tense list to another verb: that verb, not the one selected before.
+        ClickRow(s->List2, 0);
+        ClickRow(s->List1, 1);
+        QCOMPARE(rec->messages, QStringList());
+        QCOMPARE(s->List1->ListIndex(), 1);
+        QCOMPARE(program->state.ANSWER[0], FIX20("finis"));
+        QCOMPARE(Focus(), s->V_CONJ[0]);
+        TypeAll(FINIR_PRESENT);
+        QCOMPARE(Focus(), s->List1);
+        // The tense half shown at the bottom of its list: that tense, though the list then scrolls.
+        const QPoint bottom(s->List2->viewport()->width() / 2, s->List2->viewport()->height() - 2);
+        const int tense = s->List2->indexAt(bottom).row();
+        QVERIFY(tense > 0);
+        QTest::mouseClick(s->List2->viewport(), Qt::LeftButton, {}, bottom);
+        Settle();
+        QCOMPARE(s->List2->ListIndex(), tense);
+        QCOMPARE(program->state.ANSWER[0], FIX20(QStringLiteral("t%1").arg(tense)));
+    }
+
+    // Qt clears a single selection on a click below the rows, after the
+    // list's LostFocus has read it: the item in play would then not be the
+    // one the list shows. Such a click only gives the list the focus.
+    void clickBelowTheRowsKeepsTheSelection() {
+        auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
+        ClickRow(s->List2, 0);
+        ClickRow(s->List1, 1);
+        QTest::mouseClick(s->V_CONJ[0], Qt::LeftButton);
+        Settle();
+        QCOMPARE(program->state.ANSWER[0], FIX20("finis"));
+        const qsizetype messages = rec->messages.size();
+        const QPoint below(s->List1->viewport()->width() / 2, s->List1->viewport()->height() - 2);
+        QVERIFY(!s->List1->indexAt(below).isValid());
+        QTest::mouseClick(s->List1->viewport(), Qt::LeftButton, {}, below);
+        Settle();
+        QCOMPARE(Focus(), s->List1);
+        QCOMPARE(s->List1->ListIndex(), 1);
+        // The same click while leaving the tense list: the verb drilled is the one shown.
+        QTest::mouseClick(s->V_CONJ[0], Qt::LeftButton);
+        ClickRow(s->List2, 0);
+        QCOMPARE(Focus(), s->List2);
+        QTest::mouseClick(s->List1->viewport(), Qt::LeftButton, {}, below);
+        Settle();
+        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(program->state.ANSWER[0], FIX20("finis"));
+        QCOMPARE(s->List1->ListIndex(), 1);
+        QCOMPARE(rec->messages.size(), messages);
+    }
+
     void hintOnADrill() {
         DrillScreen* s = Open(ScreenId::Othr);
         ClickRow(s->List1, 4);
