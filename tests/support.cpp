@@ -14,6 +14,7 @@
 #include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 QByteArray Record(const QStringList& fields) {
     QByteArray rec(RECORD_BYTES, ' ');
@@ -31,6 +32,16 @@ QByteArray NumberedRecord(const QString& name) {
     for (int k = 1; k < FIELD_COUNT; ++k) fields << QStringLiteral("%1.%2").arg(name).arg(k);
     return Record(fields);
 }
+
+QByteArray EveryField(const QByteArray& field) {
+    QByteArray rec;
+    for (int k = 0; k < FIELD_COUNT; ++k) rec += field.leftJustified(FIELD_BYTES, ' ');
+    return rec;
+}
+
+QByteArray DamagedField() { return QByteArray("\x80\xfd\x61\x62\0c\x81", 7); }
+
+QString DamagedText() { return QStringLiteral("\uFFFD\uFFFDab") + QChar(0) + QStringLiteral("c\uFFFD"); }
 
 namespace {
 
@@ -205,6 +216,13 @@ Recorder::Recorder() {
 Recorder::~Recorder() {
     tk::TestHooks() = tk::Hooks();
     tk::ResetEnding();
+}
+
+void InstantClock::Sleep(double seconds) {
+    if (onSleep) std::exchange(onSleep, nullptr)();
+    wall += seconds;
+    mono += seconds;
+    if (wall >= SECONDS_PER_DAY) wall -= SECONDS_PER_DAY;
 }
 
 void Settle() {

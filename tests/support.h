@@ -5,6 +5,7 @@
 // working folder checks when it goes that the session wrote nothing.
 #pragma once
 
+#include "clock.h"
 #include "program.h"
 
 #include <QByteArray>
@@ -14,6 +15,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,6 +24,12 @@
 QByteArray Record(const QStringList& fields);
 // A record whose every field names its verb and slot ("aimer", "aimer.1", ...).
 QByteArray NumberedRecord(const QString& name);
+// A record whose every field holds these bytes, filled out with spaces.
+QByteArray EveryField(const QByteArray& field);
+// Field bytes that do not all decode: two that never do, a NUL, and a lead
+// byte whose partner is missing; and the text they read as (before padding).
+QByteArray DamagedField();
+QString DamagedText();
 
 // What a folder holds, entry by entry (links not followed): type, size, mode,
 // modification time to the nanosecond, and the bytes of files or the target
@@ -84,6 +92,19 @@ public:
     QStringList messages;
     QList<QWidget*> messageParents;
     QList<int> endCodes;
+};
+
+// A clock on which the hint's pause takes no time: both readings move only
+// when the pause sleeps. `onSleep` runs once, at the first sleep (during the pause).
+class InstantClock : public Clock {
+public:
+    double SecondsSinceMidnight() override { return wall; }
+    double MonotonicSeconds() override { return mono; }
+    void Sleep(double seconds) override;
+
+    double wall = 43200.3;
+    double mono = 0;
+    std::function<void()> onSleep;
 };
 
 // Runs deferred handlers and posted events, as the event loop would between

@@ -38,19 +38,6 @@ QByteArray Finir() {
         {"finir", "fini", "finissant", "avoir", "en finissant", "finis", "finis", "finit"});
 }
 
-// Every field the same damaged bytes: two that never decode, a NUL, and a
-// lead byte whose partner is missing.
-QByteArray EveryField(const QByteArray& field) {
-    QByteArray rec;
-    for (int k = 0; k < FIELD_COUNT; ++k) rec += field.leftJustified(FIELD_BYTES, ' ');
-    return rec;
-}
-const QByteArray DAMAGED = QByteArray(
-    "\x80\xfd"
-    "ab\0c\x81",
-    7);
-const QString DAMAGED_TEXT =
-    QStringLiteral("\uFFFD\uFFFDab") + QChar(0) + QStringLiteral("c\uFFFD");
 // A field whose last byte starts a two-byte character: the next field's
 // first byte is not taken to finish it.
 const QByteArray LEAD_AT_END = QByteArray(19, 'y') + "\x82";
@@ -165,8 +152,8 @@ private slots:
                     {"fini", "finissant", "avoir", "en finissant"})
             << "";
         QTest::newRow("undecodable and NUL bytes in every field")
-            << "file" << EveryField(DAMAGED) + EveryField(LEAD_AT_END) << "tour" << 0
-            << Tour(2, DAMAGED_TEXT, LEAD_AT_END_TEXT, QStringList(6, LEAD_AT_END_TEXT),
+            << "file" << EveryField(DamagedField()) + EveryField(LEAD_AT_END) << "tour" << 0
+            << Tour(2, DamagedText(), LEAD_AT_END_TEXT, QStringList(6, LEAD_AT_END_TEXT),
                     QStringList(4, LEAD_AT_END_TEXT))
             << "";
         QTest::newRow("a read error: reported, the program ends")

@@ -1,0 +1,245 @@
+// The data file under strain while the program runs, driven as a learner
+// does: more records than a 16-bit count holds, a file truncated, removed or
+// replaced under the open program, and forms that cannot be typed.
+#include "support.h"
+
+#include "rbk_main.h"
+#include "rbk_part.h"
+#include "rbk_verb.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+
+namespace {
+
+QString Padded(const QString& s) {
+    return s.leftJustified(20, u' ');
+}
+
+QString NameOf(int n) {
+    return QStringLiteral("v%1").arg(n, 5, 10, QChar(u'0'));
+}
+
+// Record n names itself; its imperative is "n.0" to "n.5".
+QByteArray Numbered(int n) {
+    QStringList fields{NameOf(n), "pp", "pr", "avoir", "en pr"};
+    for (int k = 0; k < 42; ++k) fields << "x";
+    for (int p = 0; p < 6; ++p) fields << QStringLiteral("%1.%2").arg(n).arg(p);
+    return Record(fields);
+}
+
+// `count` records, each named by its number; only the last has its own forms
+// (writing 40,000 records one by one through the encoder takes too long).
+QByteArray ManyRecords(int count) {
+    QByteArray file;
+    file.reserve(qsizetype(count) * RECORD_BYTES);
+    const QByteArray base = Numbered(0);
+    for (int n = 1; n < count; ++n) {
+        QByteArray rec = base;
+        rec.replace(0, FIELD_BYTES, NameOf(n).toLatin1().leftJustified(FIELD_BYTES, ' '));
+        file += rec;
+    }
+    file += Numbered(count);
+    return file;
+}
+
+QStringList Imperative(int n) {
+    QStringList forms;
+    for (int p = 0; p < 6; ++p) forms << QStringLiteral("%1.%2").arg(n).arg(p);
+    return forms;
+}
+
+}  // namespace
+
+class TestFileFaults : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WorkDir> dir;
+    std::unique_ptr<Recorder> rec;
+    std::unique_ptr<Program> program;
+
+    RBK_MAIN* Main() { return static_cast<RBK_MAIN*>(program->Find(ScreenId::Main)); }
+    QWidget* Focus() { return QApplication::focusWidget(); }
+    void Key(Qt::Key key) {
+        QTest::keyClick(Focus(), key);
+        Settle();
+    }
+    void Click(QWidget* w) {
+        QTest::mouseClick(w, Qt::LeftButton);
+        Settle();
+    }
+    template <class S>
+    S* Open(tk::CommandButton* button, ScreenId id) {
+        Click(button);
+        auto* s = static_cast<S*>(program->Find(id));
+        if (!s || !QTest::qWaitForWindowActive(s))
+            qFatal("the drill did not show");
+        return s;
+    }
+    // The last verb and the last tense, by keys: Down selects the first row,
+    // End the last; leaving the verb list asks for the tense first.
+    void PickLastVerbAndTense(RBK_VERB* s) {
+        s->List1->SetFocus();
+        Key(Qt::Key_Down);
+        Key(Qt::Key_End);
+        Key(Qt::Key_Tab);
+        QCOMPARE(rec->messages.last(), "時制を選択してください");
+        QCOMPARE(Focus(), s->List2);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_End);
+        Key(Qt::Key_Tab);
+        QCOMPARE(Focus(), s->V_CONJ[0]);
+    }
+    // Types each form and Enter; every one is right, the last clears the sheet.
+    void AnswerAll(DrillScreen* s, const QStringList& forms) {
+        for (int i = 0; i < forms.size(); ++i) {
+            QCOMPARE(Focus(), s->V_CONJ[static_cast<size_t>(i)]);
+            QTest::keyClicks(Focus(), forms[i]);
+            Key(Qt::Key_Return);
+            if (i + 1 < forms.size())
+                QCOMPARE(s->V_MSG->Text(), "Vrai ");
+        }
+        QCOMPARE(Focus(), s->List1);
+        QCOMPARE(s->V_MSG->Text(), QString());
+        for (tk::TextBox* box : s->V_CONJ) QCOMPARE(box->Text(), QString());
+    }
+    void StartOn(const QByteArray& bytes) {
+        dir = std::make_unique<WorkDir>();
+        dir->WriteData(bytes);
+        rec = std::make_unique<Recorder>();
+        program = StartProgram();
+        QVERIFY(QTest::qWaitForWindowActive(Main()));
+    }
+
+private slots:
+    void cleanup() {
+        program.reset();
+        rec.reset();
+        dir.reset();
+    }
+
+    void moreRecordsThanASixteenBitCount_data() {
+        QTest::addColumn<int>("count");
+        QTest::newRow("32,767") << 32767;
+        QTest::newRow("32,768") << 32768;
+        QTest::newRow("40,000") << 40000;
+    }
+    void moreRecordsThanASixteenBitCount() {
+        QFETCH(int, count);
+        StartOn(ManyRecords(count));
+        QCOMPARE(program->state.VERB.REC_COUNT, qint64(count));
+        auto* s = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
+        QCOMPARE(s->List1->count(), count);
+        for (int n = 1; n <= count; ++n) {
+            if (s->List1->item(n - 1)->text() != Padded(NameOf(n)))
+                QFAIL(qPrintable(QStringLiteral("row %1 shows %2")
+                                     .arg(n - 1)
+                                     .arg(s->List1->item(n - 1)->text())));
+        }
+        PickLastVerbAndTense(s);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(s->List1->ListIndex(), count - 1);
+        QCOMPARE(program->state.VERB.REC_NO, qint64(count));
+        QCOMPARE(program->state.VERB.VERB_REC.NAME, FIX20(NameOf(count)));
+        AnswerAll(s, Imperative(count));
+        QCOMPARE(rec->messages, QStringList{"時制を選択してください"});
+
+        Click(s->Command2);
+        auto* part = Open<RBK_PART>(Main()->Command5, ScreenId::Part);
+        QCOMPARE(part->List1->count(), count);
+        QCOMPARE(part->List1->item(count - 1)->text(), Padded(NameOf(count)));
+    }
+
+    void fileChangedWhileRunning_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("gone");           // the last verb's forms read as blank
+        QTest::addColumn<int>("partListLength");  // when the participle screen opens after
+        QTest::newRow("truncated to nothing") << "truncate 0" << true << 0;
+        QTest::newRow("truncated inside the last record") << "truncate 2200" << true << 2;
+        QTest::newRow("removed: the open file still reads, then it is created anew")
+            << "remove" << false << 0;
+        QTest::newRow("replaced: the open file still reads, then the new one")
+            << "replace" << false << 1;
+    }
+    void fileChangedWhileRunning() {
+        QFETCH(QString, change);
+        QFETCH(bool, gone);
+        QFETCH(int, partListLength);
+        StartOn(Numbered(1) + Numbered(2) + Numbered(3));
+        auto* s = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
+        QCOMPARE(s->List1->count(), 3);
+
+        dir->ExpectChanges();
+        const QString path = dir->FilePath("fra_verb.dat");
+        if (change.startsWith("truncate"))
+            QVERIFY(QFile::resize(path, change.section(' ', 1).toInt()));
+        if (change == "remove")
+            QVERIFY(QFile::remove(path));
+        if (change == "replace") {
+            QFile next(dir->FilePath("next.dat"));
+            QVERIFY(next.open(QIODevice::WriteOnly) && next.write(Numbered(7)) == RECORD_BYTES);
+            next.close();
+            QCOMPARE(::rename("next.dat", "fra_verb.dat"), 0);
+        }
+
+        // The list keeps the three verbs; the last one's forms are what the file still holds.
+        PickLastVerbAndTense(s);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(s->List1->item(2)->text(), Padded(NameOf(3)));
+        AnswerAll(s, gone ? QStringList(6, QString()) : Imperative(3));
+        QCOMPARE(rec->messages, QStringList{"時制を選択してください"});
+        QVERIFY(rec->endCodes.isEmpty());
+
+        // The participle screen opens the file again and lists what it holds now.
+        Click(s->Command2);
+        auto* part = Open<RBK_PART>(Main()->Command5, ScreenId::Part);
+        QCOMPARE(part->List1->count(), partListLength);
+        Click(part->Command1);
+        if (partListLength == 0)
+            QCOMPARE(rec->messages.last(), "動詞を選択してください");
+        QVERIFY(rec->endCodes.isEmpty());
+        if (change == "remove")
+            QCOMPARE(QFileInfo(path).size(), 0);
+    }
+
+    void formsThatCannotBeTyped() {
+        // Conjugation entry 0 damaged (a NUL among bytes that do not decode); entry 1 blank.
+        QByteArray bytes = Numbered(1);
+        bytes.replace(100, FIELD_BYTES, DamagedField().leftJustified(FIELD_BYTES, ' '));
+        bytes.replace(120, 20, QByteArray(20, ' '));
+        StartOn(bytes);
+        auto* s = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
+        QTest::mouseClick(s->List1->viewport(), Qt::LeftButton, {},
+                          s->List1->visualItemRect(s->List1->item(0)).center());
+        Settle();
+        s->List2->SetFocus();
+        Key(Qt::Key_Down);  // the present
+        Key(Qt::Key_Tab);
+        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(program->state.ANSWER[0].Text(), Padded(DamagedText()));
+
+        // What the box can show is cut at the NUL: typing it is wrong, nothing breaks.
+        TypeText(Focus(), QStringLiteral("\uFFFD\uFFFDab"));
+        Key(Qt::Key_Return);
+        QCOMPARE(s->V_MSG->Text(), "Faux ");
+        InstantClock clock;
+        QString seen;
+        clock.onSleep = [&] { seen = s->V_CONJ[0]->Text(); };
+        s->Sheet().clock = &clock;
+        Click(s->Command3);
+        QCOMPARE(seen, QStringLiteral("\uFFFD\uFFFDab"));
+        s->Sheet().clock = &SystemClock();
+
+        // The blank entry is answered by Enter in the empty box.
+        QTest::mouseClick(s->V_CONJ[1], Qt::LeftButton);
+        Key(Qt::Key_Return);
+        QCOMPARE(s->V_MSG->Text(), "Vrai ");
+        QVERIFY(rec->endCodes.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestFileFaults)
+#include "test_file_faults.moc"
