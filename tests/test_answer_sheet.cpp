@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -28,6 +29,7 @@ public:
             if (wall >= SECONDS_PER_DAY) wall -= SECONDS_PER_DAY;
         }
         if (wall >= SECONDS_PER_DAY) wall -= SECONDS_PER_DAY;  // midnight
+        if (wall < 0) wall += SECONDS_PER_DAY;                 // set back over midnight
     }
     double wall;
     double mono = 5000.0;
@@ -319,6 +321,44 @@ private slots:
         Pause(clock);
         QVERIFY2(qAbs(clock.mono - mono0 - lasts) < 0.011,
                  qPrintable(QString::number(clock.mono - mono0)));
+    }
+
+    // Every start over two seconds at noon and at midnight with a steady
+    // clock, and a grid of wall-clock steps forward and back (across
+    // midnight too) at several moments of the pause. The pause checks its
+    // clocks between sleeps of 5 ms, so it may run over by one of them.
+    void pauseStaysWithinBounds_data() {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("stepAt");
+        QTest::addColumn<double>("stepBy");
+        for (double base : {36000.0, 86398.5, 0.0})
+            for (int i = 0; i < 40; ++i) {
+                const double start = base + i * 0.05;
+                QTest::addRow("steady from %.2f", start) << start << 1e9 << 0.0;
+            }
+        for (double start : {36000.2, 36000.5, 36000.9, 86399.2, 86399.5, 86399.9, 0.1, 0.6})
+            for (double stepBy : {-3600.0, -60.0, -1.0, -0.3, 0.3, 1.0, 60.0, 3600.0})
+                for (double stepAt : {0.0, 0.3, 0.7, 1.2})
+                    QTest::addRow("from %.1f, %+.1f s after %.1f s", start, stepBy, stepAt)
+                        << start << stepAt << stepBy;
+    }
+    void pauseStaysWithinBounds() {
+        QFETCH(double, start);
+        QFETCH(double, stepAt);
+        QFETCH(double, stepBy);
+        ScriptedClock clock(start);
+        clock.stepAt = clock.mono + stepAt;
+        clock.stepBy = stepBy;
+        const double mono0 = clock.mono;
+        Pause(clock);
+        const double lasts = clock.mono - mono0;
+        const double poll = 0.005 + 1e-9;
+        QVERIFY2(lasts <= MAX_PAUSE_SECONDS + poll, qPrintable(QString::number(lasts)));
+        if (stepBy != 0) return;
+        QVERIFY2(lasts >= 0.5, qPrintable(QString::number(lasts)));
+        // Until the whole second after the start rounded (nearbyint: ties to even).
+        const double until = std::nearbyint(start) + 1 - start;
+        QVERIFY2(lasts >= until - 1e-9 && lasts <= until + poll, qPrintable(QString::number(lasts)));
     }
 };
 
