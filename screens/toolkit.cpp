@@ -216,13 +216,15 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption, bool flat)
     // Enter and Space on a focused button click it, as users expect.
     setAutoDefault(true);
     if (flat) {
+        // Flat: a thin line on the system window colour, not the raised bevel.
+        const QColor face = SystemWindow();
         QPalette p = palette();
-        p.setColor(QPalette::Button, SystemWindow());
+        p.setColor(QPalette::Button, face);
         setPalette(p);
-        setStyleSheet(QStringLiteral(
-            "QPushButton { border: 1px solid palette(shadow); background-color: palette(button); }"
-            "QPushButton:pressed { background-color: palette(midlight); }"
-            "QPushButton:focus { border: 2px solid palette(highlight); }"));
+        setStyleSheet(QStringLiteral("QPushButton { border: 1px solid palette(shadow); background-color: %1; }"
+                                     "QPushButton:pressed { background-color: palette(midlight); }"
+                                     "QPushButton:focus { border: 2px solid palette(highlight); }")
+                          .arg(face.name()));
     }
     connect(this, &QPushButton::clicked, this, [this] {
         if (Click && !ending) Click();
@@ -239,6 +241,8 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 void TextBox::SetText(const QString& text) {
     qsizetype nul = text.indexOf(QChar(u'\0'));
     setText(nul < 0 ? text : text.left(nul));
+    // A native edit box puts the caret at the start, so a long text shows its beginning.
+    setCursorPosition(0);
 }
 
 void TextBox::SetForeColor(const QColor& c) {
@@ -283,6 +287,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     // Names keep their trailing spaces; a scroll bar for them would only hide a row.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTextElideMode(Qt::ElideNone);
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
