@@ -7,6 +7,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 MAX_RECORDS = 32767;
@@ -31,15 +33,15 @@ QString VerbOf(const VerbRecord& rec) {
 }
 
 // Whether record field k must hold a form. The imperative has no je, il or
-// ils. An impersonal verb (falloir, pleuvoir) has only il forms and may lack
-// a present participle.
-bool Expected(int k, bool impersonal) {
+// ils, and some verbs (pouvoir, falloir) have none at all. An impersonal verb
+// (falloir, pleuvoir) has only il forms and may lack a present participle.
+bool Expected(int k, bool impersonal, bool imperative) {
     if (k < HEAD_FIELDS)
         return !(impersonal && (k == 2 || k == 4));
     const int tense = (k - HEAD_FIELDS) / PERSON_COUNT;
     const int person = (k - HEAD_FIELDS) % PERSON_COUNT;
     if (tense == 7)
-        return !impersonal && (person == 1 || person == 3 || person == 4);
+        return imperative && (person == 1 || person == 3 || person == 4);
     return !impersonal || person == 2;
 }
 
@@ -57,6 +59,31 @@ bool Impersonal(const char* rec) {
             return false;
     }
     return !Blank(rec + (HEAD_FIELDS + 2) * FIELD_BYTES);
+}
+
+bool HasImperative(const char* rec) {
+    for (int p : {1, 3, 4})
+        if (!Blank(rec + (HEAD_FIELDS + 7 * PERSON_COUNT + p) * FIELD_BYTES))
+            return true;
+    return false;
+}
+
+// Display columns of text in a terminal: East Asian wide characters take two.
+int Columns(const QString& text) {
+    int n = 0;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool wide = (u >= 0x1100 && u <= 0x115f) || (u >= 0x2e80 && u <= 0xa4cf) ||
+                          (u >= 0xac00 && u <= 0xd7a3) || (u >= 0xf900 && u <= 0xfaff) ||
+                          (u >= 0xfe30 && u <= 0xfe4f) || (u >= 0xff00 && u <= 0xff60) ||
+                          (u >= 0xffe0 && u <= 0xffe6);
+        n += wide ? 2 : 1;
+    }
+    return n;
+}
+
+QString Pad(const QString& text, int width) {
+    return text + QString(std::max(0, width - Columns(text)), u' ');
 }
 
 }  // namespace
@@ -89,6 +116,7 @@ QList<Fault> CheckFile(const QByteArray& bytes) {
         DecodeRecord(rec.constData(), &decoded);
         const QString verb = VerbOf(decoded);
         const bool impersonal = Impersonal(rec.constData());
+        const bool imperative = HasImperative(rec.constData());
         const auto add = [&](Fault::Kind kind, int k, const QString& what) {
             faults.append({kind, n, k,
                            QStringLiteral("record %1 (%2) field %3 (%4): %5")
@@ -119,7 +147,7 @@ QList<Fault> CheckFile(const QByteArray& bytes) {
                     QStringLiteral("bytes after the text are not spaces: \"%1\" can never be "
                                    "typed")
                         .arg(QString::fromLatin1(raw.toHex(' '))));
-            if (Blank(f) && Expected(k, impersonal))
+            if (Blank(f) && Expected(k, impersonal, imperative))
                 add(Fault::EmptySlot, k, QStringLiteral("empty, but a form is expected"));
         }
     }
@@ -132,11 +160,8 @@ QString ListTable(const QByteArray& bytes) {
     const auto row = [&](const QStringList& cols) {
         out += QStringLiteral("%1  %2  %3  %4  %5  %6\n")
                    .arg(cols[0], 5)
-                   .arg(cols[1], -20)
-                   .arg(cols[2], -20)
-                   .arg(cols[3], -20)
-                   .arg(cols[4], -6)
-                   .arg(cols[5]);
+                   .arg(Pad(cols[1], 20), Pad(cols[2], 20), Pad(cols[3], 20), Pad(cols[4], 6),
+                        cols[5]);
     };
     row({QStringLiteral("#"), QStringLiteral("name"), QStringLiteral("past participle"),
          QStringLiteral("present participle"), QStringLiteral("aux"), QStringLiteral("gerund")});
