@@ -117,6 +117,7 @@ QList<Fault> CheckFile(const QByteArray& bytes) {
         const QString verb = VerbOf(decoded);
         const bool impersonal = Impersonal(rec.constData());
         const bool imperative = HasImperative(rec.constData());
+        const bool partial = n * RECORD_BYTES > size;
         const auto add = [&](Fault::Kind kind, int k, const QString& what) {
             faults.append({kind, n, k,
                            QStringLiteral("record %1 (%2) field %3 (%4): %5")
@@ -147,7 +148,8 @@ QList<Fault> CheckFile(const QByteArray& bytes) {
                     QStringLiteral("bytes after the text are not spaces: \"%1\" can never be "
                                    "typed")
                         .arg(QString::fromLatin1(raw.toHex(' '))));
-            if (Blank(f) && Expected(k, impersonal, imperative))
+            // A record the file holds in part is reported once, above.
+            if (!partial && Blank(f) && Expected(k, impersonal, imperative))
                 add(Fault::EmptySlot, k, QStringLiteral("empty, but a form is expected"));
         }
     }
