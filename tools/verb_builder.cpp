@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <cstring>
+
 namespace {
 
 constexpr const char* TENSE_KEYS[TENSE_COUNT] = {"pres",    "imparf", "fut", "subj",
@@ -54,10 +56,6 @@ bool Columns(const QString& path, const std::pair<int, QString>& line, int n, QS
         return false;
     }
     return true;
-}
-
-void PutField(QByteArray* record, int k, const QByteArray& bytes) {
-    record->replace(k * FIELD_BYTES, bytes.size(), bytes);
 }
 
 }  // namespace
@@ -184,47 +182,57 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
                      .arg(infinitive, templ->ending, *templateName);
         return false;
     }
-    const QString radical = infinitive.left(infinitive.size() - templ->ending.size());
+    const QByteArray radical =
+        ToNotation(infinitive.left(infinitive.size() - templ->ending.size())).toUtf8();
 
-    // Accented forms by field; the first alternative unless corrected.
-    std::array<QString, FIELD_COUNT> forms;
-    for (int k = 1; k < FIELD_COUNT; ++k) {
-        const QStringList& endings = templ->forms[static_cast<size_t>(k)];
-        if (!endings.isEmpty())
-            forms[static_cast<size_t>(k)] = radical + endings.first();
-    }
+    // Our corrections, typed, by field.
+    std::array<std::optional<QByteArray>, FIELD_COUNT> fixes;
     for (const ProjectData::Fix& fix : project.fixes.value(infinitive))
-        forms[static_cast<size_t>(fix.field)] = fix.form;
-    forms[3] = project.etre.contains(infinitive) ? QStringLiteral("être") : QStringLiteral("avoir");
-    forms[4] = forms[2].isEmpty() ? QString() : QStringLiteral("en ") + forms[2];
+        fixes[static_cast<size_t>(fix.field)] = ToNotation(fix.form).toUtf8();
 
     record->fill(' ', RECORD_BYTES);
+    char* out = record->data();
+    const auto fail = [&](int k, const QString& text, const char* why) {
+        *error = QStringLiteral("%1: field %2 (%3) \"%4\" %5")
+                     .arg(infinitive)
+                     .arg(k)
+                     .arg(FieldName(k), text, QLatin1String(why));
+        return false;
+    };
+    // Field k holds a + b; a form that does not fit rejects the verb.
+    const auto put = [&](int k, const QByteArray& a, const QByteArray& b) {
+        if (a.size() + b.size() > FIELD_BYTES)
+            return fail(k, QString::fromUtf8(a + b), "is longer than 20 characters");
+        std::memcpy(out + k * FIELD_BYTES, a.constData(), static_cast<size_t>(a.size()));
+        std::memcpy(out + k * FIELD_BYTES + a.size(), b.constData(), static_cast<size_t>(b.size()));
+        return true;
+    };
+
     const QByteArray name =
         NameField(infinitive, withGloss ? project.glosses.value(infinitive) : QString());
-    if (name.size() > FIELD_BYTES) {
-        *error = QStringLiteral("%1: field 0 (name) \"%2\" is longer than 20 characters")
-                     .arg(infinitive, QString::fromLatin1(name));
+    if (!put(0, name, QByteArray()))
         return false;
-    }
-    PutField(record, 0, name);
     for (int k = 1; k < FIELD_COUNT; ++k) {
-        const QString text = ToNotation(forms[static_cast<size_t>(k)]);
-        QByteArray bytes;
-        if (!EncodeCp932(text, &bytes) || bytes.size() != text.size()) {
-            *error = QStringLiteral("%1: field %2 (%3) \"%4\" has a letter outside our notation")
-                         .arg(infinitive)
-                         .arg(k)
-                         .arg(FieldName(k), text);
-            return false;
+        const auto i = static_cast<size_t>(k);
+        if (k == 3) {
+            if (!put(k, project.etre.contains(infinitive) ? "e^tre" : "avoir", QByteArray()))
+                return false;
+        } else if (k == 4) {
+            const QByteArray present = QByteArray(out + 2 * FIELD_BYTES, FIELD_BYTES).trimmed();
+            if (!present.isEmpty() && !put(k, "en ", present))
+                return false;
+        } else if (fixes[i]) {
+            if (!put(k, *fixes[i], QByteArray()))
+                return false;
+        } else if (!templ->forms[i].isEmpty()) {
+            if (!put(k, radical, templ->typed[i]))
+                return false;
         }
-        if (bytes.size() > FIELD_BYTES) {
-            *error = QStringLiteral("%1: field %2 (%3) \"%4\" is longer than 20 characters")
-                         .arg(infinitive)
-                         .arg(k)
-                         .arg(FieldName(k), text);
-            return false;
+        for (int b = 0; b < FIELD_BYTES; ++b) {
+            if (static_cast<unsigned char>(out[k * FIELD_BYTES + b]) >= 0x80)
+                return fail(k, QString::fromUtf8(out + k * FIELD_BYTES, FIELD_BYTES).trimmed(),
+                            "has a letter outside our notation");
         }
-        PutField(record, k, bytes);
     }
     return true;
 }

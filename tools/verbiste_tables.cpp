@@ -1,5 +1,7 @@
 #include "verbiste_tables.h"
 
+#include "notation.h"
+
 #include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
@@ -142,8 +144,12 @@ bool ReadTemplates(QIODevice& in, const QString& fileName, VerbTables* tables, Q
                     break;
                 if (t == QXmlStreamReader::StartElement && xml.name() == u"i") {
                     const QString ending = xml.readElementText();
-                    if (field >= 0)
-                        current->forms[static_cast<size_t>(field)] << ending;
+                    if (field < 0)
+                        continue;
+                    QStringList& forms = current->forms[static_cast<size_t>(field)];
+                    if (forms.isEmpty())
+                        current->typed[static_cast<size_t>(field)] = ToNotation(ending).toUtf8();
+                    forms << ending;
                 }
             }
             --depth;

@@ -19,6 +19,9 @@ struct VerbTemplate {
     // 5 + tense * 6 + person); each slot lists the alternatives in the order
     // the data gives them, none for a form that does not exist.
     std::array<QStringList, FIELD_COUNT> forms;
+    // The first alternative of each slot in our ASCII notation, made once
+    // here so that building thousands of verbs only copies bytes.
+    std::array<QByteArray, FIELD_COUNT> typed;
 };
 
 struct VerbTables {
