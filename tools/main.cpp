@@ -87,6 +87,19 @@ bool Parse(QCommandLineParser& parser, const QString& command, const QStringList
     return true;
 }
 
+// Parses a command whose first argument names a file, and reads that file.
+bool ParseAndRead(QCommandLineParser& parser, const QString& command, const QStringList& args,
+                  qsizetype maxPositional, QByteArray* bytes, int* exit) {
+    if (!Parse(parser, command, args, 1, maxPositional, exit))
+        return false;
+    QString error;
+    if (!ReadAll(parser.positionalArguments().first(), bytes, &error)) {
+        *exit = Fail(error);
+        return false;
+    }
+    return true;
+}
+
 int Build(const QStringList& args) {
     QCommandLineParser p;
     const QCommandLineOption all(QStringLiteral("all"),
@@ -126,7 +139,7 @@ int Build(const QStringList& args) {
     if (!BuildFile(request, &report, &error))
         return Fail(error + QStringLiteral("\nnothing written"));
     for (const QString& r : report.rejected) Err() << "left out: " << r << '\n';
-    Err() << request.output << ": " << report.written << " verbs";
+    Err() << request.output << ": " << report.written << (report.written == 1 ? " verb" : " verbs");
     if (!report.rejected.isEmpty())
         Err() << ", " << report.rejected.size() << " left out";
     Err() << Qt::endl;
@@ -137,12 +150,9 @@ int List(const QStringList& args) {
     QCommandLineParser p;
     p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
     int exit = OK;
-    if (!Parse(p, QStringLiteral("list"), args, 1, 1, &exit))
-        return exit;
     QByteArray bytes;
-    QString error;
-    if (!ReadAll(p.positionalArguments().first(), &bytes, &error))
-        return Fail(error);
+    if (!ParseAndRead(p, QStringLiteral("list"), args, 1, &bytes, &exit))
+        return exit;
     Out() << ListTable(bytes);
     return OK;
 }
@@ -154,13 +164,10 @@ int Show(const QStringList& args) {
                             QStringLiteral("Infinitives or record numbers; all when none."),
                             QStringLiteral("[VERB...]"));
     int exit = OK;
-    if (!Parse(p, QStringLiteral("show"), args, 1, -1, &exit))
-        return exit;
-    QStringList names = p.positionalArguments();
     QByteArray bytes;
-    QString error;
-    if (!ReadAll(names.takeFirst(), &bytes, &error))
-        return Fail(error);
+    if (!ParseAndRead(p, QStringLiteral("show"), args, -1, &bytes, &exit))
+        return exit;
+    const QStringList names = p.positionalArguments().mid(1);
     const qint64 count = RecordCount(bytes.size());
     QList<qint64> records;
     if (names.isEmpty())
@@ -181,13 +188,10 @@ int Check(const QStringList& args) {
     QCommandLineParser p;
     p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
     int exit = OK;
-    if (!Parse(p, QStringLiteral("check"), args, 1, 1, &exit))
+    QByteArray bytes;
+    if (!ParseAndRead(p, QStringLiteral("check"), args, 1, &bytes, &exit))
         return exit;
     const QString path = p.positionalArguments().first();
-    QByteArray bytes;
-    QString error;
-    if (!ReadAll(path, &bytes, &error))
-        return Fail(error);
     const QList<Fault> faults = CheckFile(bytes);
     for (const Fault& f : faults) Out() << path << ": " << f.message << '\n';
     Out() << path << ": " << RecordCount(bytes.size()) << " records, " << faults.size()
@@ -203,13 +207,11 @@ int Import(const QStringList& args) {
     p.addOption(output);
     p.addPositionalArgument(QStringLiteral("TSV"), QStringLiteral("UTF-8, one verb a line."));
     int exit = OK;
-    if (!Parse(p, QStringLiteral("import"), args, 1, 1, &exit))
+    QByteArray text, records;
+    if (!ParseAndRead(p, QStringLiteral("import"), args, 1, &text, &exit))
         return exit;
     const QString path = p.positionalArguments().first();
-    QByteArray text, records;
     QString error;
-    if (!ReadAll(path, &text, &error))
-        return Fail(error);
     if (!ImportTsv(QString::fromUtf8(text), path, &records, &error) ||
         !WriteWhole(p.value(output), records, &error))
         return Fail(error + QStringLiteral("\nnothing written"));
@@ -224,12 +226,10 @@ int Export(const QStringList& args) {
     p.addOption(output);
     p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
     int exit = OK;
-    if (!Parse(p, QStringLiteral("export"), args, 1, 1, &exit))
-        return exit;
     QByteArray bytes;
+    if (!ParseAndRead(p, QStringLiteral("export"), args, 1, &bytes, &exit))
+        return exit;
     QString error;
-    if (!ReadAll(p.positionalArguments().first(), &bytes, &error))
-        return Fail(error);
     const QByteArray tsv = ExportTsv(bytes).toUtf8();
     if (!p.isSet(output)) {
         std::fwrite(tsv.constData(), 1, static_cast<size_t>(tsv.size()), stdout);
