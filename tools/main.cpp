@@ -81,7 +81,8 @@ bool Parse(QCommandLineParser& parser, const QString& command, const QStringList
     }
     const qsizetype n = parser.positionalArguments().size();
     if (n < minPositional || (maxPositional >= 0 && n > maxPositional)) {
-        *exit = Fail(QStringLiteral("%1: wrong number of arguments (see %1 --help)").arg(command));
+        *exit = Fail(QStringLiteral("%1: wrong number of arguments (see ronberika-verbs %1 --help)")
+                         .arg(command));
         return false;
     }
     return true;

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QTextStream>
 
 #include <cstring>
 
@@ -27,17 +26,15 @@ bool ReadLines(const QString& path, QList<std::pair<int, QString>>* lines, QStri
         *error = QStringLiteral("%1: %2").arg(path, f.errorString());
         return false;
     }
-    QTextStream in(&f);
-    in.setEncoding(QStringConverter::Utf8);
-    int number = 0;
-    while (!in.atEnd()) {
-        QString line = in.readLine();
-        ++number;
+    // Read whole, not through QTextStream, so that a pipe is read to its end.
+    const QStringList text = QString::fromUtf8(f.readAll()).split(u'\n');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QString line = text[i];
         const qsizetype hash = line.indexOf(u'#');
         if (hash >= 0)
             line.truncate(hash);
         if (!line.trimmed().isEmpty())
-            lines->append({number, line});
+            lines->append({static_cast<int>(i + 1), line});
     }
     return true;
 }
