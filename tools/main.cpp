@@ -1,4 +1,4 @@
-// ronberika-verbs: makes, inspects and converts "fra_verb.dat" files.
+// ronberika-verbs: makes, examines and converts "fra_verb.dat" files.
 #include "verb_builder.h"
 #include "verb_file.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 const char USAGE[] =
     "Usage: ronberika-verbs COMMAND [options] ...\n"
-    "Makes, inspects and converts the verb data file \"fra_verb.dat\" of ロンベリカ.\n"
+    "Makes, examines and converts the verb data file \"fra_verb.dat\" of ロンベリカ.\n"
     "\n"
     "Commands:\n"
     "  build [LIST] [--all]  build a file from verbiste's tables and a list of infinitives\n"
