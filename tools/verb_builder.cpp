@@ -159,24 +159,23 @@ QByteArray NameField(const QString& infinitive, const QString& gloss) {
 
 bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QString& infinitive,
                  bool withGloss, QByteArray* record, QString* error) {
-    const auto templateName = project.templateFixes.contains(infinitive)
-                                  ? std::optional(project.templateFixes.value(infinitive))
-                                  : (tables.templateOf.contains(infinitive)
-                                         ? std::optional(tables.templateOf.value(infinitive))
-                                         : std::nullopt);
-    if (!templateName) {
+    // Our own choice of template, for a verb verbiste lacks or conjugates wrongly, wins.
+    QString templateName = project.templateFixes.value(infinitive);
+    if (templateName.isEmpty())
+        templateName = tables.templateOf.value(infinitive);
+    if (templateName.isEmpty()) {
         *error = QStringLiteral("%1: not in the verb tables").arg(infinitive);
         return false;
     }
-    const auto templ = tables.templates.constFind(*templateName);
+    const auto templ = tables.templates.constFind(templateName);
     if (templ == tables.templates.cend()) {
         *error = QStringLiteral("%1: template \"%2\" not in the conjugation tables")
-                     .arg(infinitive, *templateName);
+                     .arg(infinitive, templateName);
         return false;
     }
     if (!infinitive.endsWith(templ->ending)) {
         *error = QStringLiteral("%1: does not end in \"%2\" as its template \"%3\" does")
-                     .arg(infinitive, templ->ending, *templateName);
+                     .arg(infinitive, templ->ending, templateName);
         return false;
     }
     const QByteArray radical =
