@@ -219,8 +219,10 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption, bool flat)
         QPalette p = palette();
         p.setColor(QPalette::Button, SystemWindow());
         setPalette(p);
+        // A style sheet's palette() means the application's palette, never the
+        // widget's: name the system window colour itself.
         setStyleSheet(QStringLiteral(
-            "QPushButton { border: 1px solid palette(shadow); background-color: palette(button); }"
+            "QPushButton { border: 1px solid palette(shadow); background-color: palette(base); }"
             "QPushButton:pressed { background-color: palette(midlight); }"
             "QPushButton:focus { border: 2px solid palette(highlight); }"));
     }
