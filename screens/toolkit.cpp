@@ -241,6 +241,9 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 void TextBox::SetText(const QString& text) {
     qsizetype nul = text.indexOf(QChar(u'\0'));
     setText(nul < 0 ? text : text.left(nul));
+    // The caret goes to the start, as in a native edit box: at the end, a hint
+    // padded with spaces would scroll its first letters out of sight.
+    setCursorPosition(0);
 }
 
 void TextBox::SetForeColor(const QColor& c) {
@@ -285,6 +288,9 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     // Names keep their trailing spaces; a scroll bar for them would only hide a row.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Too long a row is cut at the edge: an ellipsis would stand for the
+    // trailing spaces as if more of the name were hidden.
+    setTextElideMode(Qt::ElideNone);
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);

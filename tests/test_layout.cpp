@@ -289,6 +289,30 @@ private slots:
         Row("Label1(0)", 360, 2640, 495, 255, "男性", P_GOTHIC, 12, YELLOW, WindowText(), Left);
     }
     void articleScreen() { Check(ScreenId::Othr, "RBK_OTHR"); }
+
+    // A verb's name is listed with its trailing spaces; where that is wider
+    // than the list, the row is cut at the edge and looks like the bare name,
+    // with no ellipsis standing for the spaces.
+    void longRowsAreCutNotShortened() {
+        QWidget window;
+        tk::ListBox list(&window);
+        tk::Place(&list, 960, 720, 2055, 1020);
+        list.setFont(tk::MakeFont(MINCHO, 12));
+        const QString name = QStringLiteral("aimer 愛する");
+        list.AddItem(name.leftJustified(20, u' '));
+        list.AddItem(name);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QFontMetrics(list.font()).horizontalAdvance(list.item(0)->text()) >
+                list.viewport()->width());
+        const QImage shown = list.viewport()->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        auto row = [&](int r) {
+            const QRect logical = list.visualItemRect(list.item(r));
+            return shown.copy(QRect(logical.topLeft() * ratio, logical.size() * ratio));
+        };
+        QCOMPARE(row(0), row(1));
+    }
 };
 
 QTEST_MAIN(TestLayout)
