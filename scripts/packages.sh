@@ -5,5 +5,6 @@ DATA_PACKAGES=(verbiste)
 # The install and package checks run the desktop's validators and CPack's
 # dependency scan.
 TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file)
-# The screenshot script drives the program under a virtual X server.
-SCREENSHOT_PACKAGES=(xvfb xauth xdotool imagemagick)
+# The screenshot script drives the program under a virtual X server with a
+# window manager.
+SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool imagemagick)
