@@ -97,6 +97,8 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("executable");
         QTest::newRow("program") << "bin/ronberika" << true;
+        if (RBK_HAS_DATA_TOOL)
+            QTest::newRow("data tool") << "bin/ronberika-verbs" << true;
         QTest::newRow("desktop entry") << "share/applications/" + APP_ID + ".desktop" << false;
         QTest::newRow("metainfo") << "share/metainfo/" + APP_ID + ".metainfo.xml" << false;
         for (int size : {16, 32, 48})
@@ -117,7 +119,7 @@ private slots:
     void verbData() {
         const QString built = QStringLiteral(RBK_DATA_FILE);
         const QString installed = Installed("share/ronberika/fra_verb.dat");
-        if (!RBK_DATA_REQUIRED && !QFileInfo::exists(built))
+        if (!RBK_HAS_DATA_TOOL && !QFileInfo::exists(built))
             QSKIP("this build makes no default data");
         QVERIFY2(QFileInfo(installed).isFile(), "fra_verb.dat is not installed");
         QCOMPARE(Contents(installed), Contents(built));
