@@ -221,10 +221,12 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption, bool flat)
         QPalette p = palette();
         p.setColor(QPalette::Button, face);
         setPalette(p);
-        setStyleSheet(QStringLiteral("QPushButton { border: 1px solid palette(shadow); background-color: %1; }"
-                                     "QPushButton:pressed { background-color: palette(midlight); }"
-                                     "QPushButton:focus { border: 2px solid palette(highlight); }")
-                          .arg(face.name()));
+        // A style sheet's palette() means the application's palette, never the
+        // widget's: name the system window colour itself.
+        setStyleSheet(QStringLiteral(
+            "QPushButton { border: 1px solid palette(shadow); background-color: palette(base); }"
+            "QPushButton:pressed { background-color: palette(midlight); }"
+            "QPushButton:focus { border: 2px solid palette(highlight); }"));
     }
     connect(this, &QPushButton::clicked, this, [this] {
         if (Click && !ending) Click();
@@ -241,7 +243,8 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 void TextBox::SetText(const QString& text) {
     qsizetype nul = text.indexOf(QChar(u'\0'));
     setText(nul < 0 ? text : text.left(nul));
-    // A native edit box puts the caret at the start, so a long text shows its beginning.
+    // The caret goes to the start, as in a native edit box: at the end, a hint
+    // padded with spaces would scroll its first letters out of sight.
     setCursorPosition(0);
 }
 
@@ -287,6 +290,8 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     // Names keep their trailing spaces; a scroll bar for them would only hide a row.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Too long a row is cut at the edge: an ellipsis would stand for the
+    // trailing spaces as if more of the name were hidden.
     setTextElideMode(Qt::ElideNone);
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);

@@ -2,4 +2,9 @@
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev)
 RUNTIME_PACKAGES=(qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho)
 DATA_PACKAGES=(verbiste)
-TEST_PACKAGES=(xvfb xauth)
+# The install and package checks run the desktop's validators and CPack's
+# dependency scan.
+TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file)
+# The screenshot script drives the program under a virtual X server with a
+# window manager.
+SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool imagemagick)

@@ -65,6 +65,13 @@ void TypeText(QWidget* w, const QString& text) {
     }
 }
 
+tk::Screen* ShowAlone(Program& program, ScreenId id) {
+    if (id != ScreenId::Main) program.Find(ScreenId::Main)->Hide();
+    program.ShowScreen(id);
+    Settle();
+    return program.Find(id);
+}
+
 std::unique_ptr<Program> StartProgram() {
     SetUpApplication();
     auto program = std::make_unique<Program>();

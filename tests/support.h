@@ -60,3 +60,5 @@ void TypeText(QWidget* w, const QString& text);
 
 // A program started the way main() starts it, with its windows.
 std::unique_ptr<Program> StartProgram();
+// Shows one screen with the main screen hidden, as its menu button would.
+tk::Screen* ShowAlone(Program& program, ScreenId id);
