@@ -37,7 +37,7 @@ void Program::ShowScreen(ScreenId id) {
 void SetUpApplication() {
     QApplication::setApplicationName(QStringLiteral("ronberika"));
     QApplication::setApplicationDisplayName(QString());
-    QApplication::setDesktopFileName(QStringLiteral("ronberika"));
+    QApplication::setDesktopFileName(QStringLiteral(RBK_APP_ID));
     // The program ends itself, from the main screen; hiding every window is
     // only a step between two screens.
     QApplication::setQuitOnLastWindowClosed(false);

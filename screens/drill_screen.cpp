@@ -29,20 +29,28 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
     // "？", the list.
     for (const Rect& r : layout.boxes) {
         auto* box = new tk::TextBox(this);
+        box->setObjectName(QStringLiteral("V_CONJ(%1)").arg(V_CONJ.size()));
         tk::Place(box, r.left, r.top, r.width, r.height);
         box->setFont(Mincho(12));
         V_CONJ.push_back(box);
     }
     Command1 = new tk::CommandButton(this, QStringLiteral("開始"));
+    Command1->setObjectName(QStringLiteral("Command1"));
     SetButtonLook(Command1, {layout.startLeft, 4440, 1215, 495}, PGothic(12));
     Command2 = new tk::CommandButton(this, QStringLiteral("キャンセル"));
+    Command2->setObjectName(QStringLiteral("Command2"));
     SetButtonLook(Command2, {4200, 4440, 1332, 492}, PGothic(12));
     V_MSG = new tk::TextBox(this);
+    V_MSG->setObjectName(QStringLiteral("V_MSG"));
     tk::Place(V_MSG, 6600, 2640, 855, 495);
     V_MSG->setFont(Mincho(12));
     Command3 = new tk::CommandButton(this, QStringLiteral("？"));
+    Command3->setObjectName(QStringLiteral("Command3"));
+    // A screen reader would only say "question mark".
+    Command3->setAccessibleName(QStringLiteral("ヒント"));
     SetButtonLook(Command3, {6720, 4320, 732, 612}, Gothic(18, true));
     List1 = new tk::ListBox(this);
+    List1->setObjectName(QStringLiteral("List1"));
     tk::Place(List1, layout.list1.left, layout.list1.top, layout.list1.width, layout.list1.height);
     List1->setFont(layout.listFont);
 
@@ -54,8 +62,12 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
                        static_cast<QWidget*>(List1)})
         setTabOrder(previous, w), previous = w;
 
-    Label5 = AddLabel(QStringLiteral("判定"), {6720, 2160, 615, 255}, PGothic(12), true);
-    Label3 = AddLabel(layout.listTitle, layout.listTitleRect, PGothic(12), layout.listTitleCentred);
+    Label5 = AddLabel(QStringLiteral("Label5"), QStringLiteral("判定"), {6720, 2160, 615, 255},
+                      PGothic(12), true);
+    Label3 = AddLabel(QStringLiteral("Label3"), layout.listTitle, layout.listTitleRect, PGothic(12),
+                      layout.listTitleCentred);
+    V_MSG->setAccessibleName(Label5->text());
+    List1->setAccessibleName(Label3->text());
 
     AnswerSheet::Widgets w{V_CONJ, V_MSG, Command3, Command2, List1};
     sheet_ = std::make_unique<AnswerSheet>(state_.ANSWER, w, [this] {
@@ -65,9 +77,10 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
     V_CONJ.front()->setFocus();
 }
 
-tk::Label* DrillScreen::AddLabel(const QString& caption, const Rect& r, const QFont& font,
-                                 bool centred, const QColor& text) {
+tk::Label* DrillScreen::AddLabel(const QString& name, const QString& caption, const Rect& r,
+                                 const QFont& font, bool centred, const QColor& text) {
     auto* label = new tk::Label(this, caption);
+    label->setObjectName(name);
     tk::Place(label, r.left, r.top, r.width, r.height);
     label->setFont(font);
     label->setAlignment(Qt::AlignTop | (centred ? Qt::AlignHCenter : Qt::AlignLeft));
@@ -78,18 +91,31 @@ tk::Label* DrillScreen::AddLabel(const QString& caption, const Rect& r, const QF
 
 std::array<tk::Label*, 3> DrillScreen::AddPersonLabels() {
     std::array<tk::Label*, 3> labels;
-    labels[2] = AddLabel(QStringLiteral("３人称"), {360, 3600, 735, 255}, PGothic(12), false);
-    labels[1] = AddLabel(QStringLiteral("２人称"), {360, 3120, 735, 255}, PGothic(12), false);
-    labels[0] = AddLabel(QStringLiteral("１人称"), {360, 2640, 735, 255}, PGothic(12), false);
+    labels[2] = AddLabel(QStringLiteral("Label1(2)"), QStringLiteral("３人称"),
+                         {360, 3600, 735, 255}, PGothic(12), false);
+    labels[1] = AddLabel(QStringLiteral("Label1(1)"), QStringLiteral("２人称"),
+                         {360, 3120, 735, 255}, PGothic(12), false);
+    labels[0] = AddLabel(QStringLiteral("Label1(0)"), QStringLiteral("１人称"),
+                         {360, 2640, 735, 255}, PGothic(12), false);
     return labels;
 }
 
-tk::ListBox* DrillScreen::AddList(const Rect& r, const QFont& font) {
+tk::ListBox* DrillScreen::AddList(const QString& name, const Rect& r, const QFont& font) {
     auto* list = new tk::ListBox(this);
+    list->setObjectName(name);
     tk::Place(list, r.left, r.top, r.width, r.height);
     list->setFont(font);
     setTabOrder(List1, list);
     return list;
+}
+
+void DrillScreen::NameBoxes(std::span<tk::Label* const> rows,
+                            std::span<tk::Label* const> columns) {
+    for (size_t i = 0; i < V_CONJ.size(); ++i) {
+        QString name = rows[i % rows.size()]->text();
+        if (!columns.empty()) name += u' ' + columns[i / rows.size()]->text();
+        V_CONJ[i]->setAccessibleName(name);
+    }
 }
 
 void DrillScreen::QueryUnload() { sheet_->OnCancel(); }

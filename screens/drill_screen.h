@@ -59,12 +59,17 @@ protected:
     DrillScreen(ProgramState& state, Navigator& nav, const Layout& layout);
 
     // Adds a label on the light yellow of all labels.
-    tk::Label* AddLabel(const QString& caption, const Rect& r, const QFont& font, bool centred,
+    tk::Label* AddLabel(const QString& name, const QString& caption, const Rect& r,
+                        const QFont& font, bool centred,
                         const QColor& text = tk::SystemWindowText());
     // "１人称" to "３人称" beside the person grid.
     std::array<tk::Label*, 3> AddPersonLabels();
     // A second list after List1 in the tab order (the verb screen's tenses).
-    tk::ListBox* AddList(const Rect& r, const QFont& font);
+    tk::ListBox* AddList(const QString& name, const Rect& r, const QFont& font);
+    // Names each answer box for assistive technology after the labels of its
+    // row and column ("１人称 単数"): box i stands in row i % rows.size() and
+    // column i / rows.size(); a screen of one column gives no columns.
+    void NameBoxes(std::span<tk::Label* const> rows, std::span<tk::Label* const> columns);
 
     // Closing the window by its close box leaves the drill as "キャンセル" does.
     void QueryUnload() override;

@@ -24,8 +24,8 @@ QPixmap FrenchFlag() {
     return pm;
 }
 
-QPixmap IconImage(int size) {
-    QPixmap pm(size, size);
+QImage IconImage(int size) {
+    QImage pm(size, size, QImage::Format_RGB32);
     pm.fill(QColor(255, 255, 0));
     QPainter p(&pm);
     const int m = size / 8;
@@ -38,7 +38,7 @@ QPixmap IconImage(int size) {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    icon.addPixmap(IconImage(16));
-    icon.addPixmap(IconImage(32));
+    icon.addPixmap(QPixmap::fromImage(IconImage(16)));
+    icon.addPixmap(QPixmap::fromImage(IconImage(32)));
     return icon;
 }

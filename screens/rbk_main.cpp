@@ -4,9 +4,10 @@
 
 namespace {
 
-tk::Label* MakeLabel(QWidget* parent, const QString& caption, int l, int t, int w, int h,
-                     const QFont& font) {
+tk::Label* MakeLabel(QWidget* parent, const QString& name, const QString& caption, int l, int t,
+                     int w, int h, const QFont& font) {
     auto* label = new tk::Label(parent, caption);
+    label->setObjectName(name);
     tk::Place(label, l, t, w, h);
     label->setFont(font);
     tk::SetBackground(label, tk::LightYellow());
@@ -27,28 +28,40 @@ RBK_MAIN::RBK_MAIN(ProgramState& state, Navigator& nav)
     const QFont gothic12 = tk::MakeFont(QStringLiteral("ＭＳ ゴシック"), 12);
     const QFont gothic24 = tk::MakeFont(QStringLiteral("ＭＳ ゴシック"), 24);
 
-    Label1 = MakeLabel(this, QStringLiteral("ロンベリカソフト"), 960, 720, 5775, 495, gothic24);
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("ロンベリカソフト"), 960, 720,
+                       5775, 495, gothic24);
     Label1->setWordWrap(true);
-    Label2[0] = MakeLabel(this, QStringLiteral("V1.0.0"), 3360, 1560, 735, 255, pGothic12);
-    Label2[1] = MakeLabel(this, QStringLiteral("フランス語 活用練習ドリル"), 1680, 2160, 3495, 255,
+    Label2[0] = MakeLabel(this, QStringLiteral("Label2(0)"), QStringLiteral("V1.0.0"), 3360, 1560,
+                          735, 255, pGothic12);
+    Label2[1] = MakeLabel(this, QStringLiteral("Label2(1)"),
+                          QStringLiteral("フランス語 活用練習ドリル"), 1680, 2160, 3495, 255,
                           pGothic12);
 
     // Created in tab order, so that "動詞" has the focus when the screen shows.
-    auto button = [this](const QString& caption, int l, int t, int w, int h, const QFont& font,
-                         bool flat) {
+    auto button = [this](const QString& name, const QString& caption, int l, int t, int w, int h,
+                         const QFont& font, bool flat) {
         auto* b = new tk::CommandButton(this, caption, flat);
+        b->setObjectName(name);
         tk::Place(b, l, t, w, h);
         b->setFont(font);
         return b;
     };
-    Command1 = button(QStringLiteral("動詞"), 360, 3600, 975, 495, gothic12, true);
-    Command2 = button(QStringLiteral("代名詞"), 3240, 3600, 975, 495, pGothic12, true);
-    Command3 = button(QStringLiteral("終了"), 6120, 3600, 1332, 1092, pGothic12, true);
-    Command4 = button(QStringLiteral("その他"), 4680, 3600, 975, 495, pGothic12, true);
+    Command1 = button(QStringLiteral("Command1"), QStringLiteral("動詞"), 360, 3600, 975, 495,
+                      gothic12, true);
+    Command2 = button(QStringLiteral("Command2"), QStringLiteral("代名詞"), 3240, 3600, 975, 495,
+                      pGothic12, true);
+    Command3 = button(QStringLiteral("Command3"), QStringLiteral("終了"), 6120, 3600, 1332, 1092,
+                      pGothic12, true);
+    Command4 = button(QStringLiteral("Command4"), QStringLiteral("その他"), 4680, 3600, 975, 495,
+                      pGothic12, true);
     Picture1 = new tk::PictureBox(this, FrenchFlag());
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    // A tab stop: a screen reader reaching it should say what it shows.
+    Picture1->setAccessibleName(QStringLiteral("フランス国旗"));
     tk::Place(Picture1, 240, 720, 480, 480);
     tk::SetBackground(Picture1, tk::Blue());
-    Command5 = button(QStringLiteral("分詞"), 1800, 3600, 975, 495, pGothic12, false);
+    Command5 = button(QStringLiteral("Command5"), QStringLiteral("分詞"), 1800, 3600, 975, 495,
+                      pGothic12, false);
 
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);

@@ -33,7 +33,10 @@ DrillScreen::Layout NounLayout() {
 RBK_NOUN::RBK_NOUN(ProgramState& state, Navigator& nav)
     : TableDrill(state, nav, NounLayout(), state.PRON_TBL, PRONOUNS,
                  QStringLiteral("代名詞を選択してください")) {
-    Label2[0] = AddLabel(QStringLiteral("単数"), {2160, 2040, 615, 255}, Mincho(12), true);
-    Label2[1] = AddLabel(QStringLiteral("複数"), {4320, 2040, 615, 255}, Mincho(12), true);
+    Label2[0] = AddLabel(QStringLiteral("Label2(0)"), QStringLiteral("単数"),
+                         {2160, 2040, 615, 255}, Mincho(12), true);
+    Label2[1] = AddLabel(QStringLiteral("Label2(1)"), QStringLiteral("複数"),
+                         {4320, 2040, 615, 255}, Mincho(12), true);
     Label1 = AddPersonLabels();
+    NameBoxes(Label1, Label2);
 }

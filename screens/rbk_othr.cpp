@@ -34,8 +34,13 @@ DrillScreen::Layout OthrLayout() {
 RBK_OTHR::RBK_OTHR(ProgramState& state, Navigator& nav)
     : TableDrill(state, nav, OthrLayout(), state.OTHR_TBL, ARTICLES,
                  QStringLiteral("項目を選択してください")) {
-    Label2[0] = AddLabel(QStringLiteral("単数"), {2160, 2040, 615, 255}, Mincho(12), true);
-    Label2[1] = AddLabel(QStringLiteral("複数"), {4440, 2040, 615, 255}, Mincho(12), true);
-    Label1[1] = AddLabel(QStringLiteral("女性"), {360, 3120, 495, 255}, PGothic(12), false);
-    Label1[0] = AddLabel(QStringLiteral("男性"), {360, 2640, 495, 255}, PGothic(12), false);
+    Label2[0] = AddLabel(QStringLiteral("Label2(0)"), QStringLiteral("単数"),
+                         {2160, 2040, 615, 255}, Mincho(12), true);
+    Label2[1] = AddLabel(QStringLiteral("Label2(1)"), QStringLiteral("複数"),
+                         {4440, 2040, 615, 255}, Mincho(12), true);
+    Label1[1] = AddLabel(QStringLiteral("Label1(1)"), QStringLiteral("女性"),
+                         {360, 3120, 495, 255}, PGothic(12), false);
+    Label1[0] = AddLabel(QStringLiteral("Label1(0)"), QStringLiteral("男性"),
+                         {360, 2640, 495, 255}, PGothic(12), false);
+    NameBoxes(Label1, Label2);
 }

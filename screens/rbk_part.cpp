@@ -19,10 +19,15 @@ DrillScreen::Layout PartLayout() {
 
 RBK_PART::RBK_PART(ProgramState& state, Navigator& nav) : DrillScreen(state, nav, PartLayout()) {
     const QColor text = tk::SystemButtonText();
-    Label1[3] = AddLabel(QStringLiteral("ジェロンディフ"), {1200, 3600, 1575, 255}, PGothic(12), false, text);
-    Label1[2] = AddLabel(QStringLiteral("助動詞"), {1200, 3120, 855, 255}, PGothic(12), false, text);
-    Label1[1] = AddLabel(QStringLiteral("現在分詞"), {1200, 2640, 1095, 255}, PGothic(12), false, text);
-    Label1[0] = AddLabel(QStringLiteral("過去分詞"), {1200, 2160, 1095, 255}, PGothic(12), false, text);
+    Label1[3] = AddLabel(QStringLiteral("Label1(3)"), QStringLiteral("ジェロンディフ"),
+                         {1200, 3600, 1575, 255}, PGothic(12), false, text);
+    Label1[2] = AddLabel(QStringLiteral("Label1(2)"), QStringLiteral("助動詞"),
+                         {1200, 3120, 855, 255}, PGothic(12), false, text);
+    Label1[1] = AddLabel(QStringLiteral("Label1(1)"), QStringLiteral("現在分詞"),
+                         {1200, 2640, 1095, 255}, PGothic(12), false, text);
+    Label1[0] = AddLabel(QStringLiteral("Label1(0)"), QStringLiteral("過去分詞"),
+                         {1200, 2160, 1095, 255}, PGothic(12), false, text);
+    NameBoxes(Label1, {});
 
     List1->LostFocus = [this] { Start(); };
     Command1->Click = [this] { Start(); };

@@ -17,11 +17,16 @@ DrillScreen::Layout VerbLayout() {
 }  // namespace
 
 RBK_VERB::RBK_VERB(ProgramState& state, Navigator& nav) : DrillScreen(state, nav, VerbLayout()) {
-    List2 = AddList({4200, 720, 2175, 1020}, Mincho(12));
-    Label4 = AddLabel(QStringLiteral("時制"), {4800, 360, 615, 255}, PGothic(12), true);
-    Label2[0] = AddLabel(QStringLiteral("単数"), {2160, 2160, 615, 255}, Mincho(12), true);
-    Label2[1] = AddLabel(QStringLiteral("複数"), {4560, 2160, 615, 255}, Mincho(12), true);
+    List2 = AddList(QStringLiteral("List2"), {4200, 720, 2175, 1020}, Mincho(12));
+    Label4 = AddLabel(QStringLiteral("Label4"), QStringLiteral("時制"), {4800, 360, 615, 255},
+                      PGothic(12), true);
+    Label2[0] = AddLabel(QStringLiteral("Label2(0)"), QStringLiteral("単数"),
+                         {2160, 2160, 615, 255}, Mincho(12), true);
+    Label2[1] = AddLabel(QStringLiteral("Label2(1)"), QStringLiteral("複数"),
+                         {4560, 2160, 615, 255}, Mincho(12), true);
     Label1 = AddPersonLabels();
+    NameBoxes(Label1, Label2);
+    List2->setAccessibleName(Label4->text());
 
     List1->LostFocus = [this] { List1_LostFocus(); };
     List2->LostFocus = [this] { Start(); };

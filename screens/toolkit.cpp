@@ -231,11 +231,15 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption, bool flat)
     // Enter and Space on a focused button click it, as users expect.
     setAutoDefault(true);
     if (flat) {
+        // Flat: a thin line on the system window colour, not the raised bevel.
+        const QColor face = SystemWindow();
         QPalette p = palette();
-        p.setColor(QPalette::Button, SystemWindow());
+        p.setColor(QPalette::Button, face);
         setPalette(p);
+        // A style sheet's palette() means the application's palette, never the
+        // widget's: name the system window colour itself.
         setStyleSheet(QStringLiteral(
-            "QPushButton { border: 1px solid palette(shadow); background-color: palette(button); }"
+            "QPushButton { border: 1px solid palette(shadow); background-color: palette(base); }"
             "QPushButton:pressed { background-color: palette(midlight); }"
             "QPushButton:focus { border: 2px solid palette(highlight); }"));
     }
@@ -254,6 +258,9 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
 void TextBox::SetText(const QString& text) {
     qsizetype nul = text.indexOf(QChar(u'\0'));
     setText(nul < 0 ? text : text.left(nul));
+    // The caret goes to the start, as in a native edit box: at the end, a hint
+    // padded with spaces would scroll its first letters out of sight.
+    setCursorPosition(0);
 }
 
 void TextBox::SetForeColor(const QColor& c) {
@@ -298,6 +305,9 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
     // Names keep their trailing spaces; a scroll bar for them would only hide a row.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Too long a row is cut at the edge: an ellipsis would stand for the
+    // trailing spaces as if more of the name were hidden.
+    setTextElideMode(Qt::ElideNone);
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);

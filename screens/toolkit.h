@@ -131,7 +131,7 @@ public:
     Q_DISABLE_COPY_MOVE(TextBox)
 
     QString Text() const { return text(); }
-    // Cut at the first NUL, as a native edit box does.
+    // Cut at the first NUL, as a native edit box does; the caret at the start.
     void SetText(const QString& text);
     void SetForeColor(const QColor& c);
     QColor ForeColor() const;

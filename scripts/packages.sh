@@ -2,5 +2,10 @@
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev)
 RUNTIME_PACKAGES=(qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho)
 DATA_PACKAGES=(verbiste)
-# clang and its runtimes: the sanitizer build and the fuzz targets.
-TEST_PACKAGES=(xvfb xauth clang libclang-rt-14-dev)
+# The install and package checks run the desktop's validators and CPack's
+# dependency scan; clang and its runtimes build the sanitizer tree and the
+# fuzz targets.
+TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev)
+# The screenshot script drives the program under a virtual X server with a
+# window manager.
+SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool imagemagick)

@@ -241,6 +241,13 @@ void TypeText(QWidget* w, const QString& text) {
     }
 }
 
+tk::Screen* ShowAlone(Program& program, ScreenId id) {
+    if (id != ScreenId::Main) program.Find(ScreenId::Main)->Hide();
+    program.ShowScreen(id);
+    Settle();
+    return program.Find(id);
+}
+
 std::unique_ptr<Program> StartProgram() {
     // The session starts here: whatever the test has made is the fixture.
     if (WorkDir::Current())

@@ -117,6 +117,8 @@ void TypeText(QWidget* w, const QString& text);
 
 // A program started the way main() starts it, with its windows.
 std::unique_ptr<Program> StartProgram();
+// Shows one screen with the main screen hidden, as its menu button would.
+tk::Screen* ShowAlone(Program& program, ScreenId id);
 
 // One run of the whole program (rbk_driver, whose message boxes are answered
 // at once and printed as "MSG <prompt>").

@@ -530,11 +530,12 @@ private slots:
         struct Instant : Clock {
             double t = 100.2;
             QString* seen;
+            int caret = -1;
             tk::TextBox* box;
             double SecondsSinceMidnight() override { return t; }
             double MonotonicSeconds() override { return t; }
             void Sleep(double dt) override {
-                if (seen->isEmpty()) *seen = box->Text();
+                if (seen->isEmpty()) *seen = box->Text(), caret = box->cursorPosition();
                 t += dt;
             }
         } clock;
@@ -544,6 +545,9 @@ private slots:
         s->Sheet().clock = &clock;
         QTest::mouseClick(s->Command3, Qt::LeftButton);
         QCOMPARE(seen, Padded("ceux"));
+        // Shown from its first letter: with the caret after the padding the
+        // box would scroll to it, and the form's first letters out of sight.
+        QCOMPARE(clock.caret, 0);
         QCOMPARE(Focus(), s->V_CONJ[2]);
         QCOMPARE(s->V_CONJ[2]->Text(), QString());
         s->Sheet().clock = &SystemClock();

@@ -1,0 +1,319 @@
+// Every control of every screen against its layout table: place and size in
+// pixels (twips / 15), caption, colours as painted and font as resolved on
+// this system (the IPA substitutes), and each screen's place and client size.
+// The tables are written out here from the layout, not from the screens' code.
+#include "support.h"
+
+#include "rbk_main.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QHash>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+const QColor BLUE(0, 0, 255);
+const QColor YELLOW(255, 255, 128);
+const QColor GREEN(128, 255, 128);
+
+const QString P_GOTHIC = QStringLiteral("ＭＳ Ｐゴシック");
+const QString GOTHIC = QStringLiteral("ＭＳ ゴシック");
+const QString MINCHO = QStringLiteral("ＭＳ 明朝");
+
+enum Align { NotALabel, Left, Centred };
+
+// What each named font must resolve to here.
+QString Substitute(const QString& family) {
+    static const QHash<QString, QString> ipa{
+        {P_GOTHIC, "IPAPGothic"}, {GOTHIC, "IPAGothic"}, {MINCHO, "IPAMincho"}};
+    return ipa.value(family);
+}
+
+// The system colours the layout names, as this program's style has them.
+QColor Window() {
+    return tk::SystemWindow();
+}
+QColor WindowText() {
+    return tk::SystemWindowText();
+}
+QColor ButtonText() {
+    return tk::SystemButtonText();
+}
+QColor DefaultButton() {
+    return QApplication::palette().color(QPalette::Button);
+}
+
+void Columns() {
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("font");  // empty: the control shows no text
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("text");
+    QTest::addColumn<int>("align");
+}
+
+// One control of a table (the screen itself is the row named after it).
+void Row(const char* control, int left, int top, int width, int height, const QString& caption,
+         const QString& font, int points, const QColor& back, const QColor& text,
+         Align align = NotALabel, bool bold = false) {
+    QTest::newRow(control) << QRect(left, top, width, height) << caption << font << points << bold
+                           << back << text << int(align);
+}
+
+// The colour covering most of the widget as painted: its background.
+QColor MostPainted(QWidget* w) {
+    const QImage image = w->grab().toImage();
+    QHash<QRgb, int> count;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) ++count[image.pixel(x, y) | 0xff000000u];
+    QRgb best = 0;
+    for (auto it = count.cbegin(); it != count.cend(); ++it)
+        if (it.value() > count.value(best))
+            best = it.key();
+    return QColor(best);
+}
+
+}  // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WorkDir> dir;
+    std::unique_ptr<Recorder> rec;
+    std::unique_ptr<Program> program;
+
+    tk::Screen* Open(ScreenId id) { return ShowAlone(*program, id); }
+
+    // Checks the current row against the control of that name on the screen.
+    void Check(ScreenId id, const char* screenName) {
+        QFETCH(QRect, twips);
+        QFETCH(QString, caption);
+        QFETCH(QString, font);
+        QFETCH(int, points);
+        QFETCH(bool, bold);
+        QFETCH(QColor, back);
+        QFETCH(QColor, text);
+        QFETCH(int, align);
+
+        tk::Screen* screen = Open(id);
+        QVERIFY(screen && screen->isVisible());
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        QWidget* w = name == QLatin1String(screenName) ? screen : screen->findChild<QWidget*>(name);
+        QVERIFY2(w, qPrintable(name + " is missing"));
+
+        const QRect px(tk::Px(twips.x()), tk::Px(twips.y()), tk::Px(twips.width()),
+                       tk::Px(twips.height()));
+        const QPalette pal = w->palette();
+        QPalette::ColorRole backRole = QPalette::Window, textRole = QPalette::WindowText;
+        QString shown;
+        if (w == screen) {
+            QCOMPARE(screen->pos(), px.topLeft());
+            QCOMPARE(screen->size(), px.size());
+            shown = screen->windowTitle();
+        } else {
+            QCOMPARE(w->geometry(), px);
+            QVERIFY(w->isVisible());
+            if (auto* b = qobject_cast<tk::CommandButton*>(w)) {
+                shown = b->text(), backRole = QPalette::Button, textRole = QPalette::ButtonText;
+            } else if (auto* t = qobject_cast<tk::TextBox*>(w)) {
+                shown = t->text(), backRole = QPalette::Base, textRole = QPalette::Text;
+            } else if (qobject_cast<tk::ListBox*>(w)) {
+                backRole = QPalette::Base, textRole = QPalette::Text;
+            } else if (auto* l = qobject_cast<QLabel*>(w)) {
+                shown = l->text();
+            }
+        }
+        QCOMPARE(shown, caption);
+        QCOMPARE(pal.color(backRole), back);
+        QCOMPARE(pal.color(textRole), text);
+        // The colour must also be what is painted, not only what is asked for.
+        if (back != DefaultButton())
+            QCOMPARE(MostPainted(w), back);
+
+        if (auto* l = qobject_cast<QLabel*>(w); l && align != NotALabel) {
+            const Qt::Alignment h = l->alignment() & Qt::AlignHorizontal_Mask;
+            QCOMPARE(h, align == Centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        }
+        if (font.isEmpty())
+            return;
+        QCOMPARE(w->font().family(), font);
+        const QFontInfo info(w->font());
+        QCOMPARE(info.family(), Substitute(font));
+        QCOMPARE(info.pointSize(), points);
+        QCOMPARE(info.bold(), bold);
+        // Legible: a caption fits its control on one line (the title wraps).
+        // A label's text stands at its top: its glyphs, not the font's whole
+        // line, must end inside it.
+        if (w != screen && !caption.isEmpty() && name != QLatin1String("Label1")) {
+            const QFontMetrics fm(w->font());
+            const int bottom = qobject_cast<QLabel*>(w)
+                                   ? fm.ascent() + fm.tightBoundingRect(caption).bottom()
+                                   : fm.height();
+            QVERIFY2(fm.horizontalAdvance(caption) <= w->width() && bottom <= w->height(),
+                     qPrintable(caption + " does not fit"));
+        }
+    }
+
+private slots:
+    void init() {
+        dir = std::make_unique<WorkDir>();
+        dir->WriteData(Record({"aimer", "aime'", "aimant", "avoir", "en aimant"}));
+        rec = std::make_unique<Recorder>();
+        program = StartProgram();
+        QVERIFY(rec->messages.isEmpty());
+    }
+    void cleanup() {
+        program.reset();
+        rec.reset();
+        dir.reset();
+    }
+
+    void mainScreen_data() {
+        Columns();
+        Row("RBK_MAIN", 1245, 2295, 7965, 5295, "ロンベリカ", "", 0, BLUE, BLUE);
+        Row("Command5", 1800, 3600, 975, 495, "分詞", P_GOTHIC, 12, DefaultButton(), ButtonText());
+        Row("Picture1", 240, 720, 480, 480, "", "", 0, BLUE, BLUE);
+        Row("Command4", 4680, 3600, 975, 495, "その他", P_GOTHIC, 12, Window(), ButtonText());
+        Row("Command3", 6120, 3600, 1332, 1092, "終了", P_GOTHIC, 12, Window(), ButtonText());
+        Row("Command2", 3240, 3600, 975, 495, "代名詞", P_GOTHIC, 12, Window(), ButtonText());
+        Row("Command1", 360, 3600, 975, 495, "動詞", GOTHIC, 12, Window(), ButtonText());
+        Row("Label2(1)", 1680, 2160, 3495, 255, "フランス語 活用練習ドリル", P_GOTHIC, 12, YELLOW,
+            WindowText(), Left);
+        Row("Label2(0)", 3360, 1560, 735, 255, "V1.0.0", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("Label1", 960, 720, 5775, 495, "ロンベリカソフト", GOTHIC, 24, YELLOW, WindowText(),
+            Left);
+    }
+    void mainScreen() { Check(ScreenId::Main, "RBK_MAIN"); }
+
+    void verbScreen_data() {
+        Columns();
+        Row("RBK_VERB", 1305, 1965, 7965, 5175, "動詞の活用練習", MINCHO, 24, GREEN, BLUE);
+        Row("List2", 4200, 720, 2175, 1020, "", MINCHO, 12, Window(), WindowText());
+        Row("List1", 960, 720, 2055, 1020, "", MINCHO, 12, Window(), WindowText());
+        Row("Command3", 6720, 4320, 732, 612, "？", GOTHIC, 18, Window(), ButtonText(), NotALabel,
+            true);
+        Row("V_MSG", 6600, 2640, 855, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("Command2", 4200, 4440, 1332, 492, "キャンセル", P_GOTHIC, 12, Window(), ButtonText());
+        Row("Command1", 1800, 4440, 1215, 495, "開始", P_GOTHIC, 12, Window(), ButtonText());
+        Row("V_CONJ(5)", 3720, 3480, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(4)", 3720, 3000, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(3)", 3720, 2520, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(2)", 1320, 3480, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(1)", 1320, 3000, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(0)", 1320, 2520, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("Label5", 6720, 2160, 615, 255, "判定", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+        Row("Label4", 4800, 360, 615, 255, "時制", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+        Row("Label3", 1560, 360, 615, 255, "動詞", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+        Row("Label2(0)", 2160, 2160, 615, 255, "単数", MINCHO, 12, YELLOW, WindowText(), Centred);
+        Row("Label2(1)", 4560, 2160, 615, 255, "複数", MINCHO, 12, YELLOW, WindowText(), Centred);
+        Row("Label1(2)", 360, 3600, 735, 255, "３人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("Label1(1)", 360, 3120, 735, 255, "２人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("Label1(0)", 360, 2640, 735, 255, "１人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+    }
+    void verbScreen() { Check(ScreenId::Verb, "RBK_VERB"); }
+
+    void participleScreen_data() {
+        Columns();
+        Row("RBK_PART", 1305, 1965, 7965, 5175, "分詞の活用練習", MINCHO, 24, GREEN, BLUE);
+        Row("List1", 480, 720, 2055, 1020, "", MINCHO, 12, Window(), WindowText());
+        Row("Command3", 6720, 4320, 732, 612, "？", GOTHIC, 18, Window(), ButtonText(), NotALabel,
+            true);
+        Row("V_MSG", 6600, 2640, 855, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("Command2", 4200, 4440, 1332, 492, "キャンセル", P_GOTHIC, 12, Window(), ButtonText());
+        Row("Command1", 1800, 4440, 1215, 495, "開始", P_GOTHIC, 12, Window(), ButtonText());
+        Row("V_CONJ(3)", 3120, 3480, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(2)", 3120, 3000, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(1)", 3120, 2520, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(0)", 3120, 2040, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("Label1(3)", 1200, 3600, 1575, 255, "ジェロンディフ", P_GOTHIC, 12, YELLOW,
+            ButtonText(), Left);
+        Row("Label1(2)", 1200, 3120, 855, 255, "助動詞", P_GOTHIC, 12, YELLOW, ButtonText(), Left);
+        Row("Label1(1)", 1200, 2640, 1095, 255, "現在分詞", P_GOTHIC, 12, YELLOW, ButtonText(),
+            Left);
+        Row("Label1(0)", 1200, 2160, 1095, 255, "過去分詞", P_GOTHIC, 12, YELLOW, ButtonText(),
+            Left);
+        Row("Label5", 6720, 2160, 615, 255, "判定", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+        Row("Label3", 1080, 360, 615, 255, "動詞", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+    }
+    void participleScreen() { Check(ScreenId::Part, "RBK_PART"); }
+
+    void pronounScreen_data() {
+        Columns();
+        Row("RBK_NOUN", 1305, 1965, 7965, 5175, "代名詞の活用練習", P_GOTHIC, 12, GREEN,
+            WindowText());
+        Row("List1", 960, 840, 2895, 780, "", P_GOTHIC, 12, Window(), WindowText());
+        Row("Command3", 6720, 4320, 732, 612, "？", GOTHIC, 18, Window(), ButtonText(), NotALabel,
+            true);
+        Row("V_MSG", 6600, 2640, 855, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("Command2", 4200, 4440, 1332, 492, "キャンセル", P_GOTHIC, 12, Window(), ButtonText());
+        Row("Command1", 1800, 4440, 1215, 495, "開始", P_GOTHIC, 12, Window(), ButtonText());
+        Row("V_CONJ(5)", 3720, 3480, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(4)", 3720, 3000, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(3)", 3720, 2520, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(2)", 1320, 3480, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(1)", 1320, 3000, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(0)", 1320, 2520, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("Label5", 6720, 2160, 615, 255, "判定", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+        Row("Label3", 1680, 360, 732, 252, "代名詞", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("Label2(0)", 2160, 2040, 615, 255, "単数", MINCHO, 12, YELLOW, WindowText(), Centred);
+        Row("Label2(1)", 4320, 2040, 615, 255, "複数", MINCHO, 12, YELLOW, WindowText(), Centred);
+        Row("Label1(2)", 360, 3600, 735, 255, "３人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("Label1(1)", 360, 3120, 735, 255, "２人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("Label1(0)", 360, 2640, 735, 255, "１人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+    }
+    void pronounScreen() { Check(ScreenId::Noun, "RBK_NOUN"); }
+
+    void articleScreen_data() {
+        Columns();
+        Row("RBK_OTHR", 1305, 1965, 7965, 5175, "その他の活用練習", MINCHO, 24, GREEN,
+            WindowText());
+        Row("List1", 960, 840, 2055, 780, "", P_GOTHIC, 12, Window(), WindowText());
+        Row("Command3", 6720, 4320, 732, 612, "？", GOTHIC, 18, Window(), ButtonText(), NotALabel,
+            true);
+        Row("V_MSG", 6600, 2640, 855, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("Command2", 4200, 4440, 1332, 492, "キャンセル", P_GOTHIC, 12, Window(), ButtonText());
+        Row("Command1", 1920, 4440, 1215, 495, "開始", P_GOTHIC, 12, Window(), ButtonText());
+        Row("V_CONJ(3)", 3720, 3000, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(2)", 3720, 2520, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(1)", 1320, 3000, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(0)", 1320, 2520, 2415, 495, "", MINCHO, 12, Window(), BLUE);
+        Row("Label5", 6720, 2160, 615, 255, "判定", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+        Row("Label3", 1440, 360, 612, 252, "項目", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+        Row("Label2(0)", 2160, 2040, 615, 255, "単数", MINCHO, 12, YELLOW, WindowText(), Centred);
+        Row("Label2(1)", 4440, 2040, 615, 255, "複数", MINCHO, 12, YELLOW, WindowText(), Centred);
+        Row("Label1(1)", 360, 3120, 495, 255, "女性", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("Label1(0)", 360, 2640, 495, 255, "男性", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+    }
+    void articleScreen() { Check(ScreenId::Othr, "RBK_OTHR"); }
+
+    // A verb's name is listed with its trailing spaces; where that is wider
+    // than the list, the row is cut at the edge and looks like the bare name,
+    // with no ellipsis standing for the spaces.
+    void longRowsAreCutNotShortened() {
+        QWidget window;
+        tk::ListBox list(&window);
+        tk::Place(&list, 960, 720, 2055, 1020);
+        list.setFont(tk::MakeFont(MINCHO, 12));
+        const QString name = QStringLiteral("aimer 愛する");
+        list.AddItem(name.leftJustified(20, u' '));
+        list.AddItem(name);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QFontMetrics(list.font()).horizontalAdvance(list.item(0)->text()) >
+                list.viewport()->width());
+        const QImage shown = list.viewport()->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        auto row = [&](int r) {
+            const QRect logical = list.visualItemRect(list.item(r));
+            return shown.copy(QRect(logical.topLeft() * ratio, logical.size() * ratio));
+        };
+        QCOMPARE(row(0), row(1));
+    }
+};
+
+QTEST_MAIN(TestLayout)
+#include "test_layout.moc"

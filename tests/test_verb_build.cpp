@@ -1,0 +1,487 @@
+// The verb-data tool's build: verbiste's tables to records, our notation,
+// glosses, and the failures that must leave no file behind.
+#include "support.h"
+
+#include "notation.h"
+#include "verb_builder.h"
+#include "verb_store.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+QString Padded(const QString& s) {
+    return FIX20(s).Text();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// A small verbs-fr.xml in verbiste's shape.
+QByteArray VerbsXml(const QStringList& verbs, const QString& templ = QStringLiteral("aim:er")) {
+    QByteArray xml = "<?xml version=\"1.0\"?>\n<verbs-fr>\n";
+    for (const QString& v : verbs)
+        xml += "<v><i>" + v.toUtf8() + "</i><t>" + templ.toUtf8() + "</t></v>\n";
+    return xml + "</verbs-fr>\n";
+}
+
+// A conjugation-fr.xml with the one template "aim:er", regular -er endings.
+QByteArray ConjugationXml() {
+    const auto table = [](const char* tag, const QStringList& endings) {
+        QByteArray t = QByteArray("<") + tag + ">";
+        for (const QString& e : endings) t += "<p><i>" + e.toUtf8() + "</i></p>";
+        return t + "</" + tag + ">\n";
+    };
+    const auto six = [](const QString& a, const QString& b, const QString& c, const QString& d,
+                        const QString& e,
+                        const QString& f) { return QStringList{a, b, c, d, e, f}; };
+    QByteArray x = "<?xml version=\"1.0\"?>\n<conjugation-fr>\n<template name=\"aim:er\">\n";
+    x += "<infinitive>" + table("infinitive-present", {"er"}) + "</infinitive>\n<indicative>\n";
+    x += table("present", six("e", "es", "e", "ons", "ez", "ent"));
+    x += table("imperfect", six("ais", "ais", "ait", "ions", "iez", "aient"));
+    x += table("future", six("erai", "eras", "era", "erons", "erez", "eront"));
+    x += table("simple-past", six("ai", "as", "a", "âmes", "âtes", "èrent"));
+    x += "</indicative>\n<conditional>";
+    x += table("present", six("erais", "erais", "erait", "erions", "eriez", "eraient"));
+    x += "</conditional>\n<subjunctive>";
+    x += table("present", six("e", "es", "e", "ions", "iez", "ent"));
+    x += table("imperfect", six("asse", "asses", "ât", "assions", "assiez", "assent"));
+    x += "</subjunctive>\n<imperative>" + table("imperative-present", {"e", "ons", "ez"});
+    x += "</imperative>\n<participle>" + table("present-participle", {"ant"});
+    x += table("past-participle", {"é", "és", "ée", "ées"}) + "</participle>\n";
+    return x + "</template>\n</conjugation-fr>\n";
+}
+
+// A folder with fixture tables and project files, and a separate output folder.
+struct Fixture {
+    QTemporaryDir dir;
+    QString tables = dir.filePath(QStringLiteral("tables"));
+    QString project = dir.filePath(QStringLiteral("project"));
+    QString out = dir.filePath(QStringLiteral("out"));
+
+    explicit Fixture(const QStringList& verbs) {
+        QDir(dir.path()).mkpath(QStringLiteral("tables"));
+        QDir(dir.path()).mkpath(QStringLiteral("project"));
+        QDir(dir.path()).mkpath(QStringLiteral("out"));
+        WriteFile(tables + "/verbs-fr.xml", VerbsXml(verbs));
+        WriteFile(tables + "/conjugation-fr.xml", ConjugationXml());
+        WriteFile(project + "/etre.txt", "# none\nrester\n");
+        WriteFile(project + "/glosses.tsv", "aimer\t愛する\ndésapprovisionner\t在庫を減らす\n");
+        WriteFile(project + "/corrections.tsv", "# none\n");
+    }
+    BuildRequest Request(const QStringList& verbs) const {
+        BuildRequest r;
+        r.tablesDir = tables;
+        r.projectDir = project;
+        r.output = out + "/fra_verb.dat";
+        r.verbs = verbs;
+        return r;
+    }
+    QStringList OutFiles() const { return QDir(out).entryList(QDir::Files | QDir::Hidden); }
+};
+
+struct Names : ListSink {
+    QStringList items;
+    void AddItems(const QStringList& more) override { items += more; }
+};
+
+}  // namespace
+
+class TestVerbBuild : public QObject {
+    Q_OBJECT
+
+    VerbTables tables_;
+    ProjectData project_;
+
+private slots:
+    void initTestCase() {
+        QString error;
+        QVERIFY2(LoadVerbTables(QString::fromLatin1(VERBISTE_DIR), &tables_, &error),
+                 qPrintable(error));
+        QVERIFY2(LoadProjectData(QStringLiteral(RBK_PROJECT_DATA), &project_, &error),
+                 qPrintable(error));
+    }
+
+    // On verbiste's real tables and our own project files.
+    void mapping_data() {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char* verb, int field, const char* expected) {
+            QTest::addRow("%s %d", verb, field)
+                << QString::fromUtf8(verb) << field << QString::fromUtf8(expected);
+        };
+        row("aimer", 0, "aimer 愛する");
+        row("aimer", 1, "aime'");
+        row("aimer", 2, "aimant");
+        row("aimer", 3, "avoir");
+        row("aimer", 4, "en aimant");
+        row("aimer", 5, "aime");
+        row("aimer", 10, "aiment");
+        row("aimer", 17, "aimerai");
+        row("aimer", 31, "aima^t");
+        row("aimer", 46, "aime`rent");
+        row("aimer", 47, "");  // imperative je
+        row("aimer", 48, "aime");
+        row("aimer", 49, "");  // imperative il
+        row("aimer", 50, "aimons");
+        row("aimer", 51, "aimez");
+        row("aimer", 52, "");  // imperative ils
+        row("finir", 0, "finir 終える");
+        row("finir", 8, "finissons");
+        row("finir", 16, "finissaient");
+        row("finir", 31, "fini^t");
+        row("finir", 44, "fini^mes");
+        row("aller", 0, "aller 行く");
+        row("aller", 1, "alle'");
+        row("aller", 3, "e^tre");
+        row("aller", 5, "vais");
+        row("aller", 17, "irai");
+        row("aller", 23, "aille");
+        row("aller", 48, "va");
+        row("être", 0, "e^tre いる・ある");
+        row("être", 1, "e'te'");
+        row("être", 2, "e'tant");
+        row("être", 3, "avoir");
+        row("être", 4, "en e'tant");
+        row("être", 9, "e^tes");
+        row("être", 11, "e'tais");
+        row("être", 26, "soyons");
+        row("être", 31, "fu^t");
+        row("être", 35, "serais");
+        row("être", 44, "fu^mes");
+        row("être", 48, "sois");
+        row("avoir", 1, "eu");
+        row("avoir", 2, "ayant");
+        row("avoir", 7, "a");
+        row("avoir", 23, "aie");
+        row("avoir", 43, "eut");
+        row("avoir", 50, "ayons");
+        row("venir", 1, "venu");
+        row("venir", 3, "e^tre");
+        row("venir", 10, "viennent");
+        row("venir", 19, "viendra");
+        row("venir", 31, "vi^nt");
+        row("venir", 44, "vi^nmes");
+        row("venir", 46, "vinrent");
+        row("prendre", 1, "pris");
+        row("prendre", 9, "prenez");
+        row("prendre", 10, "prennent");
+        row("prendre", 29, "prisse");
+        row("prendre", 42, "pris");
+        row("prendre", 51, "prenez");
+        // Where verbiste gives two forms, the first one.
+        row("payer", 0, "payer 払う");
+        row("payer", 1, "paye'");
+        row("payer", 5, "paie");
+        row("payer", 10, "paient");
+        row("payer", 17, "paierai");
+        row("payer", 41, "payai");
+        row("payer", 48, "paie");
+        row("falloir", 1, "fallu");
+        row("falloir", 2, "");
+        row("falloir", 4, "");
+        row("falloir", 5, "");
+        row("falloir", 7, "faut");
+        row("falloir", 8, "");
+        row("falloir", 19, "faudra");
+        row("falloir", 25, "faille");
+        row("falloir", 31, "fallu^t");
+        row("falloir", 50, "");
+    }
+    void mapping() {
+        QFETCH(QString, verb);
+        QFETCH(int, field);
+        QFETCH(QString, expected);
+        QByteArray record;
+        QString error;
+        QVERIFY2(BuildRecord(tables_, project_, verb, true, &record, &error), qPrintable(error));
+        QCOMPARE(record.size(), RECORD_BYTES);
+        QCOMPARE(DecodeField(record.constData() + field * FIELD_BYTES).Text(), Padded(expected));
+    }
+
+    void corrections_data() {
+        QTest::addColumn<QString>("verb");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("prédire: vous prédisez") << "prédire" << 9 << "pre'disez";
+        QTest::newRow("accroître: j'accrois") << "accroître" << 5 << "accrois";
+        QTest::newRow("mouvoir: mû") << "mouvoir" << 1 << "mu^";
+        QTest::newRow("refaire, absent from verbiste") << "refaire" << 10 << "refont";
+    }
+    void corrections() {
+        QFETCH(QString, verb);
+        QFETCH(int, field);
+        QFETCH(QString, expected);
+        QByteArray record;
+        QString error;
+        QVERIFY2(BuildRecord(tables_, project_, verb, true, &record, &error), qPrintable(error));
+        QCOMPARE(DecodeField(record.constData() + field * FIELD_BYTES).Text(), Padded(expected));
+    }
+
+    void notation_data() {
+        QTest::addColumn<QString>("french");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("bothWays");
+        QTest::newRow("circumflexes") << "â ê î ô û"
+                                      << "a^ e^ i^ o^ u^" << true;
+        QTest::newRow("diaereses") << "ë ï ü ÿ"
+                                   << "e: i: u: y:" << true;
+        QTest::newRow("acute and cedilla") << "é ç"
+                                           << "e' c;" << true;
+        QTest::newRow("graves") << "à è ù"
+                                << "a` e` u`" << true;
+        QTest::newRow("capitals keep their case") << "Â É È Ç Ï Ÿ"
+                                                  << "A^ E' E` C; I: Y:" << true;
+        QTest::newRow("in words") << "être prédîtes reçûmes haïssons"
+                                  << "e^tre pre'di^tes rec;u^mes hai:ssons" << true;
+        QTest::newRow("apostrophe after a consonant stays") << "entr'ouvrir"
+                                                            << "entr'ouvrir" << true;
+        QTest::newRow("Japanese passes through") << "aimer 愛する"
+                                                 << "aimer 愛する" << true;
+        QTest::newRow("ligatures, one way only") << "œuvrer Æ"
+                                                 << "oeuvrer Ae" << false;
+    }
+    void notation() {
+        QFETCH(QString, french);
+        QFETCH(QString, typed);
+        QFETCH(bool, bothWays);
+        QCOMPARE(ToNotation(french), typed);
+        if (bothWays)
+            QCOMPARE(FromNotation(typed), french);
+        else
+            QCOMPARE(FromNotation(typed), typed);  // "oe" is far more often plain o + e
+    }
+
+    void glossedName_data() {
+        QTest::addColumn<QString>("infinitive");
+        QTest::addColumn<QString>("gloss");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("fits") << "aimer"
+                              << "愛する" << QByteArray("aimer \x88\xa4\x82\xb7\x82\xe9");
+        QTest::newRow("exactly 20 bytes")
+            << "émouvoir"
+            << "感動させる" << QByteArray("e'mouvoir \x8a\xb4\x93\xae\x82\xb3\x82\xb9\x82\xe9");
+        QTest::newRow("too long: left out") << "désapprovisionner"
+                                            << "在庫を減らす" << QByteArray("de'sapprovisionner");
+        // 12 + 1 + 8 bytes: cut at 20, the last kanji would lose its trail byte.
+        QTest::newRow("never cut inside a character") << "reconnaître"
+                                                      << "受け取る" << QByteArray("reconnai^tre");
+        QTest::newRow("no CP932 form: left out") << "aimer"
+                                                 << "😀" << QByteArray("aimer");
+        QTest::newRow("no gloss") << "aimer"
+                                  << "" << QByteArray("aimer");
+    }
+    void glossedName() {
+        QFETCH(QString, infinitive);
+        QFETCH(QString, gloss);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(NameField(infinitive, gloss), expected);
+    }
+
+    // Built by the tool, read by the program's own verb store.
+    void programListsTheGlossedName_data() {
+        QTest::addColumn<bool>("withGloss");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("glossed") << true << QStringList{Padded("aimer 愛する"), Padded("rester")};
+        QTest::newRow("--no-gloss") << false << QStringList{Padded("aimer"), Padded("rester")};
+    }
+    void programListsTheGlossedName() {
+        QFETCH(bool, withGloss);
+        QFETCH(QStringList, listed);
+        Fixture fx({"aimer", "rester"});
+        WorkDir work;
+        BuildRequest request = fx.Request({"aimer", "rester"});
+        request.output = work.FilePath(QString::fromLatin1(VERB_FILE_NAME));
+        request.withGloss = withGloss;
+        BuildReport report;
+        QString error;
+        QVERIFY2(BuildFile(request, &report, &error), qPrintable(error));
+        QCOMPARE(report.written, qint64(2));
+
+        VerbStore store;
+        store.onFatal = [](const QString& r) { QFAIL(qPrintable(r)); };
+        store.OpenVerbFile();
+        QCOMPARE(store.REC_COUNT, qint64(2));
+        Names names;
+        store.FillVerbList(names);
+        QCOMPARE(names.items, listed);
+        store.ReadVerbRec(2);
+        QCOMPARE(store.VERB_REC.AUX.Text(), Padded("e^tre"));
+        QCOMPARE(store.VERB_REC.CONJ[46].Text(), Padded("restez"));
+    }
+
+    void overlongFormRejected() {
+        Fixture fx({"aimer", "désapprovisionner"});
+        BuildReport report;
+        QString error;
+        QVERIFY(!BuildFile(fx.Request({"aimer", "désapprovisionner"}), &report, &error));
+        QCOMPARE(error,
+                 QStringLiteral("désapprovisionner: field 4 (gerund) \"en de'sapprovisionnant\" "
+                                "is longer than 20 characters"));
+        QVERIFY(fx.OutFiles().isEmpty());
+
+        // --all leaves it out and writes the rest.
+        BuildRequest all = fx.Request({});
+        all.all = true;
+        BuildReport allReport;
+        QVERIFY2(BuildFile(all, &allReport, &error), qPrintable(error));
+        QCOMPARE(allReport.written, qint64(1));
+        QCOMPARE(allReport.rejected.size(), 1);
+        QVERIFY(allReport.rejected.first().startsWith(u"désapprovisionner: field 4"));
+        QCOMPARE(QFileInfo(all.output).size(), RECORD_BYTES);
+    }
+
+    void failedBuildLeavesNoFile_data() {
+        QTest::addColumn<QStringList>("verbs");
+        QTest::addColumn<QByteArray>("conjugationXml");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("oldFile");
+        QTest::newRow("name not in the tables")
+            << QStringList{"aimer", "chanter"} << ConjugationXml()
+            << "chanter: not in the verb tables" << false;
+        QTest::newRow("an old file stays as it was")
+            << QStringList{"aimer", "chanter"} << ConjugationXml()
+            << "chanter: not in the verb tables" << true;
+        QTest::newRow("form too long") << QStringList{"désapprovisionner"} << ConjugationXml()
+                                       << "désapprovisionner: field 4 (gerund)" << true;
+        QTest::newRow("malformed tables")
+            << QStringList{"aimer"} << ConjugationXml().replace("</indicative>", "</indicativ>")
+            << "conjugation-fr.xml:" << true;
+    }
+    void failedBuildLeavesNoFile() {
+        QFETCH(QStringList, verbs);
+        QFETCH(QByteArray, conjugationXml);
+        QFETCH(QString, message);
+        QFETCH(bool, oldFile);
+        Fixture fx({"aimer", "désapprovisionner"});
+        WriteFile(fx.tables + "/conjugation-fr.xml", conjugationXml);
+        const BuildRequest request = fx.Request(verbs);
+        if (oldFile)
+            WriteFile(request.output, "old");
+        BuildReport report;
+        QString error;
+        QVERIFY(!BuildFile(request, &report, &error));
+        QVERIFY2(error.contains(message), qPrintable(error));
+        if (oldFile) {
+            QCOMPARE(fx.OutFiles(), QStringList{"fra_verb.dat"});
+            QFile f(request.output);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray("old"));
+        } else {
+            QVERIFY(fx.OutFiles().isEmpty());
+        }
+    }
+
+    void malformedXml_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<int>("line");
+        QTest::newRow("mismatched tag") << "verbs-fr.xml"
+                                        << QByteArray(
+                                               "<?xml version=\"1.0\"?>\n<verbs-fr>\n"
+                                               "<v><i>aimer</i><t>aim:er</t></v>\n"
+                                               "<v><i>finir</i><t>fin:ir</x></v>\n</verbs-fr>\n")
+                                        << 4;
+        QTest::newRow("cut short") << "verbs-fr.xml"
+                                   << QByteArray(
+                                          "<?xml version=\"1.0\"?>\n<verbs-fr>\n"
+                                          "<v><i>aimer</i><t>aim:er</t></v>\n")
+                                   << 4;
+        QTest::newRow("undeclared entity")
+            << "conjugation-fr.xml"
+            << QByteArray(
+                   "<?xml version=\"1.0\"?>\n<conjugation-fr>\n<template name=\"aim:er\">\n"
+                   "<indicative><present><p><i>&e;</i></p></present></indicative>\n"
+                   "</template>\n</conjugation-fr>\n")
+            << 4;
+        // An external entity is never fetched: its use is an error.
+        QTest::newRow("external entity")
+            << "verbs-fr.xml"
+            << QByteArray(
+                   "<?xml version=\"1.0\"?>\n<!DOCTYPE verbs-fr [\n"
+                   "<!ENTITY secret SYSTEM \"file:///etc/hostname\">\n]>\n<verbs-fr>\n"
+                   "<v><i>&secret;</i><t>aim:er</t></v>\n</verbs-fr>\n")
+            << 6;
+    }
+    void malformedXml() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, xml);
+        QFETCH(int, line);
+        Fixture fx({"aimer"});
+        WriteFile(fx.tables + "/" + file, xml);
+        VerbTables tables;
+        QString error;
+        QVERIFY(!LoadVerbTables(fx.tables, &tables, &error));
+        const QString where = QStringLiteral("%1/%2:%3: ").arg(fx.tables, file).arg(line);
+        QVERIFY2(error.startsWith(where), qPrintable(error));
+    }
+
+    // The command line: exit status, messages, and no output on failure.
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Commands:" << false;
+        QTest::newRow("build --help")
+            << QStringList{"build", "--help"} << 0 << "--no-gloss" << false;
+        QTest::newRow("no command") << QStringList{} << 2 << "Usage:" << false;
+        QTest::newRow("unknown command")
+            << QStringList{"bake"} << 2 << "no command \"bake\"" << false;
+        QTest::newRow("unknown option")
+            << QStringList{"build", "--al"} << 2 << "Unknown option 'al'" << false;
+        QTest::newRow("both a list and --all")
+            << QStringList{"build", "--all", "LIST"} << 2 << "either a LIST or --all" << false;
+        QTest::newRow("build") << QStringList{"build", "LIST"} << 0 << "fra_verb.dat: 1 verb"
+                               << true;
+        QTest::newRow("build, malformed XML") << QStringList{"build", "LIST", "--tables", "BROKEN"}
+                                              << 2 << "verbs-fr.xml:3:" << false;
+        QTest::newRow("show an unknown verb")
+            << QStringList{"show", "OLD", "finir"} << 2 << "no record \"finir\"" << false;
+        QTest::newRow("check a bad file") << QStringList{"check", "OLD"} << 1 << "1 fault" << false;
+    }
+    void commandLine() {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, said);
+        QFETCH(bool, written);
+        Fixture fx({"aimer"});
+        QDir(fx.dir.path()).mkpath(QStringLiteral("broken"));
+        WriteFile(fx.dir.filePath("broken/verbs-fr.xml"),
+                  "<verbs-fr>\n<v><i>aimer</i>\n</verbs-fr>\n");
+        WriteFile(fx.dir.filePath("broken/conjugation-fr.xml"), ConjugationXml());
+        WriteFile(fx.dir.filePath("list.txt"), "# one verb\naimer\n");
+        WriteFile(fx.dir.filePath("old.dat"), NumberedRecord("aimer") + "x");
+        for (QString& a : args) {
+            if (a == u"LIST")
+                a = fx.dir.filePath("list.txt");
+            else if (a == u"BROKEN")
+                a = fx.dir.filePath("broken");
+            else if (a == u"OLD")
+                a = fx.dir.filePath("old.dat");
+        }
+        if (args.value(0) == u"build" && !args.contains(u"--help"))
+            args << "--project" << fx.project << "-o" << fx.out + "/fra_verb.dat";
+        if (args.value(0) == u"build" && !args.contains(u"--tables"))
+            args << "--tables" << fx.tables;
+
+        QProcess tool;
+        tool.start(QString::fromLocal8Bit(qgetenv("RBK_VERBTOOL")), args);
+        QVERIFY(tool.waitForFinished(30000));
+        const QString output =
+            QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(output.contains(said), qPrintable(output));
+        QCOMPARE(tool.exitCode(), exitCode);
+        QCOMPARE(QFileInfo::exists(fx.out + "/fra_verb.dat"), written);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVerbBuild)
+#include "test_verb_build.moc"

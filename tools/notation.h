@@ -1,0 +1,17 @@
+// The ASCII notation our verb data is written in, so that a learner on a
+// Japanese keyboard can type every form: a mark after the letter it accents.
+//   â ê î ô û -> a^ e^ i^ o^ u^    ë ï ü ÿ -> e: i: u: y:    é -> e'    ç -> c;
+//   à è ù -> a` e` u`               œ æ -> oe ae
+// Capitals keep their case before the same mark (É -> E'). Other text, the
+// Japanese of a gloss included, passes through unchanged.
+#pragma once
+
+#include <QString>
+
+// Accented French to the notation.
+QString ToNotation(const QString& text);
+
+// The notation back to accented French. "oe" and "ae" stay as they are: the
+// plain pair is far more common in French (coexister, maestro) than the
+// ligature, so the ligatures do not come back.
+QString FromNotation(const QString& text);

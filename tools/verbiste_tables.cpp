@@ -1,0 +1,173 @@
+#include "verbiste_tables.h"
+
+#include "notation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QXmlStreamReader>
+
+namespace {
+
+QString Where(const QString& fileName, const QXmlStreamReader& xml) {
+    return QStringLiteral("%1:%2: ").arg(fileName).arg(xml.lineNumber());
+}
+
+// Finishes a read: a reader error (malformed XML, a truncated file) wins over
+// anything found so far.
+bool Finish(const QString& fileName, QXmlStreamReader& xml, QString* error) {
+    if (xml.hasError()) {
+        *error = Where(fileName, xml) + xml.errorString();
+        return false;
+    }
+    return true;
+}
+
+// Record field of a tense and person in the conjugation block.
+constexpr int Conj(int tense, int person) {
+    return HEAD_FIELDS + tense * PERSON_COUNT + person;
+}
+
+// The first field of each table's persons, by mood and tense element name;
+// -1 for the infinitive, which only repeats the ending.
+int FirstField(QStringView mood, QStringView tense) {
+    if (mood == u"indicative") {
+        if (tense == u"present")
+            return Conj(0, 0);
+        if (tense == u"imperfect")
+            return Conj(1, 0);
+        if (tense == u"future")
+            return Conj(2, 0);
+        if (tense == u"simple-past")
+            return Conj(6, 0);
+    } else if (mood == u"subjunctive") {
+        if (tense == u"present")
+            return Conj(3, 0);
+        if (tense == u"imperfect")
+            return Conj(4, 0);
+    } else if (mood == u"conditional") {
+        if (tense == u"present")
+            return Conj(5, 0);
+    } else if (mood == u"imperative") {
+        if (tense == u"imperative-present")
+            return Conj(7, 0);
+    } else if (mood == u"participle") {
+        if (tense == u"present-participle")
+            return 2;
+        if (tense == u"past-participle")
+            return 1;
+    }
+    return -1;
+}
+
+// Field of the n-th <p> of a table that starts at `first`. The imperative's
+// three persons are tu, nous, vous; the past participle's first of four is the
+// masculine singular, the only one we keep. -1 drops the entry.
+int FieldOf(int first, int n) {
+    if (first == Conj(7, 0)) {
+        static constexpr int persons[] = {1, 3, 4};
+        return n < 3 ? first + persons[n] : -1;
+    }
+    if (first == 1 || first == 2)
+        return n == 0 ? first : -1;
+    return n < PERSON_COUNT ? first + n : -1;
+}
+
+}  // namespace
+
+bool ReadVerbList(QIODevice& in, const QString& fileName, VerbTables* tables, QString* error) {
+    QXmlStreamReader xml(&in);
+    QString infinitive, templ;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == u"v") {
+            infinitive.clear();
+            templ.clear();
+        } else if (name == u"i") {
+            infinitive = xml.readElementText().trimmed();
+        } else if (name == u"t") {
+            templ = xml.readElementText().trimmed();
+            if (infinitive.isEmpty()) {
+                *error = Where(fileName, xml) + QStringLiteral("template without an infinitive");
+                return false;
+            }
+            if (!tables->templateOf.contains(infinitive))
+                tables->infinitives << infinitive;
+            tables->templateOf.insert(infinitive, templ);
+        }
+    }
+    return Finish(fileName, xml, error);
+}
+
+bool ReadTemplates(QIODevice& in, const QString& fileName, VerbTables* tables, QString* error) {
+    QXmlStreamReader xml(&in);
+    VerbTemplate* current = nullptr;
+    QString mood;
+    int first = -1;  // first field of the table being read
+    int n = 0;       // <p> count in that table
+    int depth = 0;   // element depth, 1 = the document element
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        ++depth;
+        const auto name = xml.name();
+        if (name == u"template") {
+            const QString tname = xml.attributes().value(QLatin1String("name")).toString();
+            const qsizetype colon = tname.indexOf(u':');
+            if (colon < 0) {
+                *error = Where(fileName, xml) +
+                         QStringLiteral("template name \"%1\" has no colon").arg(tname);
+                return false;
+            }
+            current = &tables->templates[tname];
+            *current = VerbTemplate();
+            current->ending = tname.mid(colon + 1);
+        } else if (depth == 3 && current) {
+            mood = name.toString();
+            first = -1;
+        } else if (depth == 4 && current) {
+            first = FirstField(mood, name);
+            n = 0;
+        } else if (name == u"p" && current) {
+            const int field = first < 0 ? -1 : FieldOf(first, n);
+            ++n;
+            // Read the <i> alternatives of this person up to </p>.
+            while (!xml.atEnd()) {
+                const auto t = xml.readNext();
+                if (t == QXmlStreamReader::EndElement && xml.name() == u"p")
+                    break;
+                if (t == QXmlStreamReader::StartElement && xml.name() == u"i") {
+                    const QString ending = xml.readElementText();
+                    if (field < 0)
+                        continue;
+                    QStringList& forms = current->forms[static_cast<size_t>(field)];
+                    if (forms.isEmpty())
+                        current->typed[static_cast<size_t>(field)] = ToNotation(ending).toUtf8();
+                    forms << ending;
+                }
+            }
+            --depth;
+        }
+    }
+    return Finish(fileName, xml, error);
+}
+
+bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error) {
+    const auto read = [&](const QString& base, auto reader) {
+        const QString path = QDir(dir).filePath(base);
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("%1: %2").arg(path, f.errorString());
+            return false;
+        }
+        return reader(f, path, tables, error);
+    };
+    return read(QStringLiteral("verbs-fr.xml"), ReadVerbList) &&
+           read(QStringLiteral("conjugation-fr.xml"), ReadTemplates);
+}

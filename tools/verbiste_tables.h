@@ -1,0 +1,42 @@
+// Verbiste's two French tables, read into memory: verbs-fr.xml maps each
+// infinitive to a template ("aim:er"), conjugation-fr.xml gives each
+// template's endings. A verb's form is its radical (the infinitive less the
+// template's ending after the colon) followed by an ending.
+#pragma once
+
+#include "verb_record.h"
+
+#include <QHash>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+struct VerbTemplate {
+    QString ending;  // the part after the colon of the name: "er" for "aim:er"
+    // Endings by record field (1 past participle, 2 present participle,
+    // 5 + tense * 6 + person); each slot lists the alternatives in the order
+    // the data gives them, none for a form that does not exist.
+    std::array<QStringList, FIELD_COUNT> forms;
+    // The first alternative of each slot in our ASCII notation, made once
+    // here so that building thousands of verbs only copies bytes.
+    std::array<QByteArray, FIELD_COUNT> typed;
+};
+
+struct VerbTables {
+    QStringList infinitives;             // in file order
+    QHash<QString, QString> templateOf;  // infinitive -> template name
+    QHash<QString, VerbTemplate> templates;
+};
+
+// Each reader adds to *tables; on malformed XML or a missing part it returns
+// false with "file:line: what" in *error. `fileName` only names the input.
+bool ReadVerbList(QIODevice& in, const QString& fileName, VerbTables* tables, QString* error);
+bool ReadTemplates(QIODevice& in, const QString& fileName, VerbTables* tables, QString* error);
+
+// Reads verbs-fr.xml and conjugation-fr.xml from `dir`.
+bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error);
+
+// Verbiste's installed tables.
+inline constexpr char VERBISTE_DIR[] = "/usr/share/verbiste-0.1";
