@@ -127,6 +127,19 @@ private slots:
         QCOMPARE(ExportTsv(records), etre.join(u'\t') + u'\n');
     }
 
+    // Found by fuzzing: a line ending "\r\r\n" (a file converted to CRLF
+    // twice) kept one CR in its last field, which export then wrote at the end
+    // of the line and a second import dropped.
+    void carriageReturnsEndTheLineOnly() {
+        const QString line = "aimer" + QString(52, u'\t') + "x";
+        QByteArray records, again;
+        QString error;
+        QVERIFY(ImportTsv(line + "\r\r\n", "crlf.tsv", &records, &error));
+        QCOMPARE(records.mid(52 * FIELD_BYTES, FIELD_BYTES), QByteArray("x").leftJustified(20, ' '));
+        QVERIFY(ImportTsv(ExportTsv(records), "again.tsv", &again, &error));
+        QCOMPARE(again, records);
+    }
+
     void importErrors_data() {
         QTest::addColumn<QString>("tsv");
         QTest::addColumn<QString>("message");

@@ -224,7 +224,7 @@ bool ImportTsv(const QString& tsv, const QString& fileName, QByteArray* records,
     const QStringList lines = tsv.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
-        if (line.endsWith(u'\r'))
+        while (line.endsWith(u'\r'))  // a CRLF file, or one converted twice
             line.chop(1);
         if (line.trimmed().isEmpty())
             continue;
