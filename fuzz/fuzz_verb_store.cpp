@@ -23,19 +23,28 @@ struct Count : ListSink {
     }
 };
 
-std::string folder;
+std::string folder;  // where the data file is written
+int home = -1;       // the folder the fuzzer runs in, for its corpus paths
 
 void RemoveFolder() {
     ::unlink((folder + "/" + VERB_FILE_NAME).c_str());
     ::rmdir(folder.c_str());
 }
 
+// The store reads "fra_verb.dat" in the working folder: each input runs in
+// a folder of its own, and the fuzzer's relative paths still work between.
+struct InFolder {
+    InFolder() { FUZZ_REQUIRE(::chdir(folder.c_str()) == 0); }
+    ~InFolder() { FUZZ_REQUIRE(::fchdir(home) == 0); }
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* tmp = std::getenv("TMPDIR");
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/rbk-fuzz-XXXXXX";
-    if (!::mkdtemp(pattern.data()) || ::chdir(pattern.c_str()) != 0)
+    home = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (home < 0 || !::mkdtemp(pattern.data()))
         std::abort();
     folder = pattern;
     std::atexit(RemoveFolder);
@@ -43,6 +52,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    InFolder here;
     int fd = ::open(VERB_FILE_NAME, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     FUZZ_REQUIRE(fd >= 0);
     FUZZ_REQUIRE(::write(fd, data, size) == static_cast<ssize_t>(size));
