@@ -164,7 +164,7 @@ private slots:
                            "FIRST " + Bracketed(Padded("aimer 愛する")),
                            "LAST " + Bracketed(Padded("finir")),
                            REPORT}
-            << "を読めません: 読み込みエラーです (Input/output error)";
+            << "を読めません: 読み込みエラーです";
     }
     void wholeProgram() {
         QFETCH(QString, setup);
