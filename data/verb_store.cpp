@@ -2,11 +2,15 @@
 
 #include <QDir>
 
-#include <cerrno>
-#include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <csetjmp>
+#include <csignal>
+#include <cstring>
 
 #include <vector>
 
@@ -15,24 +19,76 @@ namespace {
 QString Cause(int err) {
     QString jp;
     switch (err) {
-        case ENOENT: jp = QStringLiteral("ファイルがありません"); break;
+        case ENOENT:
+            jp = QStringLiteral("ファイルがありません");
+            break;
         case EACCES:
-        case EPERM: jp = QStringLiteral("アクセスが許可されていません"); break;
-        case EROFS: jp = QStringLiteral("読み取り専用の場所です"); break;
-        case ELOOP: jp = QStringLiteral("リンクが循環しています"); break;
-        case EISDIR: jp = QStringLiteral("フォルダです"); break;
-        case EIO: jp = QStringLiteral("読み込みエラーです"); break;
-        default: jp = QStringLiteral("エラーです"); break;
+        case EPERM:
+            jp = QStringLiteral("アクセスが許可されていません");
+            break;
+        case EROFS:
+            jp = QStringLiteral("読み取り専用の場所です");
+            break;
+        case ELOOP:
+            jp = QStringLiteral("リンクが循環しています");
+            break;
+        case EISDIR:
+            jp = QStringLiteral("フォルダです");
+            break;
+        case EIO:
+            jp = QStringLiteral("読み込みエラーです");
+            break;
+        default:
+            jp = QStringLiteral("エラーです");
+            break;
     }
     return QStringLiteral("%1 (%2)").arg(jp, QString::fromLocal8Bit(std::strerror(err)));
 }
 
 QString KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return QStringLiteral("フォルダです (Is a directory)");
-    if (S_ISFIFO(mode)) return QStringLiteral("名前付きパイプです (FIFO)");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("デバイスです (device)");
-    if (S_ISSOCK(mode)) return QStringLiteral("ソケットです (socket)");
+    if (S_ISDIR(mode))
+        return QStringLiteral("フォルダです (Is a directory)");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("名前付きパイプです (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("デバイスです (device)");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("ソケットです (socket)");
     return QStringLiteral("通常のファイルではありません (not a regular file)");
+}
+
+// A page of a mapped file that is no longer there (the file cut short by
+// someone else, a read error) raises SIGBUS; while names are copied out of
+// the mapping that only ends the copy early.
+thread_local sigjmp_buf* busJump = nullptr;
+
+extern "C" void OnBusError(int) {
+    if (busJump)
+        siglongjmp(*busJump, 1);
+    std::signal(SIGBUS, SIG_DFL);  // not from the copy: fail as without the guard
+    std::raise(SIGBUS);
+}
+
+// Copies field 0 of `count` records out of the mapping; returns how many were
+// copied before a page went missing.
+qint64 CopyNames(const char* map, qint64 count, int recLen, char* names) {
+    struct sigaction guard {
+    }, previous{};
+    guard.sa_handler = OnBusError;
+    sigemptyset(&guard.sa_mask);
+    ::sigaction(SIGBUS, &guard, &previous);
+    sigjmp_buf jump;
+    volatile qint64 done = 0;
+    if (sigsetjmp(jump, 1) == 0) {
+        busJump = &jump;
+        for (qint64 i = 0; i < count; ++i) {
+            std::memcpy(names + i * FIELD_BYTES, map + i * recLen, FIELD_BYTES);
+            done = i + 1;
+        }
+    }
+    busJump = nullptr;
+    ::sigaction(SIGBUS, &previous, nullptr);
+    return done;
 }
 
 }  // namespace
@@ -41,10 +97,11 @@ void VerbStore::Fail(const QString& what, const QString& cause) {
     CloseVerbFile();
     REC_COUNT = 0;
     VERB_REC = VerbRecord();
-    QString report = QStringLiteral("%1 %2: %3")
-                         .arg(QDir::current().absoluteFilePath(QLatin1String(VERB_FILE_NAME)),
-                              what, cause);
-    if (onFatal) onFatal(report);
+    QString report =
+        QStringLiteral("%1 %2: %3")
+            .arg(QDir::current().absoluteFilePath(QLatin1String(VERB_FILE_NAME)), what, cause);
+    if (onFatal)
+        onFatal(report);
 }
 
 void VerbStore::OpenVerbFile() {
@@ -57,7 +114,8 @@ void VerbStore::OpenVerbFile() {
     struct stat st {};
     if (::stat(VERB_FILE_NAME, &st) != 0) {
         int err = errno;
-        if (err != ENOENT) return Fail(cannotOpen, Cause(err));
+        if (err != ENOENT)
+            return Fail(cannotOpen, Cause(err));
         // Absent: create it empty, read-only, and never through a link (O_EXCL).
         int fd = ::open(VERB_FILE_NAME, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -67,19 +125,26 @@ void VerbStore::OpenVerbFile() {
         err = errno;
         struct stat lst {};
         if (err == EEXIST && ::lstat(VERB_FILE_NAME, &lst) == 0 && S_ISLNK(lst.st_mode))
-            return Fail(cannotOpen, QStringLiteral("リンク先がありません (dangling symbolic link)"));
-        if (err != EEXIST) return Fail(QStringLiteral("を作成できません"), Cause(err));
+            return Fail(cannotOpen,
+                        QStringLiteral("リンク先がありません (dangling symbolic link)"));
+        if (err != EEXIST)
+            return Fail(QStringLiteral("を作成できません"), Cause(err));
         // Someone else created it just now: open what is there.
-        if (::stat(VERB_FILE_NAME, &st) != 0) return Fail(cannotOpen, Cause(errno));
+        if (::stat(VERB_FILE_NAME, &st) != 0)
+            return Fail(cannotOpen, Cause(errno));
     }
-    if (!S_ISREG(st.st_mode)) return Fail(cannotOpen, KindOf(st.st_mode));
+    if (!S_ISREG(st.st_mode))
+        return Fail(cannotOpen, KindOf(st.st_mode));
 
     int fd = ::open(VERB_FILE_NAME, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Fail(cannotOpen, Cause(errno));
+    if (fd < 0)
+        return Fail(cannotOpen, Cause(errno));
     FILE_NO = fd;
     // What was opened may not be what was looked at; check the handle itself.
-    if (::fstat(fd, &st) != 0) return Fail(cannotOpen, Cause(errno));
-    if (!S_ISREG(st.st_mode)) return Fail(cannotOpen, KindOf(st.st_mode));
+    if (::fstat(fd, &st) != 0)
+        return Fail(cannotOpen, Cause(errno));
+    if (!S_ISREG(st.st_mode))
+        return Fail(cannotOpen, KindOf(st.st_mode));
     REC_COUNT = RecordCount(st.st_size, REC_LEN);
 }
 
@@ -88,11 +153,13 @@ qint64 VerbStore::ReadAt(char* buf, qint64 len, qint64 offset) {
     while (done < len) {
         ssize_t got = ::pread(FILE_NO, buf + done, static_cast<size_t>(len - done), offset + done);
         if (got < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             Fail(QStringLiteral("を読めません"), Cause(errno));
             return -1;
         }
-        if (got == 0) break;
+        if (got == 0)
+            break;
         done += got;
     }
     return done;
@@ -102,29 +169,66 @@ void VerbStore::ReadVerbRec(qint64 n) {
     char buf[RECORD_BYTES];
     std::memset(buf, ' ', sizeof buf);
     if (FILE_NO >= 0 && n >= 1 && n <= REC_COUNT) {
-        if (ReadAt(buf, REC_LEN, (n - 1) * REC_LEN) < 0) return;
+        if (ReadAt(buf, REC_LEN, (n - 1) * REC_LEN) < 0)
+            return;
     }
     DecodeRecord(buf, &VERB_REC);
 }
 
-void VerbStore::FillVerbList(ListSink& list) {
-    // Read in large blocks: one system call per record is slow on big files.
+bool VerbStore::ReadNamesByBlocks(qint64 first, char* names) {
+    // Large blocks: one system call per record is slow on big files.
     constexpr qint64 BLOCK_RECORDS = 62;  // just under 64 KiB
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(REC_COUNT));
     std::vector<char> block(static_cast<size_t>(BLOCK_RECORDS * REC_LEN));
-    for (qint64 first = 1; first <= REC_COUNT && FILE_NO >= 0; first += BLOCK_RECORDS) {
+    for (; first <= REC_COUNT && FILE_NO >= 0; first += BLOCK_RECORDS) {
         qint64 count = std::min(BLOCK_RECORDS, REC_COUNT - first + 1);
         qint64 want = count * REC_LEN;
         qint64 got = ReadAt(block.data(), want, (first - 1) * REC_LEN);
-        if (got < 0) return;
+        if (got < 0)
+            return false;
         std::memset(block.data() + got, ' ', static_cast<size_t>(want - got));
-        for (qint64 i = 0; i < count; ++i) names.append(DecodeField(block.data() + i * REC_LEN).Text());
+        for (qint64 i = 0; i < count; ++i)
+            std::memcpy(names + (first - 1 + i) * FIELD_BYTES, block.data() + i * REC_LEN,
+                        FIELD_BYTES);
     }
+    return true;
+}
+
+qint64 VerbStore::MapNames(char* names) {
+    // Only the 20 name bytes of each 1060 are wanted: a mapping hands them over
+    // without copying the whole file out of the page cache, as reads must.
+    struct stat st {};
+    if (::fstat(FILE_NO, &st) != 0)
+        return 0;
+    const qint64 len = std::min<qint64>(st.st_size, REC_COUNT * REC_LEN);
+    if (len < FIELD_BYTES)
+        return 0;
+    void* map = ::mmap(nullptr, static_cast<size_t>(len), PROT_READ, MAP_PRIVATE, FILE_NO, 0);
+    if (map == MAP_FAILED)
+        return 0;
+    // Records whose name lies wholly in the file as it is now.
+    const qint64 whole = (len - FIELD_BYTES) / REC_LEN + 1;
+    const qint64 done = CopyNames(static_cast<const char*>(map), whole, REC_LEN, names);
+    ::munmap(map, static_cast<size_t>(len));
+    return done;
+}
+
+void VerbStore::FillVerbList(ListSink& list) {
+    std::vector<char> bytes(static_cast<size_t>(REC_COUNT * FIELD_BYTES), ' ');
+    if (FILE_NO >= 0) {
+        // What the mapping did not give (a last record held in part, a file
+        // cut short meanwhile, a read error) is read as before, with its report.
+        const qint64 mapped = MapNames(bytes.data());
+        if (!ReadNamesByBlocks(mapped + 1, bytes.data()))
+            return;
+    }
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(REC_COUNT));
+    for (qint64 i = 0; i < REC_COUNT; ++i) names.append(FieldText(bytes.data() + i * FIELD_BYTES));
     list.AddItems(names);
 }
 
 void VerbStore::CloseVerbFile() {
-    if (FILE_NO >= 0) ::close(FILE_NO);
+    if (FILE_NO >= 0)
+        ::close(FILE_NO);
     FILE_NO = -1;
 }

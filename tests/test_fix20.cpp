@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <iconv.h>
+
 class TestFix20 : public QObject {
     Q_OBJECT
 private slots:
@@ -12,14 +14,19 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty is 20 spaces") << QString() << QString(20, u' ');
-        QTest::newRow("short is padded") << "aimer" << "aimer" + QString(15, u' ');
-        QTest::newRow("exactly 20") << "abcdefghijklmnopqrst" << "abcdefghijklmnopqrst";
-        QTest::newRow("long keeps first 20") << "abcdefghijklmnopqrstuvwxyz" << "abcdefghijklmnopqrst";
-        QTest::newRow("leading space kept") << " je" << " je" + QString(17, u' ');
-        QTest::newRow("Japanese counts per character")
-            << "aimer 愛する" << "aimer 愛する" + QString(11, u' ');
+        QTest::newRow("short is padded") << "aimer"
+                                         << "aimer" + QString(15, u' ');
+        QTest::newRow("exactly 20") << "abcdefghijklmnopqrst"
+                                    << "abcdefghijklmnopqrst";
+        QTest::newRow("long keeps first 20") << "abcdefghijklmnopqrstuvwxyz"
+                                             << "abcdefghijklmnopqrst";
+        QTest::newRow("leading space kept") << " je"
+                                            << " je" + QString(17, u' ');
+        QTest::newRow("Japanese counts per character") << "aimer 愛する"
+                                                       << "aimer 愛する" + QString(11, u' ');
         QTest::newRow("a character beyond the basic plane is one")
-            << QString::fromUcs4(U"\U0001F600x") << QString::fromUcs4(U"\U0001F600x") + QString(18, u' ');
+            << QString::fromUcs4(U"\U0001F600x")
+            << QString::fromUcs4(U"\U0001F600x") + QString(18, u' ');
     }
     void assign() {
         QFETCH(QString, text);
@@ -46,16 +53,70 @@ private slots:
         QTest::newRow("backslash and tilde stay ASCII") << QByteArray("a\\b~") << "a\\b~";
         QTest::newRow("double-byte Japanese") << QByteArray("\x88\xa4\x82\xb7\x82\xe9") << "愛する";
         QTest::newRow("half-width katakana") << QByteArray("\xb1") << "ｱ";
-        QTest::newRow("bytes that never decode, one mark each")
-            << QByteArray("a\x80\xa0\xfd" "b") << "a\uFFFD\uFFFD\uFFFDb";
+        QTest::newRow("bytes that never decode, one mark each") << QByteArray(
+                                                                       "a\x80\xa0\xfd"
+                                                                       "b")
+                                                                << "a\uFFFD\uFFFD\uFFFDb";
         QTest::newRow("lead byte cut short at the end") << QByteArray("ab\x88") << "ab\uFFFD";
         QTest::newRow("lead byte before a bad trail byte") << QByteArray("\x88 x") << "\uFFFD x";
-        QTest::newRow("NUL bytes decode as NUL") << QByteArray("a\0b", 3) << QString::fromUtf16(u"a\0b", 3);
+        QTest::newRow("NUL bytes decode as NUL")
+            << QByteArray("a\0b", 3) << QString::fromUtf16(u"a\0b", 3);
     }
     void decode() {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
         QCOMPARE(DecodeCp932(bytes.constData(), bytes.size()), expected);
+    }
+
+    // The decoder remembers what the C library's converter makes of each byte
+    // and byte pair; every pair, in the middle and at the end of a field, must
+    // decode as the converter run over the whole text decodes it.
+    void decodeMatchesTheConverter() {
+        iconv_t cd = iconv_open("UTF-16LE", "CP932");
+        QVERIFY(cd != reinterpret_cast<iconv_t>(-1));
+        const auto reference = [cd](QByteArray bytes) {
+            QString out;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            char* in = bytes.data();
+            size_t left = static_cast<size_t>(bytes.size());
+            while (left > 0) {
+                char16_t buf[64];
+                char* o = reinterpret_cast<char*>(buf);
+                size_t room = sizeof buf;
+                const size_t rc = iconv(cd, &in, &left, &o, &room);
+                out.append(reinterpret_cast<const QChar*>(buf),
+                           static_cast<qsizetype>((sizeof buf - room) / 2));
+                if (rc != static_cast<size_t>(-1))
+                    break;
+                out += QChar(QChar::ReplacementCharacter);
+                ++in, --left;
+                iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            }
+            return out;
+        };
+        int checked = 0;
+        for (int lead = 0x80; lead <= 0xFF; ++lead) {
+            for (int trail = 0; trail <= 0xFF; ++trail) {
+                const QByteArray pair{static_cast<char>(lead), static_cast<char>(trail)};
+                for (const QByteArray& bytes :
+                     {"a" + pair + "b", "xy" + pair, QByteArray(1, char(lead))}) {
+                    const QString want = reference(bytes);
+                    if (DecodeCp932(bytes.constData(), bytes.size()) != want)
+                        QFAIL(qPrintable(
+                            QStringLiteral("bytes %1").arg(QString::fromLatin1(bytes.toHex()))));
+                    ++checked;
+                }
+            }
+        }
+        iconv_close(cd);
+        QVERIFY(checked > 0);
+        // A whole field as listed is the decoded field filled out to 20 characters.
+        QByteArray field(20, ' ');
+        const QByteArray text(
+            "aller \x8d\x73\x82\xad\x88");  // "aller 行く" and a lead byte before a space
+        field.replace(0, text.size(), text);
+        QCOMPARE(FieldText(field.constData()), DecodeField(field.constData()).Text());
+        QCOMPARE(FieldText(field.constData()).size(), 20);
     }
 
     void encodeRoundTrip() {
