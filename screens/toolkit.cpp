@@ -1,6 +1,5 @@
 #include "toolkit.h"
 
-#include <qpa/qplatformfontdatabase.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -9,6 +8,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
+#include <qpa/qplatformfontdatabase.h>
 
 #include <array>
 #include <cstdio>
@@ -50,8 +50,7 @@ public:
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
-        if (pending.empty() || running || !IsInput(event->type()))
-            return false;
+        if (pending.empty() || running || !IsInput(event->type())) return false;
         RunPending();
         // A handler may have moved the focus: the key goes where the focus is now.
         if (event->type() == QEvent::KeyPress && target->isWidgetType()) {
@@ -68,35 +67,17 @@ protected:
 
 }  // namespace
 
-QString Title() {
-    return QStringLiteral("ロンベリカ");
-}
+QString Title() { return QStringLiteral("ロンベリカ"); }
 
-int Px(int twips) {
-    return qRound(twips / 15.0);
-}
+int Px(int twips) { return qRound(twips / 15.0); }
 
-QColor Red() {
-    return QColor(255, 0, 0);
-}
-QColor Blue() {
-    return QColor(0, 0, 255);
-}
-QColor LightYellow() {
-    return QColor(255, 255, 128);
-}
-QColor LightGreen() {
-    return QColor(128, 255, 128);
-}
-QColor SystemWindow() {
-    return QApplication::palette().color(QPalette::Base);
-}
-QColor SystemWindowText() {
-    return QApplication::palette().color(QPalette::Text);
-}
-QColor SystemButtonText() {
-    return QApplication::palette().color(QPalette::ButtonText);
-}
+QColor Red() { return QColor(255, 0, 0); }
+QColor Blue() { return QColor(0, 0, 255); }
+QColor LightYellow() { return QColor(255, 255, 128); }
+QColor LightGreen() { return QColor(128, 255, 128); }
+QColor SystemWindow() { return QApplication::palette().color(QPalette::Base); }
+QColor SystemWindowText() { return QApplication::palette().color(QPalette::Text); }
+QColor SystemButtonText() { return QApplication::palette().color(QPalette::ButtonText); }
 
 QFont MakeFont(const QString& family, int points, bool bold) {
     QFont f(family, points);
@@ -128,8 +109,7 @@ void RegisterFontSubstitutes() {
 
 void Install() {
     static InputGate* gate = nullptr;
-    if (gate)
-        return;
+    if (gate) return;
     gate = new InputGate(qApp);
     qApp->installEventFilter(gate);
 }
@@ -155,8 +135,7 @@ void MsgBox(QWidget* parent, const QString& prompt) {
         box.exec();
     }
     // Nothing re-activates the window after a modal box without a window manager.
-    if (window && window->isVisible())
-        window->activateWindow();
+    if (window && window->isVisible()) window->activateWindow();
 }
 
 void EndProgram(int exitCode) {
@@ -170,12 +149,8 @@ void EndProgram(int exitCode) {
     std::_Exit(exitCode);
 }
 
-bool Ending() {
-    return ending;
-}
-void ResetEnding() {
-    ending = false;
-}
+bool Ending() { return ending; }
+void ResetEnding() { ending = false; }
 
 void Fatal(const QString& report) {
     std::fprintf(stderr, "%s\n", report.toUtf8().constData());
@@ -189,32 +164,25 @@ void Fatal(const QString& report) {
 
 void Defer(std::function<void()> handler) {
     pending.push_back(std::move(handler));
-    QMetaObject::invokeMethod(
-        qApp, [] { RunPending(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(qApp, [] { RunPending(); }, Qt::QueuedConnection);
 }
 
 void RunPending() {
-    if (running)
-        return;
+    if (running) return;
     running = true;
     while (!pending.empty()) {
         std::function<void()> handler = std::move(pending.front());
         pending.pop_front();
-        if (!ending)
-            handler();
+        if (!ending) handler();
     }
     running = false;
 }
 
-bool HandlerRunning() {
-    return running;
-}
+bool HandlerRunning() { return running; }
 
 // ---- widgets --------------------------------------------------------------
 
-void PaintNow(QWidget* w) {
-    w->window()->repaint();
-}
+void PaintNow(QWidget* w) { w->window()->repaint(); }
 
 void Place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(Px(left), Px(top), Px(width), Px(height));
@@ -241,17 +209,14 @@ void Screen::Show() {
     if (!loaded_) {
         loaded_ = true;
         Load();
-        if (ending)
-            return;
+        if (ending) return;
     }
     show();
     raise();
     activateWindow();
 }
 
-void Screen::Hide() {
-    hide();
-}
+void Screen::Hide() { hide(); }
 
 void Screen::SetScreenGeometry(int left, int top, int clientWidth, int clientHeight) {
     move(Px(left), Px(top));
@@ -261,8 +226,7 @@ void Screen::SetScreenGeometry(int left, int top, int clientWidth, int clientHei
 void Screen::closeEvent(QCloseEvent* e) {
     // The screen decides what a close means; the window is never destroyed by it.
     e->ignore();
-    if (!ending)
-        QueryUnload();
+    if (!ending) QueryUnload();
 }
 
 CommandButton::CommandButton(QWidget* parent, const QString& caption, bool flat)
@@ -274,22 +238,17 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption, bool flat)
         QPalette p = palette();
         p.setColor(QPalette::Button, SystemWindow());
         setPalette(p);
-        if (qEnvironmentVariableIsEmpty("RBK_EXP_NOCSS"))
-            setStyleSheet(
-                QStringLiteral("QPushButton { border: 1px solid palette(shadow); background-color: "
-                               "palette(button); }"
-                               "QPushButton:pressed { background-color: palette(midlight); }"
-                               "QPushButton:focus { border: 2px solid palette(highlight); }"));
+        setStyleSheet(QStringLiteral(
+            "QPushButton { border: 1px solid palette(shadow); background-color: palette(button); }"
+            "QPushButton:pressed { background-color: palette(midlight); }"
+            "QPushButton:focus { border: 2px solid palette(highlight); }"));
     }
     connect(this, &QPushButton::clicked, this, [this] {
-        if (Click && !ending)
-            Click();
+        if (Click && !ending) Click();
     });
 }
 
-void CommandButton::SetFocus() {
-    setFocus(Qt::OtherFocusReason);
-}
+void CommandButton::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
@@ -307,13 +266,9 @@ void TextBox::SetForeColor(const QColor& c) {
     setPalette(p);
 }
 
-QColor TextBox::ForeColor() const {
-    return palette().color(QPalette::Text);
-}
+QColor TextBox::ForeColor() const { return palette().color(QPalette::Text); }
 
-void TextBox::SetFocus() {
-    setFocus(Qt::OtherFocusReason);
-}
+void TextBox::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 bool TextBox::event(QEvent* e) {
     // A line edit never claims Enter as a shortcut; saying so at once spares
@@ -331,8 +286,7 @@ bool TextBox::event(QEvent* e) {
 
 void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    if (GotFocus && !ending)
-        GotFocus();
+    if (GotFocus && !ending) GotFocus();
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
@@ -342,8 +296,7 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     // The main Enter key and the keypad one both type character 13.
-    int code =
-        (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ? 13 : typed.at(0).unicode();
+    int code = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ? 13 : typed.at(0).unicode();
     const int original = code;
     KeyPress(code);
     if (code == 0) {
@@ -372,14 +325,12 @@ void ListBox::AddItem(const QString& text) {
     addItem(text);
     // Tabbing in would otherwise make row 0 current unselected, and the
     // first Down key would then select row 1.
-    if (ListIndex() < 0)
-        setCurrentIndex(QModelIndex());
+    if (ListIndex() < 0) setCurrentIndex(QModelIndex());
 }
 
 void ListBox::AddItems(const QStringList& items) {
     addItems(items);
-    if (ListIndex() < 0)
-        setCurrentIndex(QModelIndex());
+    if (ListIndex() < 0) setCurrentIndex(QModelIndex());
 }
 
 int ListBox::ListIndex() const {
@@ -387,28 +338,21 @@ int ListBox::ListIndex() const {
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void ListBox::SetFocus() {
-    setFocus(Qt::OtherFocusReason);
-}
+void ListBox::SetFocus() { setFocus(Qt::OtherFocusReason); }
 
 void ListBox::focusOutEvent(QFocusEvent* e) {
     QListWidget::focusOutEvent(e);
-    if (!LostFocus || ending)
-        return;
+    if (!LostFocus || ending) return;
     // A message box or another window taking the focus is not a LostFocus.
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
-        return;
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
     QWidget* next = QApplication::focusWidget();
-    if (!next || next->window() != window())
-        return;
+    if (!next || next->window() != window()) return;
     // The program moving the focus from inside a handler is not the learner
     // leaving the list: raising it would ask the same question twice.
-    if (running)
-        return;
+    if (running) return;
     QPointer<ListBox> self(this);
     Defer([self] {
-        if (self && self->LostFocus)
-            self->LostFocus();
+        if (self && self->LostFocus) self->LostFocus();
     });
 }
 
