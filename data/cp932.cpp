@@ -1,5 +1,8 @@
 #include "cp932.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cerrno>
 #include <iconv.h>
 
@@ -22,18 +25,9 @@ private:
     iconv_t cd_;
 };
 
-}  // namespace
-
-QString DecodeCp932(const char* bytes, qsizetype n) {
-    bool ascii = true;
-    for (qsizetype i = 0; i < n; ++i) {
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii) return QString::fromLatin1(bytes, n);
-
+// The C library's converter, run over the whole text: every byte that does
+// not decode becomes one U+FFFD and the conversion goes on after it.
+QString DecodeWithIconv(const char* bytes, qsizetype n) {
     thread_local Converter conv("UTF-16LE", "CP932");
     QString result;
     if (!conv.Ok()) {  // no CP932 in this C library: keep ASCII, mark the rest
@@ -63,6 +57,127 @@ QString DecodeCp932(const char* bytes, qsizetype n) {
         --inLeft;
         iconv(conv.Get(), nullptr, nullptr, nullptr, nullptr);
     }
+    return result;
+}
+
+// What the converter makes of one byte, or of a lead byte and the one after
+// it, remembered on first sight: a list of many thousand names then costs a
+// table look-up a character instead of a call into the converter. CP932 has no
+// shift states, so each character decodes the same wherever it stands. The
+// tables are shared by all threads: an entry only ever goes from unknown to
+// the one value the converter gives, so racing writers write the same thing.
+class Cp932Memo {
+public:
+    // Single-byte entries: a kind in the high half, the character in the low.
+    enum Kind : quint32 {
+        Unknown = 0,
+        Char = 1u << 16,
+        Bad = 2u << 16,
+        Lead = 3u << 16,
+        Other = 4u << 16
+    };
+    // Pair entries: the character, or these two non-characters, which CP932
+    // never decodes to.
+    static constexpr char16_t PAIR_BAD = 0xFFFE, PAIR_OTHER = 0xFFFF;
+
+    static quint32 Single(unsigned char b) {
+        quint32 e = single_[b].load(std::memory_order_relaxed);
+        if (e == Unknown) {
+            e = LookUp(reinterpret_cast<const char*>(&b), 1);
+            single_[b].store(e, std::memory_order_relaxed);
+        }
+        return e;
+    }
+    static char16_t Pair(unsigned char lead, unsigned char trail) {
+        std::atomic<char16_t>& slot = pairs_[lead * 256u + trail];
+        char16_t c = slot.load(std::memory_order_relaxed);
+        if (c == 0) {
+            const char two[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+            const quint32 e = LookUp(two, 2);
+            c = (e & 0xFFFF0000u) == Char && (e & 0xFFFFu) != 0 && (e & 0xFFFFu) < PAIR_BAD
+                    ? static_cast<char16_t>(e & 0xFFFFu)
+                : e == Bad ? PAIR_BAD
+                           : PAIR_OTHER;
+            slot.store(c, std::memory_order_relaxed);
+        }
+        return c;
+    }
+
+private:
+    static quint32 LookUp(const char* bytes, size_t n) {
+        thread_local Converter conv("UTF-16LE", "CP932");
+        if (!conv.Ok())
+            return Other;
+        iconv(conv.Get(), nullptr, nullptr, nullptr, nullptr);
+        char16_t buf[4];
+        char* in = const_cast<char*>(bytes);
+        size_t inLeft = n;
+        char* out = reinterpret_cast<char*>(buf);
+        size_t outLeft = sizeof buf;
+        size_t rc = iconv(conv.Get(), &in, &inLeft, &out, &outLeft);
+        int err = errno;
+        const size_t units = (sizeof buf - outLeft) / sizeof(char16_t);
+        const bool surrogate = units == 1 && QChar::isSurrogate(buf[0]);
+        if (rc != static_cast<size_t>(-1) && inLeft == 0 && units == 1 && !surrogate)
+            return Char | buf[0];
+        if (rc == static_cast<size_t>(-1) && inLeft == n && units == 0) {
+            if (err == EILSEQ)
+                return Bad;
+            if (err == EINVAL && n == 1)
+                return Lead;
+        }
+        return Other;  // anything else: leave the text to the converter itself
+    }
+
+    static inline std::array<std::atomic<quint32>, 256> single_{};
+    static inline std::array<std::atomic<char16_t>, 65536> pairs_{};
+};
+
+}  // namespace
+
+qsizetype DecodeCp932To(const char* bytes, qsizetype n, QChar* out) {
+    unsigned char any = 0;
+    for (qsizetype i = 0; i < n; ++i) any |= static_cast<unsigned char>(bytes[i]);
+    if (any < 0x80) {  // plain ASCII is itself
+        for (qsizetype i = 0; i < n; ++i) out[i] = QChar(static_cast<char16_t>(bytes[i]));
+        return n;
+    }
+
+    // The same result as DecodeWithIconv, from the remembered tables.
+    qsizetype done = 0;
+    for (qsizetype i = 0; i < n;) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        const quint32 e = Cp932Memo::Single(b);
+        if ((e & 0xFFFF0000u) == Cp932Memo::Char) {
+            out[done++] = QChar(static_cast<char16_t>(e & 0xFFFFu));
+            ++i;
+        } else if (e == Cp932Memo::Bad || (e == Cp932Memo::Lead && i + 1 == n)) {
+            out[done++] = QChar(QChar::ReplacementCharacter);  // a lead byte cut short too
+            ++i;
+        } else if (e == Cp932Memo::Lead) {
+            const char16_t c = Cp932Memo::Pair(b, static_cast<unsigned char>(bytes[i + 1]));
+            if (c == Cp932Memo::PAIR_OTHER)
+                return -1;
+            if (c == Cp932Memo::PAIR_BAD) {
+                out[done++] = QChar(QChar::ReplacementCharacter);  // the next byte starts afresh
+                ++i;
+            } else {
+                out[done++] = QChar(c);
+                i += 2;
+            }
+        } else {
+            return -1;
+        }
+    }
+    return done;
+}
+
+QString DecodeCp932(const char* bytes, qsizetype n) {
+    QString result(n, Qt::Uninitialized);
+    const qsizetype done = DecodeCp932To(bytes, n, result.data());
+    if (done < 0)
+        return DecodeWithIconv(bytes, n);
+    result.truncate(done);
     return result;
 }
 

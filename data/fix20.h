@@ -28,6 +28,14 @@ public:
 
     static FIX20 Spaces() { return FIX20(QString()); }
 
+    // The 20 bytes as characters of their own value: what assigning their
+    // text does for plain ASCII, without making the text first.
+    static FIX20 FromAscii(const char* bytes) {
+        FIX20 f;
+        for (size_t i = 0; i < LEN; ++i) f.chars_[i] = static_cast<unsigned char>(bytes[i]);
+        return f;
+    }
+
 private:
     void Assign(const QString& text);
 

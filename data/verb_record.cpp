@@ -2,7 +2,37 @@
 
 #include "cp932.h"
 
-FIX20 DecodeField(const char* bytes) { return FIX20(DecodeCp932(bytes, FIELD_BYTES)); }
+#include <algorithm>
+
+namespace {
+
+bool IsAscii(const char* bytes) {
+    unsigned char any = 0;
+    for (int i = 0; i < FIELD_BYTES; ++i) any |= static_cast<unsigned char>(bytes[i]);
+    return any < 0x80;
+}
+
+}  // namespace
+
+FIX20 DecodeField(const char* bytes) {
+    // Most fields are ASCII; reading a record decodes 53 of them.
+    if (IsAscii(bytes))
+        return FIX20::FromAscii(bytes);
+    return FIX20(DecodeCp932(bytes, FIELD_BYTES));
+}
+
+QString FieldText(const char* bytes) {
+    // 20 bytes decode to at most 20 characters, none of them a surrogate:
+    // filling out with spaces is all FIX20 would do.
+    QString text(FIX20::LEN, Qt::Uninitialized);
+    QChar* out = text.data();
+    const qsizetype done = DecodeCp932To(bytes, FIELD_BYTES, out);
+    if (done < 0)
+        return DecodeField(bytes).Text();
+    std::fill(out + done, out + FIX20::LEN, QChar(u' '));
+    return text;
+}
+
 
 void DecodeRecord(const char* bytes, VerbRecord* rec) {
     for (int k = 0; k < FIELD_COUNT; ++k) rec->Field(k) = DecodeField(bytes + k * FIELD_BYTES);

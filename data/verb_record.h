@@ -56,6 +56,9 @@ private:
 
 // Decodes one field's 20 bytes.
 FIX20 DecodeField(const char* bytes);
+// The same field as listed: DecodeField(bytes).Text(), made without the trip
+// through FIX20's 32-bit characters, which costs more than the decoding.
+QString FieldText(const char* bytes);
 
 // Decodes one whole record of RECORD_BYTES bytes.
 void DecodeRecord(const char* bytes, VerbRecord* rec);

@@ -53,6 +53,11 @@ public:
 
 private:
     void Fail(const QString& what, const QString& cause);
+    // Field 0 of records 1 to REC_COUNT into `names`, 20 bytes each: as many
+    // as a mapping of the file gives, then the rest from the blocks.
+    qint64 MapNames(char* names);
+    // From record `first` on; false after reporting a read error.
+    bool ReadNamesByBlocks(qint64 first, char* names);
     // Reads up to `len` bytes at `offset`; a short count means end of file.
     // Returns -1 after reporting a read error.
     qint64 ReadAt(char* buf, qint64 len, qint64 offset);

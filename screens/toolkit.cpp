@@ -3,17 +3,21 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
+#include <qpa/qplatformfontdatabase.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace tk {
 
@@ -97,10 +101,25 @@ QFont MakeFont(const QString& family, int points, bool bold) {
 }
 
 void RegisterFontSubstitutes() {
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ 明朝"), QStringLiteral("IPAMincho"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
+    static const std::array<std::pair<const char16_t*, const char16_t*>, 4> names = {{
+        {u"ＭＳ Ｐゴシック", u"IPAPGothic"},
+        {u"ＭＳ ゴシック", u"IPAGothic"},
+        {u"ＭＳ 明朝", u"IPAMincho"},
+        {u"ＭＳ Ｐ明朝", u"IPAPMincho"},
+    }};
+    // Not hasFamily(): it asks fontconfig to resolve each name again.
+    const QStringList families = QFontDatabase::families();
+    for (const auto& [layoutName, installed] : names) {
+        const QString layout = QString::fromUtf16(layoutName), font = QString::fromUtf16(installed);
+        // As an alias of the installed font the layout's name is found at
+        // once; as a substitute only after fontconfig has sorted every font
+        // for the unknown name, again for each size and script (a third of the
+        // start-up's work).
+        if (families.contains(font))
+            QPlatformFontDatabase::registerAliasToFontFamily(font, layout);
+        else
+            QFont::insertSubstitution(layout, font);
+    }
 }
 
 void Install() {
@@ -272,6 +291,20 @@ void TextBox::SetForeColor(const QColor& c) {
 QColor TextBox::ForeColor() const { return palette().color(QPalette::Text); }
 
 void TextBox::SetFocus() { setFocus(Qt::OtherFocusReason); }
+
+bool TextBox::event(QEvent* e) {
+    // A line edit never claims Enter as a shortcut; saying so at once spares
+    // comparing the key with every standard key sequence, a third of the
+    // work of judging an answer.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
 
 void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);

@@ -141,6 +141,7 @@ public:
     std::function<void(int& keyCode)> KeyPress;
 
 protected:
+    bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };

@@ -1,5 +1,5 @@
 # The Debian packages the project needs, by use. Sourced by the set-up scripts.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-private-dev libgl-dev)
 RUNTIME_PACKAGES=(qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho)
 DATA_PACKAGES=(verbiste)
 # The install and package checks run the desktop's validators and CPack's
@@ -9,3 +9,4 @@ TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file clang libcl
 # The screenshot script drives the program under a virtual X server with a
 # window manager.
 SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool imagemagick)
+BENCH_PACKAGES=(valgrind)

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <iconv.h>
+
 class TestFix20 : public QObject {
     Q_OBJECT
 private slots:
@@ -56,6 +58,57 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
         QCOMPARE(DecodeCp932(bytes.constData(), bytes.size()), expected);
+    }
+
+    // The decoder remembers what the C library's converter makes of each byte
+    // and byte pair; every pair, in the middle and at the end of a field, must
+    // decode as the converter run over the whole text decodes it.
+    void decodeMatchesTheConverter() {
+        iconv_t cd = iconv_open("UTF-16LE", "CP932");
+        QVERIFY(cd != reinterpret_cast<iconv_t>(-1));
+        const auto reference = [cd](QByteArray bytes) {
+            QString out;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            char* in = bytes.data();
+            size_t left = static_cast<size_t>(bytes.size());
+            while (left > 0) {
+                char16_t buf[64];
+                char* o = reinterpret_cast<char*>(buf);
+                size_t room = sizeof buf;
+                const size_t rc = iconv(cd, &in, &left, &o, &room);
+                out.append(reinterpret_cast<const QChar*>(buf),
+                           static_cast<qsizetype>((sizeof buf - room) / 2));
+                if (rc != static_cast<size_t>(-1))
+                    break;
+                out += QChar(QChar::ReplacementCharacter);
+                ++in, --left;
+                iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            }
+            return out;
+        };
+        int checked = 0;
+        for (int lead = 0x80; lead <= 0xFF; ++lead) {
+            for (int trail = 0; trail <= 0xFF; ++trail) {
+                const QByteArray pair{static_cast<char>(lead), static_cast<char>(trail)};
+                for (const QByteArray& bytes :
+                     {"a" + pair + "b", "xy" + pair, QByteArray(1, char(lead))}) {
+                    const QString want = reference(bytes);
+                    if (DecodeCp932(bytes.constData(), bytes.size()) != want)
+                        QFAIL(qPrintable(
+                            QStringLiteral("bytes %1").arg(QString::fromLatin1(bytes.toHex()))));
+                    ++checked;
+                }
+            }
+        }
+        iconv_close(cd);
+        QVERIFY(checked > 0);
+        // A whole field as listed is the decoded field filled out to 20 characters.
+        QByteArray field(20, ' ');
+        const QByteArray text(
+            "aller \x8d\x73\x82\xad\x88");  // "aller 行く" and a lead byte before a space
+        field.replace(0, text.size(), text);
+        QCOMPARE(FieldText(field.constData()), DecodeField(field.constData()).Text());
+        QCOMPARE(FieldText(field.constData()).size(), 20);
     }
 
     void encodeRoundTrip() {

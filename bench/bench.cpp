@@ -1,0 +1,531 @@
+// The benchmark: measures the program against Qt's own floor in the same run
+// and prints a table with the targets. Timings are medians of interleaved
+// runs, warm (libraries and the data file in the page cache); instruction
+// counts come from callgrind in a child run of this program.
+//   rbk_bench                          the whole table
+//   rbk_bench instructions FOLDER N    (under callgrind) one list leave, two Enters
+//   rbk_bench verb FOLDER N            the verb screen's first showing 30 times, for a profiler
+#include "cp932.h"
+#include "program.h"
+#include "rbk_main.h"
+#include "rbk_verb.h"
+#include "shown.h"
+#include "verb_record.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QListWidget>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <valgrind/callgrind.h>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr std::array<int, 3> SIZES = {300, 7000, 32767};
+constexpr int BIG = 32767;
+
+// ---- data -------------------------------------------------------------------
+
+// A file of n records. Three names in four carry a Japanese gloss, as the
+// default data does, so the decoder's CP932 path is measured as well as ASCII.
+QByteArray MakeData(int n) {
+    static const std::array<QString, 3> glosses = {
+        QStringLiteral("愛する"), QStringLiteral("食べる"), QStringLiteral("話す")};
+    QByteArray data(static_cast<qsizetype>(n) * RECORD_BYTES, ' ');
+    for (int r = 1; r <= n; ++r) {
+        char* rec = data.data() + static_cast<qsizetype>(r - 1) * RECORD_BYTES;
+        QString name = QStringLiteral("verbe%1").arg(r, 5, 10, QChar(u'0'));
+        if (r % 4 != 0)
+            name += u' ' + glosses[static_cast<size_t>(r % 4 - 1)];
+        QByteArray bytes;
+        EncodeCp932(name, &bytes);
+        std::memcpy(rec, bytes.constData(), static_cast<size_t>(bytes.size()));
+        for (int k = 1; k < FIELD_COUNT; ++k) {
+            char field[FIELD_BYTES + 1];
+            int len = std::snprintf(field, sizeof field, "v%05d.%d", r, k);
+            std::memcpy(rec + k * FIELD_BYTES, field, static_cast<size_t>(len));
+        }
+    }
+    return data;
+}
+
+// ---- timing -------------------------------------------------------------------
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double NowMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+struct Child {
+    double ms = 0;
+    double peakMiB = 0;  // as the child reports it
+};
+
+// Runs a program in the current folder to its end: wall time and peak memory.
+Child Run(const std::vector<std::string>& args, char** env = environ) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    char outName[] = "/tmp/rbk_bench_out_XXXXXX";
+    const int outFd = mkstemp(outName);
+    if (outFd < 0)
+        qFatal("no temporary file");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outFd, STDOUT_FILENO);
+    const double start = NowMs();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), env) != 0)
+        qFatal("cannot start %s", argv[0]);
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid)
+        qFatal("lost %s", argv[0]);
+    Child c;
+    c.ms = NowMs() - start;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        qFatal("%s failed (status %d)", argv[0], status);
+    QFile out(QString::fromLocal8Bit(outName));
+    if (out.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : out.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                c.peakMiB = line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    ::close(outFd);
+    ::unlink(outName);
+    return c;
+}
+
+// Runs the event loop until the window's first paint has been flushed.
+void WaitPainted(QWidget* window) {
+    QEventLoop loop;
+    AfterFirstPaint(window, [&loop] { loop.quit(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { qFatal("a window was never painted"); });
+    guard.start(60000);
+    loop.exec();
+}
+
+// The verb screen's first showing, from the click on "動詞" until the screen is
+// on screen: create, open, count, read, fill, show, paint.
+double VerbFirstShowing(int n) {
+    Program program;
+    program.Start();
+    auto* menu = static_cast<RBK_MAIN*>(program.Find(ScreenId::Main));
+    WaitPainted(menu);
+    QElapsedTimer t;
+    t.start();
+    menu->Command1->click();
+    auto* verb = static_cast<RBK_VERB*>(program.Find(ScreenId::Verb));
+    WaitPainted(verb);
+    const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+    if (verb->List1->count() != n)
+        qFatal("listed %d verbs of %d", verb->List1->count(), n);
+    return ms;
+}
+
+// The toolkit's floor: the same number of 20-character strings into a
+// QListWidget of the verb list's size in one batch, shown and painted.
+double ListFloor(const QStringList& items) {
+    QListWidget list;
+    list.setUniformItemSizes(true);
+    list.resize(137, 68);
+    QElapsedTimer t;
+    t.start();
+    list.addItems(items);
+    list.show();
+    WaitPainted(&list);
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+// The verb screen with its Load in reach, so that Load can be timed alone.
+class TimedVerb : public RBK_VERB {
+public:
+    using RBK_VERB::RBK_VERB;
+    void RunLoad() { Load(); }
+};
+
+class NoNavigation : public Navigator {
+public:
+    void ShowScreen(ScreenId) override {}
+};
+
+// The verb screen's Load on its first showing: open, count, read, fill.
+double VerbLoad(int n) {
+    ProgramState state;
+    NoNavigation nav;
+    TimedVerb verb(state, nav);
+    QElapsedTimer t;
+    t.start();
+    verb.RunLoad();
+    const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+    if (verb.List1->count() != n)
+        qFatal("listed %d verbs of %d", verb.List1->count(), n);
+    return ms;
+}
+
+// The toolkit's floor for it: the same number of 20-character strings, made
+// from bytes already in memory, into a fresh QListWidget in one batch.
+double FillFloor(const QStringList& items) {
+    QByteArray bytes;
+    for (const QString& item : items) bytes += item.toLatin1();
+    QListWidget list;
+    list.setUniformItemSizes(true);
+    QElapsedTimer t;
+    t.start();
+    QStringList strings;
+    strings.reserve(items.size());
+    for (qsizetype i = 0; i < items.size(); ++i)
+        strings.append(QString::fromLatin1(bytes.constData() + i * FIX20::LEN, FIX20::LEN));
+    list.addItems(strings);
+    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+}
+
+// ---- instructions (this part runs under callgrind) --------------------------
+
+// Counts only what the operation runs: zeroed before, dumped after.
+template <typename Op>
+void Measured(const char* name, Op op) {
+    CALLGRIND_ZERO_STATS;
+    op();
+    CALLGRIND_DUMP_STATS_AT(name);
+}
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        tk::RunPending();
+    }
+}
+
+void Expect(bool ok, const char* what) {
+    if (!ok)
+        qFatal("instructions run: %s", what);
+}
+
+int Instructions(int argc, char** argv) {
+    if (argc < 4 || !QDir::setCurrent(QString::fromLocal8Bit(argv[2])))
+        return 2;
+    const int n = std::atoi(argv[3]);
+    QApplication app(argc, argv);
+    SetUpApplication();
+    Program program;
+    program.Start();
+    Settle();
+    static_cast<RBK_MAIN*>(program.Find(ScreenId::Main))->Command1->click();
+    Settle();
+    auto* verb = static_cast<RBK_VERB*>(program.Find(ScreenId::Verb));
+    Expect(verb && verb->List1->count() == n, "verb list");
+    verb->List2->setCurrentRow(2);
+    verb->List1->setCurrentRow(n / 2);
+    const auto answer = [&](int i) {
+        return program.state.ANSWER[static_cast<size_t>(i)].Text().trimmed();
+    };
+    const auto leave = [&](bool measured) {
+        verb->List1->SetFocus();
+        Settle();
+        const auto op = [&] {
+            QTest::keyClick(verb->List1, Qt::Key_Tab);
+            tk::RunPending();
+        };
+        if (measured)
+            Measured("leave", op);
+        else
+            op();
+        Settle();
+        Expect(QApplication::focusWidget() == verb->V_CONJ[0], "focus after the leave");
+        Expect(
+            answer(0) == QStringLiteral("v%1.%2").arg(n / 2 + 1, 5, 10, QChar(u'0')).arg(5 + 2 * 6),
+            "answers after the leave");
+    };
+    const auto enter = [&](int i, bool right, bool measured) {
+        tk::TextBox* box = verb->V_CONJ[static_cast<size_t>(i)];
+        QTest::keyClicks(box, right ? answer(i) : QStringLiteral("faux"));
+        const auto op = [&] { QTest::keyClick(box, Qt::Key_Return); };
+        if (measured)
+            Measured(right ? "enter-vrai" : "enter-faux", op);
+        else
+            op();
+        Settle();
+        Expect(verb->V_MSG->Text() == (right ? QStringLiteral("Vrai ") : QStringLiteral("Faux ")),
+               "verdict");
+    };
+    // A first pass wakes what is made on first use (the converter, palettes).
+    leave(false);
+    enter(0, true, false);
+    enter(1, false, false);
+    leave(true);
+    enter(0, true, true);
+    enter(1, false, true);
+    return 0;
+}
+
+// Runs the instructions part under callgrind; the counts of its three dumps.
+std::vector<qint64> CountInstructions(const QString& folder, int n, const QString& outDir) {
+    const std::string out = QDir(outDir).filePath(QStringLiteral("cg.%1").arg(n)).toStdString();
+    std::vector<std::string> envs;
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
+            envs.emplace_back(*e);
+    envs.emplace_back("QT_QPA_PLATFORM=offscreen");
+    std::vector<char*> env;
+    for (std::string& e : envs) env.push_back(e.data());
+    env.push_back(nullptr);
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
+        qFatal("cannot find myself");
+    Run({"/usr/bin/valgrind", "--tool=callgrind", "--quiet", "--callgrind-out-file=" + out,
+         "--collect-atstart=yes", self, "instructions", folder.toStdString(), std::to_string(n)},
+        env.data());
+    std::vector<qint64> counts;
+    for (int part = 1; part <= 3; ++part) {
+        QFile f(QString::fromStdString(out) + QStringLiteral(".%1").arg(part));
+        if (!f.open(QIODevice::ReadOnly))
+            qFatal("no callgrind dump %d", part);
+        qint64 count = -1;
+        while (!f.atEnd()) {
+            const QByteArray line = f.readLine();
+            if (line.startsWith("summary:"))
+                count = line.mid(8).trimmed().toLongLong();
+        }
+        counts.push_back(count);
+    }
+    return counts;
+}
+
+// ---- the table ------------------------------------------------------------------
+
+struct Row {
+    QString what, value, floor, ratio, target;
+    enum { Pass, Fail, Info } result;
+};
+
+QString Ms(double ms) {
+    return QStringLiteral("%1 ms").arg(ms, 0, 'f', ms < 10 ? 2 : 1);
+}
+QString MiB(double m) {
+    return QStringLiteral("%1 MiB").arg(m, 0, 'f', 1);
+}
+QString Num(qint64 v) {
+    return QLocale(QLocale::English).toString(v);
+}
+QString Ratio(double r) {
+    return QString::number(r, 'f', 2);
+}
+Row Judge(QString what, QString value, QString floor, double ratio, double target, QString text) {
+    return {std::move(what), std::move(value), std::move(floor),
+            Ratio(ratio),    std::move(text),  ratio <= target ? Row::Pass : Row::Fail};
+}
+
+void Progress(const char* what) {
+    std::fprintf(stderr, "bench: %s\n", what);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], "instructions") == 0)
+        return Instructions(argc, argv);
+    if (argc > 3 && std::strcmp(argv[1], "verb") == 0) {
+        QApplication app(argc, argv);
+        SetUpApplication();
+        if (!QDir::setCurrent(QString::fromLocal8Bit(argv[2])))
+            return 2;
+        const int n = std::atoi(argv[3]);
+        QStringList items;
+        for (int i = 1; i <= n; ++i)
+            items << QStringLiteral("verbe%1").arg(i, 5, 10, QChar(u'0')).leftJustified(FIX20::LEN);
+        std::vector<double> ms, floor;
+        const bool whole = argc > 4;
+        for (int i = 0; i < 30; ++i) {
+            ms.push_back(whole ? VerbFirstShowing(n) : VerbLoad(n));
+            floor.push_back(whole ? ListFloor(items) : FillFloor(items));
+        }
+        std::printf("%.2f ms, floor %.2f ms\n", Median(ms), Median(floor));
+        for (size_t i = 0; i < ms.size(); ++i) std::printf("%.1f/%.1f ", ms[i], floor[i]);
+        std::printf("\n");
+        return 0;
+    }
+
+    QApplication app(argc, argv);
+    SetUpApplication();
+    tk::TestHooks().msgBox = [](QWidget*, const QString& prompt) {
+        qFatal("unexpected message box: %s", qPrintable(prompt));
+    };
+    QTemporaryDir root;
+    if (!root.isValid())
+        qFatal("no temporary folder");
+    const QString home = QDir::currentPath();
+    auto folder = [&](int n) { return root.filePath(QString::number(n)); };
+    qint64 bigBytes = 0;
+    for (int n : SIZES) {
+        QDir().mkpath(folder(n));
+        QFile f(QDir(folder(n)).filePath(QLatin1String(VERB_FILE_NAME)));
+        const QByteArray data = MakeData(n);
+        if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
+            qFatal("cannot write data");
+        if (n == BIG)
+            bigBytes = data.size();
+    }
+    std::vector<Row> rows;
+
+    // Start to the main menu on screen, against a minimal Qt program, both
+    // started from here the same way, in the folder of the largest file.
+    Progress("start");
+    QDir::setCurrent(folder(BIG));
+    const std::string startApp = RBK_START_APP, floorApp = RBK_FLOOR_APP;
+    std::vector<double> ours, floor, blank;
+    for (int i = 0; i < 2; ++i)
+        Run({startApp}), Run({floorApp, "text"}), Run({floorApp});  // page cache
+    for (int i = 0; i < 21; ++i) {
+        ours.push_back(Run({startApp}).ms);
+        floor.push_back(Run({floorApp, "text"}).ms);
+        blank.push_back(Run({floorApp}).ms);
+    }
+    {
+        const double o = Median(ours), f = Median(floor), b = Median(blank);
+        rows.push_back(Judge("start to the main menu shown (floor: one line of text)", Ms(o), Ms(f),
+                             o / f, 1.10, "≤ 1.10"));
+        rows.push_back({"start, against an empty window (no fonts at all)", Ms(o), Ms(b),
+                        Ratio(o / b), "—", Row::Info});
+    }
+
+    // Peak memory with the largest file listed, against the minimal program's.
+    Progress("memory");
+    {
+        std::vector<double> peak, floorPeak;
+        for (int i = 0; i < 5; ++i) {
+            peak.push_back(Run({startApp, "verb"}).peakMiB);
+            floorPeak.push_back(Run({floorApp}).peakMiB);
+        }
+        const double p = Median(peak), f = Median(floorPeak);
+        const double file = static_cast<double>(bigBytes) / (1024.0 * 1024.0);
+        rows.push_back(Judge(
+            QStringLiteral("peak memory, %1 records listed (file %2)").arg(Num(BIG), MiB(file)),
+            MiB(p), MiB(f), (p - f) / file, 3.0, "(peak − floor) / file ≤ 3.00"));
+    }
+
+    // The verb screen's first showing at each size: its Load (open, count,
+    // read, fill) against filling a list, and the whole showing (the screen
+    // made, loaded, shown and painted) against a list filled, shown and painted.
+    Progress("verb screen");
+    std::array<double, SIZES.size()> loadMs{}, fillMs{};
+    std::vector<Row> showing;
+    for (size_t s = 0; s < SIZES.size(); ++s) {
+        const int n = SIZES[s];
+        QDir::setCurrent(folder(n));
+        QStringList items;
+        items.reserve(n);
+        for (int i = 1; i <= n; ++i)
+            items << QStringLiteral("verbe%1").arg(i, 5, 10, QChar(u'0')).leftJustified(FIX20::LEN);
+        // Fonts, style and caches are made on first use: one round unmeasured.
+        VerbLoad(n), FillFloor(items), VerbFirstShowing(n), ListFloor(items);
+        std::vector<double> load, fill, shown, listShown;
+        for (int i = 0; i < 21; ++i) {
+            load.push_back(VerbLoad(n));
+            fill.push_back(FillFloor(items));
+        }
+        for (int i = 0; i < 11; ++i) {
+            shown.push_back(VerbFirstShowing(n));
+            listShown.push_back(ListFloor(items));
+        }
+        loadMs[s] = Median(load);
+        fillMs[s] = Median(fill);
+        const QString what =
+            QStringLiteral("verb screen Load (open, count, read, fill), %1 records").arg(Num(n));
+        const double ratio = loadMs[s] / fillMs[s];
+        if (n == BIG)
+            rows.push_back(Judge(what, Ms(loadMs[s]), Ms(fillMs[s]), ratio, 1.3, "≤ 1.30"));
+        else
+            rows.push_back({what, Ms(loadMs[s]), Ms(fillMs[s]), Ratio(ratio), "—", Row::Info});
+        const double o = Median(shown), f = Median(listShown);
+        showing.push_back(
+            {QStringLiteral(
+                 "verb screen whole first showing (made, loaded, shown, painted), %1 records")
+                 .arg(Num(n)),
+             Ms(o), Ms(f), Ratio(o / f), "—", Row::Info});
+    }
+    {
+        // Flat: a record costs no more at 32,767 than at 7,000.
+        const double ours = (loadMs[2] / SIZES[2]) / (loadMs[1] / SIZES[1]);
+        const double floorFlat = (fillMs[2] / SIZES[2]) / (fillMs[1] / SIZES[1]);
+        rows.push_back(Judge("Load's cost per record, 32,767 over 7,000 records",
+                             QStringLiteral("%1 over %2 µs")
+                                 .arg(loadMs[2] / SIZES[2] * 1000, 0, 'f', 3)
+                                 .arg(loadMs[1] / SIZES[1] * 1000, 0, 'f', 3),
+                             QStringLiteral("%1 (its own ratio)").arg(Ratio(floorFlat)), ours, 1.2,
+                             "≤ 1.20 (flat)"));
+    }
+    rows.insert(rows.end(), showing.begin(), showing.end());
+    QDir::setCurrent(home);
+
+    // Instructions for one list leave with a record read and for judging one Enter.
+    Progress("instructions (callgrind)");
+    if (access("/usr/bin/valgrind", X_OK) != 0) {
+        rows.push_back({"instructions", "valgrind is missing", "", "", "", Row::Fail});
+    } else {
+        std::array<std::vector<qint64>, 2> counts;
+        const std::array<int, 2> sizes = {SIZES.front(), BIG};
+        for (size_t s = 0; s < 2; ++s)
+            counts[s] = CountInstructions(folder(sizes[s]), sizes[s], root.path());
+        const std::array<QString, 3> names = {"one list leave with a record read",
+                                              "judging one Enter (Vrai)",
+                                              "judging one Enter (Faux)"};
+        for (size_t k = 0; k < 3; ++k) {
+            for (size_t s = 0; s < 2; ++s)
+                rows.push_back({QStringLiteral("%1, %2 records").arg(names[k], Num(sizes[s])),
+                                Num(counts[s][k]) + " instr", "—", "—", "< 100,000",
+                                counts[s][k] > 0 && counts[s][k] < 100000 ? Row::Pass : Row::Fail});
+            const double r = static_cast<double>(counts[1][k]) / static_cast<double>(counts[0][k]);
+            rows.push_back(Judge(
+                QStringLiteral("%1, %2 over %3 records").arg(names[k], Num(BIG), Num(sizes[0])),
+                Num(counts[1][k]), Num(counts[0][k]), r, 1.05, "≤ 1.05 (same)"));
+        }
+    }
+
+    std::printf("Measured %s on %ld cores, Qt %s, platform %s.\n\n",
+                qPrintable(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd"))),
+                sysconf(_SC_NPROCESSORS_ONLN), qVersion(),
+                qPrintable(QGuiApplication::platformName()));
+    std::printf("| measurement | value | floor | ratio | target | result |\n");
+    std::printf("|---|---|---|---|---|---|\n");
+    bool failed = false;
+    for (const Row& r : rows) {
+        const char* result = r.result == Row::Pass   ? "PASS"
+                             : r.result == Row::Fail ? "FAIL"
+                                                     : "info";
+        failed = failed || r.result == Row::Fail;
+        std::printf("| %s | %s | %s | %s | %s | %s |\n", qPrintable(r.what), qPrintable(r.value),
+                    qPrintable(r.floor), qPrintable(r.ratio), qPrintable(r.target), result);
+    }
+    std::fflush(stdout);
+    return failed ? 1 : 0;
+}
