@@ -81,6 +81,17 @@ public:
     int leaves = 0;
 };
 
+// How long the pause lasts (monotonic seconds) from a wall-clock start, with
+// the wall clock stepped by `stepBy` once `stepAt` seconds in.
+double PauseLasts(double start, double stepAt, double stepBy) {
+    ScriptedClock clock(start);
+    clock.stepAt = clock.mono + stepAt;
+    clock.stepBy = stepBy;
+    const double mono0 = clock.mono;
+    Pause(clock);
+    return clock.mono - mono0;
+}
+
 std::vector<FIX20> Forms(const QStringList& texts) {
     return std::vector<FIX20>(texts.begin(), texts.end());
 }
@@ -314,13 +325,8 @@ private slots:
         QFETCH(double, stepAt);
         QFETCH(double, stepBy);
         QFETCH(double, lasts);
-        ScriptedClock clock(start);
-        clock.stepAt = clock.mono + stepAt;
-        clock.stepBy = stepBy;
-        const double mono0 = clock.mono;
-        Pause(clock);
-        QVERIFY2(qAbs(clock.mono - mono0 - lasts) < 0.011,
-                 qPrintable(QString::number(clock.mono - mono0)));
+        const double took = PauseLasts(start, stepAt, stepBy);
+        QVERIFY2(qAbs(took - lasts) < 0.011, qPrintable(QString::number(took)));
     }
 
     // Every start over two seconds at noon and at midnight with a steady
@@ -346,12 +352,7 @@ private slots:
         QFETCH(double, start);
         QFETCH(double, stepAt);
         QFETCH(double, stepBy);
-        ScriptedClock clock(start);
-        clock.stepAt = clock.mono + stepAt;
-        clock.stepBy = stepBy;
-        const double mono0 = clock.mono;
-        Pause(clock);
-        const double lasts = clock.mono - mono0;
+        const double lasts = PauseLasts(start, stepAt, stepBy);
         const double poll = 0.005 + 1e-9;
         QVERIFY2(lasts <= MAX_PAUSE_SECONDS + poll, qPrintable(QString::number(lasts)));
         if (stepBy != 0) return;
