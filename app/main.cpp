@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // ロンベリカ: French drills for Japanese-speaking learners.
 #include "program.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program-wide object: holds the shared state for the whole run and
 // creates each screen on its first showing.
 #pragma once

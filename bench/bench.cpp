@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The benchmark: measures the program against Qt's own floor in the same run
 // and prints a table with the targets. Timings are medians of interleaved
 // runs, warm (libraries and the data file in the page cache); instruction

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The floor for the start benchmark: a minimal Qt Widgets program showing one
 // window the size of the main menu, ending the same way as the product's.
 // With "text" the window is Qt's hello world, one line of text in a label: a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // How the benchmark programs know that a window is on screen: its first paint
 // has been done and handed to the window system. The start benchmark ends the
 // product and the minimal Qt program the same way, at that moment.

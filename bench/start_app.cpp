@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program exactly as main() starts it, ending itself once the main menu
 // is on screen; with "verb" it then opens the verb drill, as a click on "動詞"
 // does, and ends once that screen is on screen (for the peak memory).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Times building every verb verbiste knows (build --all) against verbiste's own
 # french-conjugator conjugating the same verbs, in one run, and prints a table.
 # Usage: bash bench/verbdata.sh [ROUNDS]   (builds the tool first if needed)

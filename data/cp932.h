@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The data file's text encoding: CP932, the code page of the Japanese systems
 // the record format comes from. Plain ASCII is itself.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "fix20.h"
 
 void FIX20::Assign(const QString& text) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // FIX20: the fixed 20-character text every record field, expected answer and
 // typed entry is held in. Assigning pads with spaces or keeps the first 20
 // characters; equality looks at all 20 characters, letter case included.

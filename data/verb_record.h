@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The record format of "fra_verb.dat": a headerless run of 1060-byte records,
 // each 53 text fields of 20 bytes (CP932, filled out with spaces).
 //   field 0 the verb's name as listed, 1 past participle, 2 present participle,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program-wide verb store: opens and counts "fra_verb.dat" in the working
 // directory, reads one record into the shared buffer VERB_REC, and lists the
 // verbs. It only ever reads; the one thing it may create is the absent file,

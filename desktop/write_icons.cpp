@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Writes the program icon as PNG files for the desktop's icon theme, one per
 // size, drawn by the same code that draws the main screen's window icon.
 // Usage: rbk_write_icons <folder> <size>... (writes <folder>/<size>.png)

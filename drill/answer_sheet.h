@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The answer sheet every drill screen works with: it holds the screen's answer
 // boxes, its verdict box, its hint and cancel buttons and its home list, and
 // judges each entry against the program-wide ANSWER on Enter.

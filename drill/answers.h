@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // ANSWER: the expected forms of the item in play, entry i for answer box i.
 // One list for the whole program; every entry starts as 20 NUL characters,
 // which no typed entry can equal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The clock the hint's pause waits on: the local wall clock in seconds since
 // midnight, with a monotonic reading beside it to bound the wait.
 #pragma once

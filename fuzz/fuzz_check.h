@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the fuzz targets share: a check that stops the run with a message,
 // which libFuzzer then reports with the input that broke it.
 #pragma once

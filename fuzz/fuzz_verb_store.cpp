@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Arbitrary bytes as the whole data file, read the way the screens read it:
 // a regular file never fails, every record lists as 20 characters, reads past
 // the end are blank.

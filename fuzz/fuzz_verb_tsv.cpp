@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Arbitrary bytes into the data tool's readers: as a tab-separated verb file
 // to import, and as a data file to check, list, show and export. An import
 // either fails saying where or gives whole records, which export and import

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Arbitrary bytes as verbiste's two tables: the first two bytes give the
 // length of the verb list, the rest is the conjugation table. Reading never
 // fails without saying where, the tables agree with themselves, and building

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the four drill screens have in common: the window (place, size, light
 // green), the answer boxes, "開始", "キャンセル", "？", the verdict box and its
 // label, the item list, the tab order, and the answer sheet bound to them.

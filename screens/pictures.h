@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program's pictures, drawn in code in a 16-colour palette: the French
 // flag of the main screen and the program icon. The icon is drawn on a QImage
 // so that the build's icon writer can render it without a display.

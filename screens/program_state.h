@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program-wide state every screen shares: the verb store, the answer list
 // of the item in play and the two built-in tables. One object holds it for the
 // whole run; the screens get it by reference.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // RBK_MAIN: the start-up screen. Its load checks that there are verb records;
 // its buttons lead to the four drills; closing it or "終了" ends the program.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // RBK_NOUN: seven series of French pronouns, six forms each, from PRON_TBL.
 #pragma once
 

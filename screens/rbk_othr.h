@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // RBK_OTHR: five series of French articles and demonstratives (masculine and
 // feminine, singular and plural), from OTHR_TBL.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // RBK_PART: the past participle, present participle, auxiliary and gerund of
 // one verb of the data file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // RBK_VERB: the six persons of one verb of the data file in one of the eight tenses.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The toolkit boundary: the few widget kinds the screens are made of and the
 // behaviour the screens rely on (Load before the first showing, LostFocus
 // only when the focus moves inside one window, KeyPress with a replaceable

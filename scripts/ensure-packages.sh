@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-2.0-or-later
 # Installs the Debian packages given as arguments that are not installed yet.
 # Runs apt-get update only when something is missing; uses sudo when not root.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program as main() starts it, except that message boxes are answered at
 // once and written to standard output ("MSG <prompt>"): the tests run it in a
 // folder of their own to see how it starts and ends as a whole process.

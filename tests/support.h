@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What the tests share: a temporary working folder with a small
 // "fra_verb.dat", records built from text, and hooks that record the
 // program's message boxes and its end instead of showing and exiting.

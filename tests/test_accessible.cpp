@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // What assistive technology reads of the screens: every control that takes the
 // focus has a name and a role, each answer box is named after the labels of
 // its row and column, and the verdict and the focused box can be read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The answer sheet on two small screens (six boxes and four) that share one
 // ANSWER, driven with real key and mouse events.
 #include "support.h"

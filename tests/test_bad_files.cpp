@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The whole program on every kind of bad "fra_verb.dat", as a learner meets
 // it: what it says, how it ends, that it never hangs, and that nothing in the
 // working folder, the home folder or anywhere a link points to is written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The four drill screens, reached from the main menu and driven as a learner
 // does: clicks and keys on lists, Tab, typing, Enter, "？" and "キャンセル".
 #include "support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The data file under strain while the program runs, driven as a learner
 // does: more records than a 16-bit count holds, a file truncated, removed or
 // replaced under the open program, and forms that cannot be typed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // FIX20 and the data file's text decoding.
 #include "cp932.h"
 #include "fix20.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The program as a desktop installs it: `cmake --install` into a fresh prefix
 // and the Debian package from CPack. The desktop entry and the metainfo pass
 // the desktop's own validators, the entry starts the program in its data

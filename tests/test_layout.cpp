@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Every control of every screen against its layout table: place and size in
 // pixels (twips / 15), caption, colours as painted and font as resolved on
 // this system (the IPA substitutes), and each screen's place and client size.

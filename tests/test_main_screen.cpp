@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Start-up, the main menu and the end of the program, driven as a learner does.
 #include "support.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // A seeded random walk of real events through every screen: letters, the
 // right form now and then, Enter, Tab, Shift+Tab, arrows, clicks on every
 // button, list row and box, "？", "キャンセル" and the close boxes. After each

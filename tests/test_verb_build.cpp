@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The verb-data tool's build: verbiste's tables to records, our notation,
 // glosses, and the failures that must leave no file behind.
 #include "support.h"

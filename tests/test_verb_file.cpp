@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading any verb data file: the faults `check` reports, and the
 // tab-separated form that `import` and `export` turn records into and back.
 #include "support.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The verb store on real files in a temporary working folder.
 #include "support.h"
 

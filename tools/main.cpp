@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // ronberika-verbs: makes, examines and converts "fra_verb.dat" files.
 #include "verb_builder.h"
 #include "verb_file.h"

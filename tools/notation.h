@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // The ASCII notation our verb data is written in, so that a learner on a
 // Japanese keyboard can type every form: a mark after the letter it accents.
 //   â ê î ô û -> a^ e^ i^ o^ u^    ë ï ü ÿ -> e: i: u: y:    é -> e'    ç -> c;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Turns verbiste's tables and our own project files into "fra_verb.dat"
 // records: the infinitive with a short Japanese gloss where it fits, the
 // participles, the auxiliary from our être list, the gerund, and the eight

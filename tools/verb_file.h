@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Reading any "fra_verb.dat", ours or one made elsewhere: the faults that
 // would hurt a learner, readable tables of its records, and the UTF-8
 // tab-separated form a teacher can edit (accented letters, one verb a line).

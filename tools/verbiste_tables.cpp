@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 #include "verbiste_tables.h"
 
 #include "notation.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
 // Verbiste's two French tables, read into memory: verbs-fr.xml maps each
 // infinitive to a template ("aim:er"), conjugation-fr.xml gives each
 // template's endings. A verb's form is its radical (the infinitive less the
