@@ -10,28 +10,40 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-Program::Program() { state.VERB.onFatal = [](const QString& report) { tk::Fatal(report); }; }
+Program::Program() {
+    state.VERB.onFatal = [](const QString& report) { tk::Fatal(report); };
+}
 
 Program::~Program() = default;
 
-void Program::Start() { ShowScreen(ScreenId::Main); }
+void Program::Start() {
+    ShowScreen(ScreenId::Main);
+}
 
-tk::Screen* Program::Find(ScreenId id) const { return screens_[static_cast<size_t>(id)].get(); }
+tk::Screen* Program::Find(ScreenId id) const {
+    return screens_[static_cast<size_t>(id)].get();
+}
 
 std::unique_ptr<tk::Screen> Program::Create(ScreenId id) {
     switch (id) {
-        case ScreenId::Main: return std::make_unique<RBK_MAIN>(state, *this);
-        case ScreenId::Verb: return std::make_unique<RBK_VERB>(state, *this);
-        case ScreenId::Part: return std::make_unique<RBK_PART>(state, *this);
-        case ScreenId::Noun: return std::make_unique<RBK_NOUN>(state, *this);
-        case ScreenId::Othr: return std::make_unique<RBK_OTHR>(state, *this);
+        case ScreenId::Main:
+            return std::make_unique<RBK_MAIN>(state, *this);
+        case ScreenId::Verb:
+            return std::make_unique<RBK_VERB>(state, *this);
+        case ScreenId::Part:
+            return std::make_unique<RBK_PART>(state, *this);
+        case ScreenId::Noun:
+            return std::make_unique<RBK_NOUN>(state, *this);
+        case ScreenId::Othr:
+            return std::make_unique<RBK_OTHR>(state, *this);
     }
     return nullptr;
 }
 
 void Program::ShowScreen(ScreenId id) {
     auto& slot = screens_[static_cast<size_t>(id)];
-    if (!slot) slot = Create(id);
+    if (!slot)
+        slot = Create(id);
     slot->Show();
 }
 
@@ -42,7 +54,8 @@ void SetUpApplication() {
     // The program ends itself, from the main screen; hiding every window is
     // only a step between two screens.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
     tk::RegisterFontSubstitutes();
     tk::Install();
 }

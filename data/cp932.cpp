@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "cp932.h"
 
+#include <iconv.h>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
-#include <iconv.h>
 
 namespace {
 
@@ -14,7 +14,8 @@ class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
     ~Converter() {
-        if (Ok()) iconv_close(cd_);
+        if (Ok())
+            iconv_close(cd_);
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
@@ -50,8 +51,10 @@ QString DecodeWithIconv(const char* bytes, qsizetype n) {
         int err = errno;
         result.append(reinterpret_cast<const QChar*>(buf),
                       static_cast<qsizetype>((sizeof buf - outLeft) / sizeof(char16_t)));
-        if (rc != static_cast<size_t>(-1)) break;
-        if (err == E2BIG) continue;
+        if (rc != static_cast<size_t>(-1))
+            break;
+        if (err == E2BIG)
+            continue;
         // EILSEQ or a sequence cut short at the end: this byte does not decode.
         result += QChar(QChar::ReplacementCharacter);
         ++in;
@@ -197,7 +200,8 @@ bool EncodeCp932(const QString& text, QByteArray* out) {
     }
 
     thread_local Converter conv("CP932", "UTF-8");
-    if (!conv.Ok()) return false;
+    if (!conv.Ok())
+        return false;
     iconv(conv.Get(), nullptr, nullptr, nullptr, nullptr);
     QByteArray utf8 = text.toUtf8();
     char* in = utf8.data();
@@ -209,8 +213,10 @@ bool EncodeCp932(const QString& text, QByteArray* out) {
         size_t rc = iconv(conv.Get(), &in, &inLeft, &o, &outLeft);
         int err = errno;
         out->append(buf, static_cast<qsizetype>(sizeof buf - outLeft));
-        if (rc != static_cast<size_t>(-1)) break;
-        if (err != E2BIG) return false;
+        if (rc != static_cast<size_t>(-1))
+            break;
+        if (err != E2BIG)
+            return false;
     }
     return true;
 }

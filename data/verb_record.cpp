@@ -34,7 +34,6 @@ QString FieldText(const char* bytes) {
     return text;
 }
 
-
 void DecodeRecord(const char* bytes, VerbRecord* rec) {
     for (int k = 0; k < FIELD_COUNT; ++k) rec->Field(k) = DecodeField(bytes + k * FIELD_BYTES);
 }
@@ -43,6 +42,7 @@ qint64 RecordCount(qint64 bytes, int recLen) {
     // Exact in integers, where a floating-point quotient could misround a tie.
     qint64 q = bytes / recLen;
     qint64 twice = 2 * (bytes % recLen);
-    if (twice > recLen || (twice == recLen && q % 2 == 1)) ++q;
+    if (twice > recLen || (twice == recLen && q % 2 == 1))
+        ++q;
     return q;
 }

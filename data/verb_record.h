@@ -23,9 +23,9 @@ inline constexpr int CONJ_COUNT = TENSE_COUNT * PERSON_COUNT;
 // Tense order of the conjugation block; also the order of the tense list.
 inline const std::array<QString, TENSE_COUNT>& TenseLabels() {
     static const std::array<QString, TENSE_COUNT> labels = {
-        QStringLiteral("直説法現在"),   QStringLiteral("直説法半過去"),
+        QStringLiteral("直説法現在"),     QStringLiteral("直説法半過去"),
         QStringLiteral("直説法単純未来"), QStringLiteral("接続法現在"),
-        QStringLiteral("接続法半過去"), QStringLiteral("条件法現在"),
+        QStringLiteral("接続法半過去"),   QStringLiteral("条件法現在"),
         QStringLiteral("直説法単純過去"), QStringLiteral("命令法"),
     };
     return labels;
@@ -40,17 +40,24 @@ struct VerbRecord {
     std::array<FIX20, CONJ_COUNT> CONJ;
 
     // Field k of the record, 0 to 52, in file order.
-    FIX20& Field(int k) { return k < HEAD_FIELDS ? Head(k) : CONJ[static_cast<size_t>(k - HEAD_FIELDS)]; }
+    FIX20& Field(int k) {
+        return k < HEAD_FIELDS ? Head(k) : CONJ[static_cast<size_t>(k - HEAD_FIELDS)];
+    }
     const FIX20& Field(int k) const { return const_cast<VerbRecord*>(this)->Field(k); }
 
 private:
     FIX20& Head(int k) {
         switch (k) {
-            case 0: return NAME;
-            case 1: return PAST_PART;
-            case 2: return PRES_PART;
-            case 3: return AUX;
-            default: return GERUND;
+            case 0:
+                return NAME;
+            case 1:
+                return PAST_PART;
+            case 2:
+                return PRES_PART;
+            case 3:
+                return AUX;
+            default:
+                return GERUND;
         }
     }
 };

@@ -3,15 +3,15 @@
 
 #include <QDir>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <vector>
 
@@ -20,23 +20,41 @@ namespace {
 QString Cause(int err) {
     QString jp;
     switch (err) {
-        case ENOENT: jp = QStringLiteral("ファイルがありません"); break;
+        case ENOENT:
+            jp = QStringLiteral("ファイルがありません");
+            break;
         case EACCES:
-        case EPERM: jp = QStringLiteral("アクセスが許可されていません"); break;
-        case EROFS: jp = QStringLiteral("読み取り専用の場所です"); break;
-        case ELOOP: jp = QStringLiteral("リンクが循環しています"); break;
-        case EISDIR: jp = QStringLiteral("フォルダです"); break;
-        case EIO: jp = QStringLiteral("読み込みエラーです"); break;
-        default: jp = QStringLiteral("エラーです"); break;
+        case EPERM:
+            jp = QStringLiteral("アクセスが許可されていません");
+            break;
+        case EROFS:
+            jp = QStringLiteral("読み取り専用の場所です");
+            break;
+        case ELOOP:
+            jp = QStringLiteral("リンクが循環しています");
+            break;
+        case EISDIR:
+            jp = QStringLiteral("フォルダです");
+            break;
+        case EIO:
+            jp = QStringLiteral("読み込みエラーです");
+            break;
+        default:
+            jp = QStringLiteral("エラーです");
+            break;
     }
     return QStringLiteral("%1 (%2)").arg(jp, QString::fromLocal8Bit(std::strerror(err)));
 }
 
 QString KindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return QStringLiteral("フォルダです (Is a directory)");
-    if (S_ISFIFO(mode)) return QStringLiteral("名前付きパイプです (FIFO)");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("デバイスです (device)");
-    if (S_ISSOCK(mode)) return QStringLiteral("ソケットです (socket)");
+    if (S_ISDIR(mode))
+        return QStringLiteral("フォルダです (Is a directory)");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("名前付きパイプです (FIFO)");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("デバイスです (device)");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("ソケットです (socket)");
     return QStringLiteral("通常のファイルではありません (not a regular file)");
 }
 
@@ -83,10 +101,12 @@ void VerbStore::Fail(const QString& what, const QString& cause) {
     // A working folder that has been removed has no path: name the file
     // alone rather than one in another folder.
     const QString folder = QDir::currentPath();
-    const QString file = folder.isEmpty() ? QString::fromLatin1(VERB_FILE_NAME)
-                                          : QDir(folder).absoluteFilePath(QLatin1String(VERB_FILE_NAME));
+    const QString file = folder.isEmpty()
+                             ? QString::fromLatin1(VERB_FILE_NAME)
+                             : QDir(folder).absoluteFilePath(QLatin1String(VERB_FILE_NAME));
     QString report = QStringLiteral("%1 %2: %3").arg(file, what, cause);
-    if (onFatal) onFatal(report);
+    if (onFatal)
+        onFatal(report);
 }
 
 void VerbStore::OpenVerbFile() {
@@ -99,7 +119,8 @@ void VerbStore::OpenVerbFile() {
     struct stat st {};
     if (::stat(VERB_FILE_NAME, &st) != 0) {
         int err = errno;
-        if (err != ENOENT) return Fail(cannotOpen, Cause(err));
+        if (err != ENOENT)
+            return Fail(cannotOpen, Cause(err));
         // Absent: create it empty, read-only, and never through a link (O_EXCL).
         int fd = ::open(VERB_FILE_NAME, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -109,19 +130,26 @@ void VerbStore::OpenVerbFile() {
         err = errno;
         struct stat lst {};
         if (err == EEXIST && ::lstat(VERB_FILE_NAME, &lst) == 0 && S_ISLNK(lst.st_mode))
-            return Fail(cannotOpen, QStringLiteral("リンク先がありません (dangling symbolic link)"));
-        if (err != EEXIST) return Fail(QStringLiteral("を作成できません"), Cause(err));
+            return Fail(cannotOpen,
+                        QStringLiteral("リンク先がありません (dangling symbolic link)"));
+        if (err != EEXIST)
+            return Fail(QStringLiteral("を作成できません"), Cause(err));
         // Someone else created it just now: open what is there.
-        if (::stat(VERB_FILE_NAME, &st) != 0) return Fail(cannotOpen, Cause(errno));
+        if (::stat(VERB_FILE_NAME, &st) != 0)
+            return Fail(cannotOpen, Cause(errno));
     }
-    if (!S_ISREG(st.st_mode)) return Fail(cannotOpen, KindOf(st.st_mode));
+    if (!S_ISREG(st.st_mode))
+        return Fail(cannotOpen, KindOf(st.st_mode));
 
     int fd = ::open(VERB_FILE_NAME, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return Fail(cannotOpen, Cause(errno));
+    if (fd < 0)
+        return Fail(cannotOpen, Cause(errno));
     FILE_NO = fd;
     // What was opened may not be what was looked at; check the handle itself.
-    if (::fstat(fd, &st) != 0) return Fail(cannotOpen, Cause(errno));
-    if (!S_ISREG(st.st_mode)) return Fail(cannotOpen, KindOf(st.st_mode));
+    if (::fstat(fd, &st) != 0)
+        return Fail(cannotOpen, Cause(errno));
+    if (!S_ISREG(st.st_mode))
+        return Fail(cannotOpen, KindOf(st.st_mode));
     REC_COUNT = RecordCount(st.st_size, REC_LEN);
 }
 
@@ -130,11 +158,13 @@ qint64 VerbStore::ReadAt(char* buf, qint64 len, qint64 offset) {
     while (done < len) {
         ssize_t got = ::pread(FILE_NO, buf + done, static_cast<size_t>(len - done), offset + done);
         if (got < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             Fail(QStringLiteral("を読めません"), Cause(errno));
             return -1;
         }
-        if (got == 0) break;
+        if (got == 0)
+            break;
         done += got;
     }
     return done;
@@ -144,7 +174,8 @@ void VerbStore::ReadVerbRec(qint64 n) {
     char buf[RECORD_BYTES];
     std::memset(buf, ' ', sizeof buf);
     if (FILE_NO >= 0 && n >= 1 && n <= REC_COUNT) {
-        if (ReadAt(buf, REC_LEN, (n - 1) * REC_LEN) < 0) return;
+        if (ReadAt(buf, REC_LEN, (n - 1) * REC_LEN) < 0)
+            return;
     }
     DecodeRecord(buf, &VERB_REC);
 }
@@ -202,6 +233,7 @@ void VerbStore::FillVerbList(ListSink& list) {
 }
 
 void VerbStore::CloseVerbFile() {
-    if (FILE_NO >= 0) ::close(FILE_NO);
+    if (FILE_NO >= 0)
+        ::close(FILE_NO);
     FILE_NO = -1;
 }

@@ -33,10 +33,13 @@ void AnswerSheet::ClearSheet() {
     w_.V_MSG->SetText(QString());
 }
 
-void AnswerSheet::OnBoxFocus(int i) { CUR_BOX = static_cast<qint16>(i); }
+void AnswerSheet::OnBoxFocus(int i) {
+    CUR_BOX = static_cast<qint16>(i);
+}
 
 void AnswerSheet::OnBoxKey(int i, int& keyCode) {
-    if (keyCode != ENTER) return;
+    if (keyCode != ENTER)
+        return;
     keyCode = 0;
     const auto at = static_cast<size_t>(i);
     tk::TextBox* box = w_.V_CONJ[at];
@@ -76,5 +79,6 @@ void AnswerSheet::OnCancel() {
     for (tk::TextBox* box : w_.V_CONJ) box->SetText(QString());
     for (int i = 0; i < N(); ++i) ANSWER[static_cast<size_t>(i)] = QString();
     w_.V_MSG->SetText(QString());
-    if (leave_) leave_();
+    if (leave_)
+        leave_();
 }

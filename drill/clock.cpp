@@ -33,8 +33,10 @@ Clock& SystemClock() {
 double RoundHalfEven(double x) {
     double down = std::floor(x);
     double frac = x - down;
-    if (frac > 0.5) return down + 1;
-    if (frac < 0.5) return down;
+    if (frac > 0.5)
+        return down + 1;
+    if (frac < 0.5)
+        return down;
     return std::fmod(down, 2.0) == 0.0 ? down : down + 1;
 }
 
@@ -50,8 +52,10 @@ void Pause(Clock& clock) {
         // not midnight, and only the monotonic bound ends that wait.
         if (elapsed < 0 && crossesMidnight && elapsed + SECONDS_PER_DAY <= need + 1.0)
             elapsed += SECONDS_PER_DAY;
-        if (elapsed >= need) return;
-        if (clock.MonotonicSeconds() - monoStart >= MAX_PAUSE_SECONDS) return;
+        if (elapsed >= need)
+            return;
+        if (clock.MonotonicSeconds() - monoStart >= MAX_PAUSE_SECONDS)
+            return;
         clock.Sleep(0.005);
     }
 }

@@ -10,9 +10,15 @@ void SetButtonLook(tk::CommandButton* b, const Rect& r, const QFont& font) {
 
 }  // namespace
 
-QFont PGothic(int points) { return tk::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), points); }
-QFont Gothic(int points, bool bold) { return tk::MakeFont(QStringLiteral("ＭＳ ゴシック"), points, bold); }
-QFont Mincho(int points) { return tk::MakeFont(QStringLiteral("ＭＳ 明朝"), points); }
+QFont PGothic(int points) {
+    return tk::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), points);
+}
+QFont Gothic(int points, bool bold) {
+    return tk::MakeFont(QStringLiteral("ＭＳ ゴシック"), points, bold);
+}
+QFont Mincho(int points) {
+    return tk::MakeFont(QStringLiteral("ＭＳ 明朝"), points);
+}
 
 std::vector<Rect> PersonGrid() {
     return {{1320, 2520, 2415, 495}, {1320, 3000, 2415, 495}, {1320, 3480, 2415, 495},
@@ -110,16 +116,18 @@ tk::ListBox* DrillScreen::AddList(const QString& name, const Rect& r, const QFon
     return list;
 }
 
-void DrillScreen::NameBoxes(std::span<tk::Label* const> rows,
-                            std::span<tk::Label* const> columns) {
+void DrillScreen::NameBoxes(std::span<tk::Label* const> rows, std::span<tk::Label* const> columns) {
     for (size_t i = 0; i < V_CONJ.size(); ++i) {
         QString name = rows[i % rows.size()]->text();
-        if (!columns.empty()) name += u' ' + columns[i / rows.size()]->text();
+        if (!columns.empty())
+            name += u' ' + columns[i / rows.size()]->text();
         V_CONJ[i]->setAccessibleName(name);
     }
 }
 
-void DrillScreen::QueryUnload() { sheet_->OnCancel(); }
+void DrillScreen::QueryUnload() {
+    sheet_->OnCancel();
+}
 
 TableDrill::TableDrill(ProgramState& state, Navigator& nav, const Layout& layout, Table& table,
                        std::span<const Series> series, const QString& noSelection)

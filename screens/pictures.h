@@ -8,6 +8,6 @@
 #include <QImage>
 #include <QPixmap>
 
-QPixmap FrenchFlag();   // 32 x 32
+QPixmap FrenchFlag();  // 32 x 32
 QImage IconImage(int size);
-QIcon ProgramIcon();    // 16 x 16 and 32 x 32
+QIcon ProgramIcon();  // 16 x 16 and 32 x 32

@@ -34,9 +34,9 @@ RBK_MAIN::RBK_MAIN(ProgramState& state, Navigator& nav)
     Label1->setWordWrap(true);
     Label2[0] = MakeLabel(this, QStringLiteral("Label2(0)"), QStringLiteral("V1.0.0"), 3360, 1560,
                           735, 255, pGothic12);
-    Label2[1] = MakeLabel(this, QStringLiteral("Label2(1)"),
-                          QStringLiteral("フランス語 活用練習ドリル"), 1680, 2160, 3495, 255,
-                          pGothic12);
+    Label2[1] =
+        MakeLabel(this, QStringLiteral("Label2(1)"), QStringLiteral("フランス語 活用練習ドリル"),
+                  1680, 2160, 3495, 255, pGothic12);
 
     // Created in tab order, so that "動詞" has the focus when the screen shows.
     auto button = [this](const QString& name, const QString& caption, int l, int t, int w, int h,
@@ -80,7 +80,8 @@ RBK_MAIN::RBK_MAIN(ProgramState& state, Navigator& nav)
 
 void RBK_MAIN::Load() {
     state_.VERB.OpenVerbFile();
-    if (tk::Ending()) return;
+    if (tk::Ending())
+        return;
     if (state_.VERB.REC_COUNT == 0) {
         tk::MsgBox(this, QStringLiteral("活用表データがありません"));
         state_.VERB.CloseVerbFile();
@@ -88,7 +89,9 @@ void RBK_MAIN::Load() {
     }
 }
 
-void RBK_MAIN::QueryUnload() { EndNow(); }
+void RBK_MAIN::QueryUnload() {
+    EndNow();
+}
 
 void RBK_MAIN::GoTo(ScreenId id) {
     Hide();

@@ -20,7 +20,9 @@ DrillScreen::Layout OthrLayout() {
     l.textColour = tk::SystemWindowText();
     l.font = Mincho(24);
     // Masculine above feminine; singular on the left, plural on the right.
-    l.boxes = {{1320, 2520, 2415, 495}, {1320, 3000, 2415, 495}, {3720, 2520, 2415, 495},
+    l.boxes = {{1320, 2520, 2415, 495},
+               {1320, 3000, 2415, 495},
+               {3720, 2520, 2415, 495},
                {3720, 3000, 2415, 495}};
     l.list1 = {960, 840, 2055, 780};
     l.listFont = PGothic(12);
@@ -39,9 +41,9 @@ RBK_OTHR::RBK_OTHR(ProgramState& state, Navigator& nav)
                          {2160, 2040, 615, 255}, Mincho(12), true);
     Label2[1] = AddLabel(QStringLiteral("Label2(1)"), QStringLiteral("複数"),
                          {4440, 2040, 615, 255}, Mincho(12), true);
-    Label1[1] = AddLabel(QStringLiteral("Label1(1)"), QStringLiteral("女性"),
-                         {360, 3120, 495, 255}, PGothic(12), false);
-    Label1[0] = AddLabel(QStringLiteral("Label1(0)"), QStringLiteral("男性"),
-                         {360, 2640, 495, 255}, PGothic(12), false);
+    Label1[1] = AddLabel(QStringLiteral("Label1(1)"), QStringLiteral("女性"), {360, 3120, 495, 255},
+                         PGothic(12), false);
+    Label1[0] = AddLabel(QStringLiteral("Label1(0)"), QStringLiteral("男性"), {360, 2640, 495, 255},
+                         PGothic(12), false);
     NameBoxes(Label1, Label2);
 }

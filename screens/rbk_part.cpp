@@ -8,7 +8,9 @@ DrillScreen::Layout PartLayout() {
     l.caption = QStringLiteral("分詞の活用練習");
     l.textColour = tk::Blue();
     l.font = Mincho(24);
-    l.boxes = {{3120, 2040, 2415, 495}, {3120, 2520, 2415, 495}, {3120, 3000, 2415, 495},
+    l.boxes = {{3120, 2040, 2415, 495},
+               {3120, 2520, 2415, 495},
+               {3120, 3000, 2415, 495},
                {3120, 3480, 2415, 495}};
     l.list1 = {480, 720, 2055, 1020};
     l.listTitle = QStringLiteral("動詞");

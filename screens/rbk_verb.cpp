@@ -57,7 +57,8 @@ bool RBK_VERB::ReadSelection() {
         return false;
     }
     const auto t = static_cast<size_t>(List2->ListIndex());
-    Sheet().LoadAnswers(std::span(state_.VERB.VERB_REC.CONJ).subspan(t * PERSON_COUNT, PERSON_COUNT));
+    Sheet().LoadAnswers(
+        std::span(state_.VERB.VERB_REC.CONJ).subspan(t * PERSON_COUNT, PERSON_COUNT));
     V_CONJ.front()->SetFocus();
     return true;
 }
@@ -65,7 +66,8 @@ bool RBK_VERB::ReadSelection() {
 // Leaving the verb list clears the sheet only once both are chosen, and then
 // after the answers are loaded; the tense list and "開始" clear it first.
 void RBK_VERB::List1_LostFocus() {
-    if (ReadSelection()) Sheet().ClearSheet();
+    if (ReadSelection())
+        Sheet().ClearSheet();
 }
 
 void RBK_VERB::Start() {

@@ -12,8 +12,8 @@ public:
     RBK_VERB(ProgramState& state, Navigator& nav);
     Q_DISABLE_COPY_MOVE(RBK_VERB)
 
-    tk::ListBox* List2;  // the tenses
-    tk::Label* Label4;   // 時制
+    tk::ListBox* List2;                // the tenses
+    tk::Label* Label4;                 // 時制
     std::array<tk::Label*, 2> Label2;  // 単数, 複数
     std::array<tk::Label*, 3> Label1;  // １人称 to ３人称
 

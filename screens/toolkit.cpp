@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "toolkit.h"
 
+#include <qpa/qplatformfontdatabase.h>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -10,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
-#include <qpa/qplatformfontdatabase.h>
 
 #include <array>
 #include <cstdio>
@@ -45,14 +45,17 @@ bool IsInput(QEvent::Type t) {
 }
 
 void SelectPressedRow(QObject* target, QMouseEvent* press) {
-    if (press->button() != Qt::LeftButton || press->modifiers() != Qt::NoModifier) return;
+    if (press->button() != Qt::LeftButton || press->modifiers() != Qt::NoModifier)
+        return;
     auto* viewport = qobject_cast<QWidget*>(target);
     auto* list = viewport ? qobject_cast<ListBox*>(viewport->parentWidget()) : nullptr;
-    if (!list || list->viewport() != viewport) return;
+    if (!list || list->viewport() != viewport)
+        return;
     const QModelIndex row = list->indexAt(press->position().toPoint());
     // Selected without moving the current row: that would scroll the list, and
     // the press, delivered next, would land on another row.
-    if (row.isValid()) list->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
+    if (row.isValid())
+        list->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
 }
 
 // Runs deferred LostFocus handlers before the next input event: a queued call
@@ -63,10 +66,12 @@ public:
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
-        if (pending.empty() || running || !IsInput(event->type())) return false;
+        if (pending.empty() || running || !IsInput(event->type()))
+            return false;
         // A press on a list row has moved the focus to it (that is why a handler
         // waits) but has not selected the row yet: the handler reads it selected.
-        if (event->type() == QEvent::MouseButtonPress) SelectPressedRow(target, static_cast<QMouseEvent*>(event));
+        if (event->type() == QEvent::MouseButtonPress)
+            SelectPressedRow(target, static_cast<QMouseEvent*>(event));
         RunPending();
         // A handler may have moved the focus: the key goes where the focus is now.
         if (event->type() == QEvent::KeyPress && target->isWidgetType()) {
@@ -83,17 +88,35 @@ protected:
 
 }  // namespace
 
-QString Title() { return QStringLiteral("ロンベリカ"); }
+QString Title() {
+    return QStringLiteral("ロンベリカ");
+}
 
-int Px(int twips) { return qRound(twips / 15.0); }
+int Px(int twips) {
+    return qRound(twips / 15.0);
+}
 
-QColor Red() { return QColor(255, 0, 0); }
-QColor Blue() { return QColor(0, 0, 255); }
-QColor LightYellow() { return QColor(255, 255, 128); }
-QColor LightGreen() { return QColor(128, 255, 128); }
-QColor SystemWindow() { return QApplication::palette().color(QPalette::Base); }
-QColor SystemWindowText() { return QApplication::palette().color(QPalette::Text); }
-QColor SystemButtonText() { return QApplication::palette().color(QPalette::ButtonText); }
+QColor Red() {
+    return QColor(255, 0, 0);
+}
+QColor Blue() {
+    return QColor(0, 0, 255);
+}
+QColor LightYellow() {
+    return QColor(255, 255, 128);
+}
+QColor LightGreen() {
+    return QColor(128, 255, 128);
+}
+QColor SystemWindow() {
+    return QApplication::palette().color(QPalette::Base);
+}
+QColor SystemWindowText() {
+    return QApplication::palette().color(QPalette::Text);
+}
+QColor SystemButtonText() {
+    return QApplication::palette().color(QPalette::ButtonText);
+}
 
 QFont MakeFont(const QString& family, int points, bool bold) {
     QFont f(family, points);
@@ -129,7 +152,8 @@ void RegisterFontSubstitutes() {
 
 void Install() {
     static InputGate* gate = nullptr;
-    if (gate) return;
+    if (gate)
+        return;
     gate = new InputGate(qApp);
     qApp->installEventFilter(gate);
 }
@@ -155,7 +179,8 @@ void MsgBox(QWidget* parent, const QString& prompt) {
         box.exec();
     }
     // Nothing re-activates the window after a modal box without a window manager.
-    if (window && window->isVisible()) window->activateWindow();
+    if (window && window->isVisible())
+        window->activateWindow();
 }
 
 void EndProgram(int exitCode) {
@@ -169,8 +194,12 @@ void EndProgram(int exitCode) {
     std::_Exit(exitCode);
 }
 
-bool Ending() { return ending; }
-void ResetEnding() { ending = false; }
+bool Ending() {
+    return ending;
+}
+void ResetEnding() {
+    ending = false;
+}
 
 void Fatal(const QString& report) {
     std::fprintf(stderr, "%s\n", report.toUtf8().constData());
@@ -184,25 +213,32 @@ void Fatal(const QString& report) {
 
 void Defer(std::function<void()> handler) {
     pending.push_back(std::move(handler));
-    QMetaObject::invokeMethod(qApp, [] { RunPending(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { RunPending(); }, Qt::QueuedConnection);
 }
 
 void RunPending() {
-    if (running) return;
+    if (running)
+        return;
     running = true;
     while (!pending.empty()) {
         std::function<void()> handler = std::move(pending.front());
         pending.pop_front();
-        if (!ending) handler();
+        if (!ending)
+            handler();
     }
     running = false;
 }
 
-bool HandlerRunning() { return running; }
+bool HandlerRunning() {
+    return running;
+}
 
 // ---- widgets --------------------------------------------------------------
 
-void PaintNow(QWidget* w) { w->window()->repaint(); }
+void PaintNow(QWidget* w) {
+    w->window()->repaint();
+}
 
 void Place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(Px(left), Px(top), Px(width), Px(height));
@@ -229,14 +265,17 @@ void Screen::Show() {
     if (!loaded_) {
         loaded_ = true;
         Load();
-        if (ending) return;
+        if (ending)
+            return;
     }
     show();
     raise();
     activateWindow();
 }
 
-void Screen::Hide() { hide(); }
+void Screen::Hide() {
+    hide();
+}
 
 void Screen::SetScreenGeometry(int left, int top, int clientWidth, int clientHeight) {
     move(Px(left), Px(top));
@@ -246,7 +285,8 @@ void Screen::SetScreenGeometry(int left, int top, int clientWidth, int clientHei
 void Screen::closeEvent(QCloseEvent* e) {
     // The screen decides what a close means; the window is never destroyed by it.
     e->ignore();
-    if (!ending) QueryUnload();
+    if (!ending)
+        QueryUnload();
 }
 
 CommandButton::CommandButton(QWidget* parent, const QString& caption, bool flat)
@@ -268,11 +308,14 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption, bool flat)
             "QPushButton:focus { border: 2px solid palette(highlight); }"));
     }
     connect(this, &QPushButton::clicked, this, [this] {
-        if (Click && !ending) Click();
+        if (Click && !ending)
+            Click();
     });
 }
 
-void CommandButton::SetFocus() { setFocus(Qt::OtherFocusReason); }
+void CommandButton::SetFocus() {
+    setFocus(Qt::OtherFocusReason);
+}
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     setMaxLength(std::numeric_limits<int>::max());
@@ -293,9 +336,13 @@ void TextBox::SetForeColor(const QColor& c) {
     setPalette(p);
 }
 
-QColor TextBox::ForeColor() const { return palette().color(QPalette::Text); }
+QColor TextBox::ForeColor() const {
+    return palette().color(QPalette::Text);
+}
 
-void TextBox::SetFocus() { setFocus(Qt::OtherFocusReason); }
+void TextBox::SetFocus() {
+    setFocus(Qt::OtherFocusReason);
+}
 
 bool TextBox::event(QEvent* e) {
     // A line edit never claims Enter as a shortcut; saying so at once spares
@@ -313,7 +360,8 @@ bool TextBox::event(QEvent* e) {
 
 void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
-    if (GotFocus && !ending) GotFocus();
+    if (GotFocus && !ending)
+        GotFocus();
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
@@ -323,7 +371,8 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
         return;
     }
     // The main Enter key and the keypad one both type character 13.
-    int code = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ? 13 : typed.at(0).unicode();
+    int code =
+        (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ? 13 : typed.at(0).unicode();
     const int original = code;
     KeyPress(code);
     if (code == 0) {
@@ -355,12 +404,14 @@ void ListBox::AddItem(const QString& text) {
     addItem(text);
     // Tabbing in would otherwise make row 0 current unselected, and the
     // first Down key would then select row 1.
-    if (ListIndex() < 0) setCurrentIndex(QModelIndex());
+    if (ListIndex() < 0)
+        setCurrentIndex(QModelIndex());
 }
 
 void ListBox::AddItems(const QStringList& items) {
     addItems(items);
-    if (ListIndex() < 0) setCurrentIndex(QModelIndex());
+    if (ListIndex() < 0)
+        setCurrentIndex(QModelIndex());
 }
 
 int ListBox::ListIndex() const {
@@ -368,21 +419,28 @@ int ListBox::ListIndex() const {
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void ListBox::SetFocus() { setFocus(Qt::OtherFocusReason); }
+void ListBox::SetFocus() {
+    setFocus(Qt::OtherFocusReason);
+}
 
 void ListBox::focusOutEvent(QFocusEvent* e) {
     QListWidget::focusOutEvent(e);
-    if (!LostFocus || ending) return;
+    if (!LostFocus || ending)
+        return;
     // A message box or another window taking the focus is not a LostFocus.
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason) return;
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
     QWidget* next = QApplication::focusWidget();
-    if (!next || next->window() != window()) return;
+    if (!next || next->window() != window())
+        return;
     // The program moving the focus from inside a handler is not the learner
     // leaving the list: raising it would ask the same question twice.
-    if (running) return;
+    if (running)
+        return;
     QPointer<ListBox> self(this);
     Defer([self] {
-        if (self && self->LostFocus) self->LostFocus();
+        if (self && self->LostFocus)
+            self->LostFocus();
     });
 }
 
@@ -393,17 +451,20 @@ bool ListBox::BelowTheRows(QMouseEvent* e) const {
 void ListBox::mousePressEvent(QMouseEvent* e) {
     // The focus has come with the press already (and a LostFocus handler may
     // have moved it on); only the selection is left alone.
-    if (!BelowTheRows(e)) return QListWidget::mousePressEvent(e);
+    if (!BelowTheRows(e))
+        return QListWidget::mousePressEvent(e);
     e->accept();
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* e) {
-    if (!BelowTheRows(e)) return QListWidget::mouseReleaseEvent(e);
+    if (!BelowTheRows(e))
+        return QListWidget::mouseReleaseEvent(e);
     e->accept();
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
-    if (!BelowTheRows(e)) return QListWidget::mouseDoubleClickEvent(e);
+    if (!BelowTheRows(e))
+        return QListWidget::mouseDoubleClickEvent(e);
     e->accept();
 }
 

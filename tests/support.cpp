@@ -21,7 +21,8 @@ QByteArray Record(const QStringList& fields) {
     QByteArray rec(RECORD_BYTES, ' ');
     for (int k = 0; k < fields.size() && k < FIELD_COUNT; ++k) {
         QByteArray bytes;
-        if (!EncodeCp932(fields[k], &bytes)) qFatal("no CP932 form for %s", qPrintable(fields[k]));
+        if (!EncodeCp932(fields[k], &bytes))
+            qFatal("no CP932 form for %s", qPrintable(fields[k]));
         rec.replace(k * FIELD_BYTES, std::min<qsizetype>(bytes.size(), FIELD_BYTES),
                     bytes.left(FIELD_BYTES));
     }
@@ -40,9 +41,13 @@ QByteArray EveryField(const QByteArray& field) {
     return rec;
 }
 
-QByteArray DamagedField() { return QByteArray("\x80\xfd\x61\x62\0c\x81", 7); }
+QByteArray DamagedField() {
+    return QByteArray("\x80\xfd\x61\x62\0c\x81", 7);
+}
 
-QString DamagedText() { return QStringLiteral("\uFFFD\uFFFDab") + QChar(0) + QStringLiteral("c\uFFFD"); }
+QString DamagedText() {
+    return QStringLiteral("\uFFFD\uFFFDab") + QChar(0) + QStringLiteral("c\uFFFD");
+}
 
 namespace {
 
@@ -220,10 +225,12 @@ Recorder::~Recorder() {
 }
 
 void InstantClock::Sleep(double seconds) {
-    if (onSleep) std::exchange(onSleep, nullptr)();
+    if (onSleep)
+        std::exchange(onSleep, nullptr)();
     wall += seconds;
     mono += seconds;
-    if (wall >= SECONDS_PER_DAY) wall -= SECONDS_PER_DAY;
+    if (wall >= SECONDS_PER_DAY)
+        wall -= SECONDS_PER_DAY;
 }
 
 void Settle() {
@@ -243,7 +250,8 @@ void TypeText(QWidget* w, const QString& text) {
 }
 
 tk::Screen* ShowAlone(Program& program, ScreenId id) {
-    if (id != ScreenId::Main) program.Find(ScreenId::Main)->Hide();
+    if (id != ScreenId::Main)
+        program.Find(ScreenId::Main)->Hide();
     program.ShowScreen(id);
     Settle();
     return program.Find(id);

@@ -20,17 +20,21 @@ public:
     double SecondsSinceMidnight() override { return wall; }
     double MonotonicSeconds() override { return mono; }
     void Sleep(double seconds) override {
-        if (onSleep) onSleep();
+        if (onSleep)
+            onSleep();
         onSleep = nullptr;
         wall += seconds;
         mono += seconds;
         if (!stepped && mono >= stepAt) {
             stepped = true;
             wall += stepBy;
-            if (wall >= SECONDS_PER_DAY) wall -= SECONDS_PER_DAY;
+            if (wall >= SECONDS_PER_DAY)
+                wall -= SECONDS_PER_DAY;
         }
-        if (wall >= SECONDS_PER_DAY) wall -= SECONDS_PER_DAY;  // midnight
-        if (wall < 0) wall += SECONDS_PER_DAY;                 // set back over midnight
+        if (wall >= SECONDS_PER_DAY)
+            wall -= SECONDS_PER_DAY;  // midnight
+        if (wall < 0)
+            wall += SECONDS_PER_DAY;  // set back over midnight
     }
     double wall;
     double mono = 5000.0;
@@ -125,20 +129,31 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("right");
-        QTest::newRow("the form") << "aime" << "aime" << true;
-        QTest::newRow("trailing spaces do not matter") << "aime" << "aime   " << true;
-        QTest::newRow("a leading space does") << "aime" << " aime" << false;
-        QTest::newRow("letter case does") << "aime" << "Aime" << false;
-        QTest::newRow("judged on the first 20 characters")
-            << "abcdefghijklmnopqrst" << "abcdefghijklmnopqrstuvw" << true;
+        QTest::newRow("the form") << "aime"
+                                  << "aime" << true;
+        QTest::newRow("trailing spaces do not matter") << "aime"
+                                                       << "aime   " << true;
+        QTest::newRow("a leading space does") << "aime"
+                                              << " aime" << false;
+        QTest::newRow("letter case does") << "aime"
+                                          << "Aime" << false;
+        QTest::newRow("judged on the first 20 characters") << "abcdefghijklmnopqrst"
+                                                           << "abcdefghijklmnopqrstuvw" << true;
         QTest::newRow("20 characters and a wrong 21st still right")
-            << "abcdefghijklmnopqrs" << "abcdefghijklmnopqrs x" << true;
-        QTest::newRow("blank form: Enter in the empty box") << "" << "" << true;
-        QTest::newRow("blank form: something typed") << "" << "x" << false;
-        QTest::newRow("alternatives typed exactly") << "il,elle" << "il,elle" << true;
-        QTest::newRow("one alternative alone") << "il,elle" << "il" << false;
-        QTest::newRow("alternatives with a space") << "il,elle" << "il, elle" << false;
-        QTest::newRow("caret notation") << "no^tre" << "notre" << false;
+            << "abcdefghijklmnopqrs"
+            << "abcdefghijklmnopqrs x" << true;
+        QTest::newRow("blank form: Enter in the empty box") << ""
+                                                            << "" << true;
+        QTest::newRow("blank form: something typed") << ""
+                                                     << "x" << false;
+        QTest::newRow("alternatives typed exactly") << "il,elle"
+                                                    << "il,elle" << true;
+        QTest::newRow("one alternative alone") << "il,elle"
+                                               << "il" << false;
+        QTest::newRow("alternatives with a space") << "il,elle"
+                                                   << "il, elle" << false;
+        QTest::newRow("caret notation") << "no^tre"
+                                        << "notre" << false;
     }
     void judges() {
         QFETCH(QString, expected);
@@ -188,7 +203,8 @@ private slots:
             QTest::keyClicks(QApplication::focusWidget(), AIMER[i]);
             QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Enter : Qt::Key_Return,
                             i % 2 ? Qt::KeypadModifier : Qt::NoModifier);
-            if (i < 5) QCOMPARE(six->Verdict(), "Vrai ");
+            if (i < 5)
+                QCOMPARE(six->Verdict(), "Vrai ");
         }
         for (int i = 0; i < 6; ++i) QCOMPARE(six->Box(i)->Text(), QString());
         QCOMPARE(six->Verdict(), QString());
@@ -224,7 +240,8 @@ private slots:
             int* n;
             explicit PaintCounter(int* count) : n(count) {}
             bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Paint) ++*n;
+                if (e->type() == QEvent::Paint)
+                    ++*n;
                 return false;
             }
         } counter(&paintsBeforeWait);
@@ -317,8 +334,7 @@ private slots:
         QTest::newRow("ends at midnight") << 86399.2 << 1e9 << 0.0 << 0.8;
         QTest::newRow("wall clock back an hour: the monotonic bound")
             << 36000.2 << 0.1 << -3600.0 << 1.5;
-        QTest::newRow("wall clock back a second near midnight")
-            << 86399.6 << 0.1 << -1.0 << 1.5;
+        QTest::newRow("wall clock back a second near midnight") << 86399.6 << 0.1 << -1.0 << 1.5;
         QTest::newRow("wall clock forward an hour ends it") << 36000.2 << 0.1 << 3600.0 << 0.1;
     }
     void pause() {
@@ -356,11 +372,13 @@ private slots:
         const double lasts = PauseLasts(start, stepAt, stepBy);
         const double poll = 0.005 + 1e-9;
         QVERIFY2(lasts <= MAX_PAUSE_SECONDS + poll, qPrintable(QString::number(lasts)));
-        if (stepBy != 0) return;
+        if (stepBy != 0)
+            return;
         QVERIFY2(lasts >= 0.5, qPrintable(QString::number(lasts)));
         // Until the whole second after the start rounded (nearbyint: ties to even).
         const double until = std::nearbyint(start) + 1 - start;
-        QVERIFY2(lasts >= until - 1e-9 && lasts <= until + poll, qPrintable(QString::number(lasts)));
+        QVERIFY2(lasts >= until - 1e-9 && lasts <= until + poll,
+                 qPrintable(QString::number(lasts)));
     }
 };
 

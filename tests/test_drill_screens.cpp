@@ -25,7 +25,8 @@ QByteArray Verb(const QString& name, const QStringList& head, const QList<QStrin
     QStringList fields{name};
     fields += head;
     for (int t = 0; t < TENSE_COUNT; ++t)
-        fields += t < tenses.size() ? tenses[t] : QStringList(PERSON_COUNT, QStringLiteral("t%1").arg(t));
+        fields +=
+            t < tenses.size() ? tenses[t] : QStringList(PERSON_COUNT, QStringLiteral("t%1").arg(t));
     return Record(fields);
 }
 
@@ -42,7 +43,9 @@ QByteArray Finir() {
     return Verb("finir", {"fini", "finissant", "avoir", "en finissant"}, {FINIR_PRESENT});
 }
 
-QString Padded(const QString& s) { return s.leftJustified(20, u' '); }
+QString Padded(const QString& s) {
+    return s.leftJustified(20, u' ');
+}
 
 }  // namespace
 
@@ -69,7 +72,8 @@ class TestDrillScreens : public QObject {
         QTest::mouseClick(button, Qt::LeftButton);
         Settle();
         auto* screen = static_cast<DrillScreen*>(program->Find(id));
-        if (!screen || !QTest::qWaitForWindowActive(screen)) qFatal("the drill did not show");
+        if (!screen || !QTest::qWaitForWindowActive(screen))
+            qFatal("the drill did not show");
         return screen;
     }
     void ClickRow(tk::ListBox* list, int row) {
@@ -90,8 +94,10 @@ class TestDrillScreens : public QObject {
     }
     QList<QWidget*> Visible() {
         QList<QWidget*> shown;
-        for (ScreenId id : {ScreenId::Main, ScreenId::Verb, ScreenId::Part, ScreenId::Noun, ScreenId::Othr})
-            if (program->Find(id) && program->Find(id)->isVisible()) shown << program->Find(id);
+        for (ScreenId id :
+             {ScreenId::Main, ScreenId::Verb, ScreenId::Part, ScreenId::Noun, ScreenId::Othr})
+            if (program->Find(id) && program->Find(id)->isVisible())
+                shown << program->Find(id);
         return shown;
     }
 
@@ -119,11 +125,16 @@ private slots:
         QTest::newRow("participles") << int(ScreenId::Part) << "分詞の活用練習" << 4
                                      << QStringList{Padded("aimer 愛する"), Padded("finir")};
         QTest::newRow("pronouns") << int(ScreenId::Noun) << "代名詞の活用練習" << 6
-                                  << QStringList{"主語代名詞", "所有代名詞(男性単数)", "所有代名詞(女性単数)",
-                                                 "所有代名詞(男性複数)", "所有代名詞(女性複数)", "直接目的語",
+                                  << QStringList{"主語代名詞",
+                                                 "所有代名詞(男性単数)",
+                                                 "所有代名詞(女性単数)",
+                                                 "所有代名詞(男性複数)",
+                                                 "所有代名詞(女性複数)",
+                                                 "直接目的語",
                                                  "間接目的語"};
         QTest::newRow("articles") << int(ScreenId::Othr) << "その他の活用練習" << 4
-                                  << QStringList{"不定冠詞(子音)", "定冠詞(子音)", "定冠詞(母音)", "ce", "celui"};
+                                  << QStringList{"不定冠詞(子音)", "定冠詞(子音)", "定冠詞(母音)",
+                                                 "ce", "celui"};
     }
     void eachDrillOpensAsLaidOut() {
         QFETCH(int, id);
@@ -165,11 +176,13 @@ private slots:
         DrillScreen* s = Open(ScreenId(id));
         QList<QWidget*> order(s->V_CONJ.begin(), s->V_CONJ.end());
         order << s->Command1 << s->Command2 << s->V_MSG << s->Command3 << s->List1;
-        if (ScreenId(id) == ScreenId::Verb) order << Screen<RBK_VERB>(ScreenId::Verb)->List2;
+        if (ScreenId(id) == ScreenId::Verb)
+            order << Screen<RBK_VERB>(ScreenId::Verb)->List2;
         order << s->V_CONJ[0];
         // Tab with Command1's and the lists' handlers quiet: nothing is selected.
         s->List1->LostFocus = nullptr;
-        if (ScreenId(id) == ScreenId::Verb) Screen<RBK_VERB>(ScreenId::Verb)->List2->LostFocus = nullptr;
+        if (ScreenId(id) == ScreenId::Verb)
+            Screen<RBK_VERB>(ScreenId::Verb)->List2->LostFocus = nullptr;
         for (int i = 1; i < order.size(); ++i) {
             Key(Qt::Key_Tab);
             QCOMPARE(Focus(), order[i]);
@@ -314,9 +327,12 @@ private slots:
     void pronounNotation_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("caret notation") << "no^tre" << "Vrai ";
-        QTest::newRow("accented letter") << "nôtre" << "Faux ";
-        QTest::newRow("no caret") << "notre" << "Faux ";
+        QTest::newRow("caret notation") << "no^tre"
+                                        << "Vrai ";
+        QTest::newRow("accented letter") << "nôtre"
+                                         << "Faux ";
+        QTest::newRow("no caret") << "notre"
+                                  << "Faux ";
     }
     void pronounNotation() {
         QFETCH(QString, typed);
@@ -337,12 +353,18 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("ce,cet typed whole") << 3 << 0 << "ce,cet" << "Vrai ";
-        QTest::newRow("ce alone") << 3 << 0 << "ce" << "Faux ";
-        QTest::newRow("l' masculine, ASCII apostrophe") << 2 << 0 << "l'" << "Vrai ";
-        QTest::newRow("l' feminine, ASCII apostrophe") << 2 << 1 << "l'" << "Vrai ";
-        QTest::newRow("l' with a typographic apostrophe") << 2 << 1 << "l’" << "Faux ";
-        QTest::newRow("ceux") << 4 << 2 << "ceux" << "Vrai ";
+        QTest::newRow("ce,cet typed whole") << 3 << 0 << "ce,cet"
+                                            << "Vrai ";
+        QTest::newRow("ce alone") << 3 << 0 << "ce"
+                                  << "Faux ";
+        QTest::newRow("l' masculine, ASCII apostrophe") << 2 << 0 << "l'"
+                                                        << "Vrai ";
+        QTest::newRow("l' feminine, ASCII apostrophe") << 2 << 1 << "l'"
+                                                       << "Vrai ";
+        QTest::newRow("l' with a typographic apostrophe") << 2 << 1 << "l’"
+                                                          << "Faux ";
+        QTest::newRow("ceux") << 4 << 2 << "ceux"
+                              << "Vrai ";
     }
     void articleForms() {
         QFETCH(int, series);
@@ -354,7 +376,8 @@ private slots:
         for (int i = 0; i <= series; ++i) Key(Qt::Key_Down);
         Key(Qt::Key_Tab);  // to box 0
         QCOMPARE(Focus(), s->V_CONJ[0]);
-        if (box > 0) QTest::mouseClick(s->V_CONJ[static_cast<size_t>(box)], Qt::LeftButton);
+        if (box > 0)
+            QTest::mouseClick(s->V_CONJ[static_cast<size_t>(box)], Qt::LeftButton);
         TypeText(Focus(), typed);
         Key(Qt::Key_Return);
         QCOMPARE(s->V_MSG->Text(), verdict);
@@ -406,7 +429,8 @@ private slots:
         bool onlyOk = false, noIcon = false;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
+            if (!box)
+                return;
             caption = box->windowTitle();
             text = box->text();
             onlyOk = box->standardButtons() == QMessageBox::Ok;
@@ -536,7 +560,8 @@ private slots:
             double SecondsSinceMidnight() override { return t; }
             double MonotonicSeconds() override { return t; }
             void Sleep(double dt) override {
-                if (seen->isEmpty()) *seen = box->Text(), caret = box->cursorPosition();
+                if (seen->isEmpty())
+                    *seen = box->Text(), caret = box->cursorPosition();
                 t += dt;
             }
         } clock;

@@ -15,14 +15,19 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty is 20 spaces") << QString() << QString(20, u' ');
-        QTest::newRow("short is padded") << "aimer" << "aimer" + QString(15, u' ');
-        QTest::newRow("exactly 20") << "abcdefghijklmnopqrst" << "abcdefghijklmnopqrst";
-        QTest::newRow("long keeps first 20") << "abcdefghijklmnopqrstuvwxyz" << "abcdefghijklmnopqrst";
-        QTest::newRow("leading space kept") << " je" << " je" + QString(17, u' ');
-        QTest::newRow("Japanese counts per character")
-            << "aimer 愛する" << "aimer 愛する" + QString(11, u' ');
+        QTest::newRow("short is padded") << "aimer"
+                                         << "aimer" + QString(15, u' ');
+        QTest::newRow("exactly 20") << "abcdefghijklmnopqrst"
+                                    << "abcdefghijklmnopqrst";
+        QTest::newRow("long keeps first 20") << "abcdefghijklmnopqrstuvwxyz"
+                                             << "abcdefghijklmnopqrst";
+        QTest::newRow("leading space kept") << " je"
+                                            << " je" + QString(17, u' ');
+        QTest::newRow("Japanese counts per character") << "aimer 愛する"
+                                                       << "aimer 愛する" + QString(11, u' ');
         QTest::newRow("a character beyond the basic plane is one")
-            << QString::fromUcs4(U"\U0001F600x") << QString::fromUcs4(U"\U0001F600x") + QString(18, u' ');
+            << QString::fromUcs4(U"\U0001F600x")
+            << QString::fromUcs4(U"\U0001F600x") + QString(18, u' ');
     }
     void assign() {
         QFETCH(QString, text);
@@ -49,11 +54,14 @@ private slots:
         QTest::newRow("backslash and tilde stay ASCII") << QByteArray("a\\b~") << "a\\b~";
         QTest::newRow("double-byte Japanese") << QByteArray("\x88\xa4\x82\xb7\x82\xe9") << "愛する";
         QTest::newRow("half-width katakana") << QByteArray("\xb1") << "ｱ";
-        QTest::newRow("bytes that never decode, one mark each")
-            << QByteArray("a\x80\xa0\xfd" "b") << "a\uFFFD\uFFFD\uFFFDb";
+        QTest::newRow("bytes that never decode, one mark each") << QByteArray(
+                                                                       "a\x80\xa0\xfd"
+                                                                       "b")
+                                                                << "a\uFFFD\uFFFD\uFFFDb";
         QTest::newRow("lead byte cut short at the end") << QByteArray("ab\x88") << "ab\uFFFD";
         QTest::newRow("lead byte before a bad trail byte") << QByteArray("\x88 x") << "\uFFFD x";
-        QTest::newRow("NUL bytes decode as NUL") << QByteArray("a\0b", 3) << QString::fromUtf16(u"a\0b", 3);
+        QTest::newRow("NUL bytes decode as NUL")
+            << QByteArray("a\0b", 3) << QString::fromUtf16(u"a\0b", 3);
     }
     void decode() {
         QFETCH(QByteArray, bytes);

@@ -11,7 +11,9 @@
 
 namespace {
 
-RBK_MAIN* MainOf(Program& p) { return static_cast<RBK_MAIN*>(p.Find(ScreenId::Main)); }
+RBK_MAIN* MainOf(Program& p) {
+    return static_cast<RBK_MAIN*>(p.Find(ScreenId::Main));
+}
 
 }  // namespace
 
@@ -109,12 +111,14 @@ private slots:
         RBK_MAIN* main = MainOf(*program);
         QVERIFY(QTest::qWaitForWindowActive(main));
         QVERIFY(program->state.VERB.IsOpen());
-        if (how == "click") QTest::mouseClick(main->Command3, Qt::LeftButton);
+        if (how == "click")
+            QTest::mouseClick(main->Command3, Qt::LeftButton);
         if (how == "enter" || how == "space") {
             main->Command3->setFocus();
             QTest::keyClick(main->Command3, how == "enter" ? Qt::Key_Return : Qt::Key_Space);
         }
-        if (how == "close") main->close();
+        if (how == "close")
+            main->close();
         QCOMPARE(rec.endCodes, QList<int>{0});
         QVERIFY(!program->state.VERB.IsOpen());
         QVERIFY(rec.messages.isEmpty());
@@ -139,8 +143,10 @@ private slots:
     void wholeProgramBadFile() {
         QFETCH(QString, kind);
         WorkDir dir;
-        if (kind == "dir") QVERIFY(QDir(dir.Path()).mkdir("fra_verb.dat"));
-        if (kind == "fifo") QCOMPARE(::mkfifo("fra_verb.dat", 0644), 0);
+        if (kind == "dir")
+            QVERIFY(QDir(dir.Path()).mkdir("fra_verb.dat"));
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo("fra_verb.dat", 0644), 0);
         dir.Snapshot();
         DriverRun run = RunDriver(dir.Path());
         QVERIFY2(run.finished, "the program hung");

@@ -136,7 +136,8 @@ private slots:
         QByteArray records, again;
         QString error;
         QVERIFY(ImportTsv(line + "\r\r\n", "crlf.tsv", &records, &error));
-        QCOMPARE(records.mid(52 * FIELD_BYTES, FIELD_BYTES), QByteArray("x").leftJustified(20, ' '));
+        QCOMPARE(records.mid(52 * FIELD_BYTES, FIELD_BYTES),
+                 QByteArray("x").leftJustified(20, ' '));
         QVERIFY(ImportTsv(ExportTsv(records), "again.tsv", &again, &error));
         QCOMPARE(again, records);
     }

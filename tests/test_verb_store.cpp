@@ -30,7 +30,9 @@ struct Store {
     }
 };
 
-QString Padded(const QString& s) { return s + QString(20 - s.size(), u' '); }
+QString Padded(const QString& s) {
+    return s + QString(20 - s.size(), u' ');
+}
 
 }  // namespace
 
@@ -92,7 +94,10 @@ private slots:
     void oddBytesListWithoutFailing() {
         WorkDir dir;
         QByteArray bad = Record({"x"});
-        bad.replace(0, 6, QByteArray("\x80\xfd" "ab\0c", 6));
+        bad.replace(0, 6,
+                    QByteArray("\x80\xfd"
+                               "ab\0c",
+                               6));
         dir.WriteData(Record({"aimer 愛する"}) + bad);
         Store s;
         s.store.OpenVerbFile();
@@ -170,24 +175,36 @@ private slots:
     void failuresAreReported_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("a directory") << "dir" << "フォルダです";
-        QTest::newRow("a FIFO") << "fifo" << "名前付きパイプです";
-        QTest::newRow("a link to a device") << "device" << "デバイスです";
-        QTest::newRow("a dangling link") << "dangling" << "リンク先がありません";
-        QTest::newRow("a link loop") << "loop" << "リンクが循環しています";
-        QTest::newRow("a folder where nothing can be created") << "gone" << "を作成できません";
+        QTest::newRow("a directory") << "dir"
+                                     << "フォルダです";
+        QTest::newRow("a FIFO") << "fifo"
+                                << "名前付きパイプです";
+        QTest::newRow("a link to a device") << "device"
+                                            << "デバイスです";
+        QTest::newRow("a dangling link") << "dangling"
+                                         << "リンク先がありません";
+        QTest::newRow("a link loop") << "loop"
+                                     << "リンクが循環しています";
+        QTest::newRow("a folder where nothing can be created") << "gone"
+                                                               << "を作成できません";
     }
     void failuresAreReported() {
         QFETCH(QString, kind);
         QFETCH(QString, cause);
         WorkDir dir;
         const QByteArray name = "fra_verb.dat";
-        if (kind == "dir") QVERIFY(QDir(dir.Path()).mkdir(name));
-        if (kind == "fifo") QCOMPARE(::mkfifo(name.constData(), 0644), 0);
-        if (kind == "device") QCOMPARE(::symlink("/dev/null", name.constData()), 0);
-        if (kind == "dangling") QCOMPARE(::symlink("elsewhere.dat", name.constData()), 0);
-        if (kind == "loop") QCOMPARE(::symlink(name.constData(), name.constData()), 0);
-        if (kind == "gone") QVERIFY(QDir(dir.Path()).removeRecursively());
+        if (kind == "dir")
+            QVERIFY(QDir(dir.Path()).mkdir(name));
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(name.constData(), 0644), 0);
+        if (kind == "device")
+            QCOMPARE(::symlink("/dev/null", name.constData()), 0);
+        if (kind == "dangling")
+            QCOMPARE(::symlink("elsewhere.dat", name.constData()), 0);
+        if (kind == "loop")
+            QCOMPARE(::symlink(name.constData(), name.constData()), 0);
+        if (kind == "gone")
+            QVERIFY(QDir(dir.Path()).removeRecursively());
         dir.Snapshot();
 
         Store s;
@@ -197,7 +214,8 @@ private slots:
         QVERIFY2(s.reports[0].contains(cause), qPrintable(s.reports[0]));
         QCOMPARE(s.store.REC_COUNT, qint64(0));
         QVERIFY(!s.store.IsOpen());
-        if (kind == "dangling") QVERIFY(!QFileInfo::exists(dir.FilePath("elsewhere.dat")));
+        if (kind == "dangling")
+            QVERIFY(!QFileInfo::exists(dir.FilePath("elsewhere.dat")));
     }
 
     void removedWhileOpenStillReads() {
