@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // ロンベリカ: French drills for Japanese-speaking learners.
-#include "program.h"
+#include "app/program.h"
 
 #include <QApplication>
 

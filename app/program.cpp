@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "program.h"
+#include "app/program.h"
 
-#include "rbk_main.h"
-#include "rbk_noun.h"
-#include "rbk_othr.h"
-#include "rbk_part.h"
-#include "rbk_verb.h"
+#include "screens/rbk_main.h"
+#include "screens/rbk_noun.h"
+#include "screens/rbk_othr.h"
+#include "screens/rbk_part.h"
+#include "screens/rbk_verb.h"
 
 #include <QApplication>
 #include <QStyleFactory>

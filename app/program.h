@@ -3,8 +3,8 @@
 // creates each screen on its first showing.
 #pragma once
 
-#include "program_state.h"
-#include "toolkit.h"
+#include "screens/program_state.h"
+#include "toolkit/toolkit.h"
 
 #include <array>
 #include <memory>

@@ -6,12 +6,12 @@
 //   rbk_bench                          the whole table
 //   rbk_bench instructions FOLDER N    (under callgrind) one list leave, two Enters
 //   rbk_bench verb FOLDER N            the verb screen's first showing 30 times, for a profiler
-#include "cp932.h"
-#include "program.h"
-#include "rbk_main.h"
-#include "rbk_verb.h"
+#include "app/program.h"
+#include "data/cp932.h"
+#include "data/verb_record.h"
+#include "screens/rbk_main.h"
+#include "screens/rbk_verb.h"
 #include "shown.h"
-#include "verb_record.h"
 
 #include <QApplication>
 #include <QDateTime>

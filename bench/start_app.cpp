@@ -2,8 +2,8 @@
 // The program exactly as main() starts it, ending itself once the main menu
 // is on screen; with "verb" it then opens the verb drill, as a click on "動詞"
 // does, and ends once that screen is on screen (for the peak memory).
-#include "program.h"
-#include "rbk_main.h"
+#include "app/program.h"
+#include "screens/rbk_main.h"
 #include "shown.h"
 
 #include <QApplication>

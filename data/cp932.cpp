@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "cp932.h"
+#include "data/cp932.h"
 
 #include <iconv.h>
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "fix20.h"
+#include "data/fix20.h"
 
 void FIX20::Assign(const QString& text) {
     // Count Unicode code points, not UTF-16 units, so a character outside the

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "verb_record.h"
+#include "data/verb_record.h"
 
-#include "cp932.h"
+#include "data/cp932.h"
 
 #include <algorithm>
 

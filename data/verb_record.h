@@ -5,7 +5,7 @@
 //   3 auxiliary, 4 gerund, 5 + k conjugation entry k = tense * 6 + person.
 #pragma once
 
-#include "fix20.h"
+#include "data/fix20.h"
 
 #include <QString>
 

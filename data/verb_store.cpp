@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "verb_store.h"
+#include "data/verb_store.h"
 
 #include <QDir>
 

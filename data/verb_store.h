@@ -5,7 +5,7 @@
 // empty, so that the program can say there is no data.
 #pragma once
 
-#include "verb_record.h"
+#include "data/verb_record.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,7 +2,7 @@
 // Writes the program icon as PNG files for the desktop's icon theme, one per
 // size, drawn by the same code that draws the main screen's window icon.
 // Usage: rbk_write_icons <folder> <size>... (writes <folder>/<size>.png)
-#include "pictures.h"
+#include "screens/pictures.h"
 
 #include <QDir>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "answer_sheet.h"
+#include "drill/answer_sheet.h"
 
 namespace {
 constexpr int ENTER = 13;

@@ -11,9 +11,9 @@
 //   "キャンセル"       → OnCancel: the answers in play blanked, back to the menu
 #pragma once
 
-#include "answers.h"
-#include "clock.h"
-#include "toolkit.h"
+#include "drill/answers.h"
+#include "drill/clock.h"
+#include "toolkit/toolkit.h"
 
 #include <array>
 #include <functional>

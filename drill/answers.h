@@ -4,7 +4,7 @@
 // which no typed entry can equal.
 #pragma once
 
-#include "fix20.h"
+#include "data/fix20.h"
 
 #include <array>
 

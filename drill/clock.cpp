@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "clock.h"
+#include "drill/clock.h"
 
 #include <QTime>
 

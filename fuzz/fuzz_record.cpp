@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Arbitrary bytes as field text, as a record and as a file length: decoding
 // never fails, every field is 20 characters, the count rounds as it should.
-#include "cp932.h"
+#include "data/cp932.h"
+#include "data/verb_record.h"
 #include "fuzz_check.h"
-#include "verb_record.h"
 
 #include <QList>
 

@@ -2,8 +2,8 @@
 // Arbitrary bytes as the whole data file, read the way the screens read it:
 // a regular file never fails, every record lists as 20 characters, reads past
 // the end are blank.
+#include "data/verb_store.h"
 #include "fuzz_check.h"
-#include "verb_store.h"
 
 #include <QString>
 

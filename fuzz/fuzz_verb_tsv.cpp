@@ -3,9 +3,9 @@
 // to import, and as a data file to check, list, show and export. An import
 // either fails saying where or gives whole records, which export and import
 // back to the same bytes.
+#include "data/verb_record.h"
 #include "fuzz_check.h"
-#include "verb_file.h"
-#include "verb_record.h"
+#include "tools/verb_file.h"
 
 #include <cstdint>
 

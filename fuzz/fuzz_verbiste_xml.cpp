@@ -4,8 +4,8 @@
 // fails without saying where, the tables agree with themselves, and building
 // a record from them either gives one whole record or says why not.
 #include "fuzz_check.h"
-#include "verb_builder.h"
-#include "verbiste_tables.h"
+#include "tools/verb_builder.h"
+#include "tools/verbiste_tables.h"
 
 #include <QBuffer>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "drill_screen.h"
+#include "screens/drill_screen.h"
 
 namespace {
 

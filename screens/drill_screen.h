@@ -5,9 +5,9 @@
 // Each screen gives its own layout and its handlers for the list and "開始".
 #pragma once
 
-#include "answer_sheet.h"
-#include "program_state.h"
-#include "toolkit.h"
+#include "drill/answer_sheet.h"
+#include "screens/program_state.h"
+#include "toolkit/toolkit.h"
 
 #include <array>
 #include <memory>

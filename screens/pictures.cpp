@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "pictures.h"
+#include "screens/pictures.h"
 
 #include <QPainter>
 

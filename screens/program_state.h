@@ -4,8 +4,8 @@
 // whole run; the screens get it by reference.
 #pragma once
 
-#include "answers.h"
-#include "verb_store.h"
+#include "data/verb_store.h"
+#include "drill/answers.h"
 
 #include <array>
 

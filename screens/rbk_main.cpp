@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "rbk_main.h"
+#include "screens/rbk_main.h"
 
-#include "pictures.h"
+#include "screens/pictures.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // its buttons lead to the four drills; closing it or "終了" ends the program.
 #pragma once
 
-#include "program_state.h"
-#include "toolkit.h"
+#include "screens/program_state.h"
+#include "toolkit/toolkit.h"
 
 #include <array>
 

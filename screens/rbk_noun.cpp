@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "rbk_noun.h"
+#include "screens/rbk_noun.h"
 
 namespace {
 

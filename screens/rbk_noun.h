@@ -2,7 +2,7 @@
 // RBK_NOUN: seven series of French pronouns, six forms each, from PRON_TBL.
 #pragma once
 
-#include "drill_screen.h"
+#include "screens/drill_screen.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // feminine, singular and plural), from OTHR_TBL.
 #pragma once
 
-#include "drill_screen.h"
+#include "screens/drill_screen.h"
 
 #include <array>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "rbk_part.h"
+#include "screens/rbk_part.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // one verb of the data file.
 #pragma once
 
-#include "drill_screen.h"
+#include "screens/drill_screen.h"
 
 #include <array>
 

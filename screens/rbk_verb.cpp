@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "rbk_verb.h"
+#include "screens/rbk_verb.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // RBK_VERB: the six persons of one verb of the data file in one of the eight tenses.
 #pragma once
 
-#include "drill_screen.h"
+#include "screens/drill_screen.h"
 
 #include <array>
 

@@ -10,10 +10,10 @@
 // ends with "終了". With "read-error" the verb screen's reads then fail
 // with a real EIO from the kernel (the handle is swapped for /proc/self/mem,
 // whose unmapped low addresses cannot be read), as a failing disk would.
-#include "program.h"
-#include "rbk_main.h"
-#include "rbk_part.h"
-#include "rbk_verb.h"
+#include "app/program.h"
+#include "screens/rbk_main.h"
+#include "screens/rbk_part.h"
+#include "screens/rbk_verb.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "support.h"
 
-#include "cp932.h"
-#include "verb_record.h"
+#include "data/cp932.h"
+#include "data/verb_record.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>

@@ -6,8 +6,8 @@
 // working folder checks when it goes that the session wrote nothing.
 #pragma once
 
-#include "clock.h"
-#include "program.h"
+#include "app/program.h"
+#include "drill/clock.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -4,8 +4,8 @@
 // its row and column, and the verdict and the focused box can be read.
 #include "support.h"
 
-#include "rbk_main.h"
-#include "rbk_verb.h"
+#include "screens/rbk_main.h"
+#include "screens/rbk_verb.h"
 
 #include <QAccessible>
 #include <QTest>

@@ -3,7 +3,7 @@
 // ANSWER, driven with real key and mouse events.
 #include "support.h"
 
-#include "answer_sheet.h"
+#include "drill/answer_sheet.h"
 
 #include <QTest>
 

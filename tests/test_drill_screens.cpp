@@ -3,11 +3,11 @@
 // does: clicks and keys on lists, Tab, typing, Enter, "？" and "キャンセル".
 #include "support.h"
 
-#include "rbk_main.h"
-#include "rbk_noun.h"
-#include "rbk_othr.h"
-#include "rbk_part.h"
-#include "rbk_verb.h"
+#include "screens/rbk_main.h"
+#include "screens/rbk_noun.h"
+#include "screens/rbk_othr.h"
+#include "screens/rbk_part.h"
+#include "screens/rbk_verb.h"
 
 #include <QMessageBox>
 #include <QTest>

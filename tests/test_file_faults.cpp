@@ -4,9 +4,9 @@
 // replaced under the open program, and forms that cannot be typed.
 #include "support.h"
 
-#include "rbk_main.h"
-#include "rbk_part.h"
-#include "rbk_verb.h"
+#include "screens/rbk_main.h"
+#include "screens/rbk_part.h"
+#include "screens/rbk_verb.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // FIX20 and the data file's text decoding.
-#include "cp932.h"
-#include "fix20.h"
-#include "verb_record.h"
+#include "data/cp932.h"
+#include "data/fix20.h"
+#include "data/verb_record.h"
 
 #include <QTest>
 

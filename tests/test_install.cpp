@@ -5,8 +5,8 @@
 // folder, and the icons are the very picture of the main screen's window icon.
 #include "support.h"
 
-#include "pictures.h"
-#include "rbk_main.h"
+#include "screens/pictures.h"
+#include "screens/rbk_main.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -5,7 +5,7 @@
 // The tables are written out here from the layout, not from the screens' code.
 #include "support.h"
 
-#include "rbk_main.h"
+#include "screens/rbk_main.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

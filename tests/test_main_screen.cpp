@@ -2,7 +2,7 @@
 // Start-up, the main menu and the end of the program, driven as a learner does.
 #include "support.h"
 
-#include "rbk_main.h"
+#include "screens/rbk_main.h"
 
 #include <QFileInfo>
 #include <QTest>

@@ -12,8 +12,8 @@
 // and RBK_MONKEY_STEPS (read by this test only) replay or lengthen a walk.
 #include "support.h"
 
-#include "rbk_main.h"
-#include "rbk_verb.h"
+#include "screens/rbk_main.h"
+#include "screens/rbk_verb.h"
 
 #include <QTest>
 

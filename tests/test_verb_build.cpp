@@ -3,9 +3,9 @@
 // glosses, and the failures that must leave no file behind.
 #include "support.h"
 
-#include "notation.h"
-#include "verb_builder.h"
-#include "verb_store.h"
+#include "data/verb_store.h"
+#include "tools/notation.h"
+#include "tools/verb_builder.h"
 
 #include <QFile>
 #include <QProcess>

@@ -3,8 +3,8 @@
 // tab-separated form that `import` and `export` turn records into and back.
 #include "support.h"
 
-#include "verb_file.h"
-#include "verb_record.h"
+#include "data/verb_record.h"
+#include "tools/verb_file.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 // The verb store on real files in a temporary working folder.
 #include "support.h"
 
-#include "verb_store.h"
+#include "data/verb_store.h"
 
 #include <QFileInfo>
 #include <QTest>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // ronberika-verbs: makes, examines and converts "fra_verb.dat" files.
-#include "verb_builder.h"
-#include "verb_file.h"
+#include "tools/verb_builder.h"
+#include "tools/verb_file.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "verb_builder.h"
+#include "tools/verb_builder.h"
 
-#include "cp932.h"
-#include "notation.h"
+#include "data/cp932.h"
+#include "tools/notation.h"
 
 #include <QDir>
 #include <QFile>

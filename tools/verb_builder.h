@@ -6,7 +6,7 @@
 // verbiste's forms.
 #pragma once
 
-#include "verbiste_tables.h"
+#include "tools/verbiste_tables.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "verb_file.h"
+#include "tools/verb_file.h"
 
-#include "cp932.h"
-#include "notation.h"
-#include "verb_builder.h"
-#include "verb_record.h"
+#include "data/cp932.h"
+#include "data/verb_record.h"
+#include "tools/notation.h"
+#include "tools/verb_builder.h"
 
 #include <QStringList>
 

@@ -5,7 +5,7 @@
 // template's ending after the colon) followed by an ending.
 #pragma once
 
-#include "verb_record.h"
+#include "data/verb_record.h"
 
 #include <QHash>
 #include <QIODevice>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "toolkit.h"
+#include "toolkit/toolkit.h"
 
 #include <qpa/qplatformfontdatabase.h>
 #include <QApplication>

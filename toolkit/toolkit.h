@@ -7,7 +7,7 @@
 // only in these terms; this is the one place that knows how Qt does it.
 #pragma once
 
-#include "verb_store.h"
+#include "data/verb_store.h"
 
 #include <QColor>
 #include <QFont>
