@@ -4,7 +4,7 @@
 #include "support.h"
 
 #include "data/verb_store.h"
-#include "tools/notation.h"
+#include "data/notation.h"
 #include "tools/verb_builder.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "tools/verb_builder.h"
 
 #include "data/cp932.h"
-#include "tools/notation.h"
+#include "data/notation.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "data/cp932.h"
 #include "data/verb_record.h"
-#include "tools/notation.h"
+#include "data/notation.h"
 #include "tools/verb_builder.h"
 
 #include <QStringList>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tools/verbiste_tables.h"
 
-#include "tools/notation.h"
+#include "data/notation.h"
 
 #include <QDir>
 #include <QFile>

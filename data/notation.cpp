@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tools/notation.h"
+#include "data/notation.h"
 
 #include <array>
 

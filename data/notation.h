@@ -4,7 +4,8 @@
 //   â ê î ô û -> a^ e^ i^ o^ u^    ë ï ü ÿ -> e: i: u: y:    é -> e'    ç -> c;
 //   à è ù -> a` e` u`               œ æ -> oe ae
 // Capitals keep their case before the same mark (É -> E'). Other text, the
-// Japanese of a gloss included, passes through unchanged.
+// Japanese of a gloss included, passes through unchanged. The data tool
+// converts with it both ways.
 #pragma once
 
 #include <QString>
