@@ -390,7 +390,9 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
         if (cols.size() != FIELD_COUNT)
             return fail(Counted(cols.size(), "field", "fields") +
                         QStringLiteral(" where a verb has 53, one a column, separated by tabs"));
-        if (first && cols[0] == header[0]) {
+        if (cols[0] == header[0]) {
+            if (!first)
+                return fail(QStringLiteral("a header line, which belongs only at the top"));
             first = false;
             for (int k = 0; k < FIELD_COUNT; ++k) {
                 if (cols[k] != header[k])
