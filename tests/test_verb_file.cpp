@@ -4,6 +4,7 @@
 #include "support.h"
 
 #include "data/verb_record.h"
+#include "data/cp932.h"
 #include "tools/message.h"
 #include "tools/near_names.h"
 #include "tools/verb_file.h"
@@ -305,6 +306,10 @@ private slots:
         QCOMPARE(labels[10], QStringLiteral("直説法現在 ils"));
         QCOMPARE(labels[11], QStringLiteral("直説法半過去 je"));
         QCOMPARE(labels[52], QStringLiteral("命令法 ils"));
+        // No record can hold the gerund's label: a line with it is never a verb.
+        QByteArray encoded;
+        QVERIFY(EncodeCp932(labels[4], &encoded));
+        QVERIFY(encoded.size() > FIELD_BYTES);
     }
 
     // Found by fuzzing: a line ending "\r\r\n" (a file converted to CRLF
@@ -388,6 +393,9 @@ private slots:
         QTest::newRow("a header with a column renamed")
             << (labels.join(u'\t') + u'\n').toUtf8() + good
             << "in.tsv:1: a header line, but column 8 reads \"il\" where \"直説法現在 il\" belongs";
+        QTest::newRow("a verb named like the first label is a verb")
+            << Line({"名前 name", "x", "y", "z", "ジェロンディフ"}) + "\n" + Line({"aimer", "\x02"})
+            << "in.tsv:2: field 1 (past participle) holds the control character <U+0002>";
         QTest::newRow("a header line later on")
             << good + (TsvHeader().join(u'\t') + u'\n').toUtf8()
             << "in.tsv:2: a header line, which belongs only at the top";

@@ -390,7 +390,9 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
         if (cols.size() != FIELD_COUNT)
             return fail(Counted(cols.size(), "field", "fields") +
                         QStringLiteral(" where a verb has 53, one a column, separated by tabs"));
-        if (cols[0] == header[0]) {
+        // The gerund's label takes 21 bytes of CP932: no record can hold it,
+        // so a line that has it is a header, never a verb.
+        if (cols[4] == header[4]) {
             if (!first)
                 return fail(QStringLiteral("a header line, which belongs only at the top"));
             first = false;
