@@ -15,6 +15,8 @@
 
 #include <vector>
 
+namespace data {
+
 namespace {
 
 QString Cause(int err) {
@@ -237,3 +239,5 @@ void VerbStore::CloseVerbFile() {
         ::close(FILE_NO);
     FILE_NO = -1;
 }
+
+}  // namespace data

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace data {
+
 // Where FillVerbList puts the names: the verb lists of the screens.
 class ListSink {
 public:
@@ -63,3 +65,5 @@ private:
     // Returns -1 after reporting a read error.
     qint64 ReadAt(char* buf, qint64 len, qint64 offset);
 };
+
+}  // namespace data

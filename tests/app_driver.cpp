@@ -24,6 +24,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace data;
+
 namespace {
 
 void Print(const QString& line) {

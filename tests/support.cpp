@@ -17,6 +17,9 @@
 #include <cstdlib>
 #include <utility>
 
+using namespace data;
+using namespace drill;
+
 QByteArray Record(const QStringList& fields) {
     QByteArray rec(RECORD_BYTES, ' ');
     for (int k = 0; k < fields.size() && k < FIELD_COUNT; ++k) {

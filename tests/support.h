@@ -97,7 +97,7 @@ public:
 
 // A clock on which the hint's pause takes no time: both readings move only
 // when the pause sleeps. `onSleep` runs once, at the first sleep (during the pause).
-class InstantClock : public Clock {
+class InstantClock : public drill::Clock {
 public:
     double SecondsSinceMidnight() override { return wall; }
     double MonotonicSeconds() override { return mono; }

@@ -10,6 +10,9 @@
 #include <cmath>
 #include <functional>
 
+using namespace data;
+using namespace drill;
+
 namespace {
 
 // A wall clock and a monotonic clock that move only when the pause sleeps;

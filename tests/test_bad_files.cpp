@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace data;
+
 namespace {
 
 QString Padded(const QString& s) {

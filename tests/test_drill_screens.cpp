@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace data;
+using namespace drill;
+
 namespace {
 
 const QStringList AIMER_PRESENT{"aime", "aimes", "aime", "aimons", "aimez", "aiment"};

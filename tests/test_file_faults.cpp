@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QTest>
 
+using namespace data;
+using namespace drill;
+
 namespace {
 
 QString Padded(const QString& s) {

@@ -20,6 +20,8 @@
 #include <deque>
 #include <random>
 
+using namespace data;
+
 namespace {
 
 constexpr quint64 DEFAULT_SEED = 20250607;

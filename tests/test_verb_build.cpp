@@ -3,13 +3,15 @@
 // glosses, and the failures that must leave no file behind.
 #include "support.h"
 
-#include "data/verb_store.h"
 #include "data/notation.h"
+#include "data/verb_store.h"
 #include "tools/verb_builder.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+
+using namespace data;
 
 namespace {
 
