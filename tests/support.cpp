@@ -227,31 +227,6 @@ Recorder::~Recorder() {
     tk::ResetEnding();
 }
 
-void InstantClock::Sleep(double seconds) {
-    if (onSleep)
-        std::exchange(onSleep, nullptr)();
-    wall += seconds;
-    mono += seconds;
-    if (wall >= SECONDS_PER_DAY)
-        wall -= SECONDS_PER_DAY;
-}
-
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        tk::RunPending();
-    }
-}
-
-void TypeText(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 tk::Screen* ShowAlone(Program& program, ScreenId id) {
     if (id != ScreenId::Main)
         program.Find(ScreenId::Main)->Hide();
@@ -269,6 +244,27 @@ std::unique_ptr<Program> StartProgram() {
     program->Start();
     Settle();
     return program;
+}
+
+void ProgramOnData::Start(const QByteArray& bytes) {
+    Stop();
+    dir = std::make_unique<WorkDir>();
+    dir->WriteData(bytes);
+    rec = std::make_unique<Recorder>();
+    program = StartProgram();
+}
+
+void ProgramOnData::StartWithoutFile() {
+    Stop();
+    dir = std::make_unique<WorkDir>();
+    rec = std::make_unique<Recorder>();
+    program = StartProgram();
+}
+
+void ProgramOnData::Stop() {
+    program.reset();
+    rec.reset();
+    dir.reset();
 }
 
 QStringList DriverRun::OutLines() const {

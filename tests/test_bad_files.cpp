@@ -18,13 +18,6 @@ using namespace data;
 
 namespace {
 
-QString Padded(const QString& s) {
-    return s.leftJustified(20, u' ');
-}
-QString Bracketed(const QString& s) {
-    return u'[' + s + u']';
-}
-
 // One verb whose imperative ends in a form of all 20 bytes, so a file one
 // byte short shows its cut; its other tenses hold "x".
 QByteArray Aimer() {

@@ -17,10 +17,6 @@ using namespace drill;
 
 namespace {
 
-QString Padded(const QString& s) {
-    return s.leftJustified(20, u' ');
-}
-
 QString NameOf(int n) {
     return QStringLiteral("v%1").arg(n, 5, 10, QChar(u'0'));
 }
@@ -56,12 +52,8 @@ QStringList Imperative(int n) {
 
 }  // namespace
 
-class TestFileFaults : public QObject {
+class TestFileFaults : public QObject, ProgramOnData {
     Q_OBJECT
-
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<Recorder> rec;
-    std::unique_ptr<Program> program;
 
     RBK_MAIN* Main() { return static_cast<RBK_MAIN*>(program->Find(ScreenId::Main)); }
     QWidget* Focus() { return QApplication::focusWidget(); }
@@ -109,19 +101,12 @@ class TestFileFaults : public QObject {
         for (tk::TextBox* box : s->V_CONJ) QCOMPARE(box->Text(), QString());
     }
     void StartOn(const QByteArray& bytes) {
-        dir = std::make_unique<WorkDir>();
-        dir->WriteData(bytes);
-        rec = std::make_unique<Recorder>();
-        program = StartProgram();
+        Start(bytes);
         QVERIFY(QTest::qWaitForWindowActive(Main()));
     }
 
 private slots:
-    void cleanup() {
-        program.reset();
-        rec.reset();
-        dir.reset();
-    }
+    void cleanup() { Stop(); }
 
     void moreRecordsThanASixteenBitCount_data() {
         QTest::addColumn<int>("count");
@@ -229,7 +214,7 @@ private slots:
         TypeText(Focus(), QStringLiteral("\uFFFD\uFFFDab"));
         Key(Qt::Key_Return);
         QCOMPARE(s->V_MSG->Text(), "Faux ");
-        InstantClock clock;
+        ScriptedClock clock;
         QString seen;
         clock.onSleep = [&] { seen = s->V_CONJ[0]->Text(); };
         s->Sheet().clock = &clock;

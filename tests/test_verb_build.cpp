@@ -15,10 +15,6 @@ using namespace data;
 
 namespace {
 
-QString Padded(const QString& s) {
-    return FIX20(s).Text();
-}
-
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())

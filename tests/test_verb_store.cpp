@@ -32,10 +32,6 @@ struct Store {
     }
 };
 
-QString Padded(const QString& s) {
-    return s + QString(20 - s.size(), u' ');
-}
-
 }  // namespace
 
 class TestVerbStore : public QObject {
