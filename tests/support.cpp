@@ -71,7 +71,11 @@ QString Describe(const QString& path) {
                     .arg(st.st_mtim.tv_nsec, 9, 10, QChar(u'0'));
     if (S_ISLNK(st.st_mode))
         d += QStringLiteral(" to ") + QFile::symLinkTarget(path);
-    if (S_ISREG(st.st_mode)) {
+    // A large file (a sparse one standing for a huge data file) is told by
+    // its blocks, not read: its size and time already show a write.
+    if (S_ISREG(st.st_mode) && st.st_size > (qint64(64) << 20)) {
+        d += QStringLiteral(" blocks %1").arg(st.st_blocks);
+    } else if (S_ISREG(st.st_mode)) {
         QFile f(path);
         QCryptographicHash sha(QCryptographicHash::Sha256);
         if (f.open(QIODevice::ReadOnly) && sha.addData(&f))
