@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+using namespace data;
+
 namespace {
 
 // Export, then import: the same records, or (for the data file side) an

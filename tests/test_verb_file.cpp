@@ -3,8 +3,8 @@
 // tab-separated form that `import` and `export` turn records into and back.
 #include "support.h"
 
-#include "data/verb_record.h"
 #include "data/cp932.h"
+#include "data/verb_record.h"
 #include "tools/message.h"
 #include "tools/near_names.h"
 #include "tools/verb_file.h"
@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <set>
+
+using namespace data;
 
 namespace {
 
@@ -90,8 +92,8 @@ private slots:
         // 0xFA4A and 0x8754 are both Roman numeral one; CP932 writes it 0x8754.
         QTest::newRow("a character's second code")
             << WithField(good, 0, "aimer \xfa\x4a") << Kinds{Fault::SecondCode} << qint64(1) << 0;
-        QTest::newRow("a character's usual code") << WithField(good, 0, "aimer \x87\x54") << Kinds{}
-                                                  << qint64(0) << -1;
+        QTest::newRow("a character's usual code")
+            << WithField(good, 0, "aimer \x87\x54") << Kinds{} << qint64(0) << -1;
         // Warnings: forms a learner could match only by typing the spaces exactly.
         QTest::newRow("leading space")
             << WithField(good, 6, " aimes") << Kinds{Fault::LeadingSpace} << qint64(1) << 6;
@@ -165,9 +167,10 @@ private slots:
         QByteArray tsv = "old";
         QString error;
         QVERIFY(!ExportTsv(file, false, &tsv, &error));
-        QCOMPARE(error, "record 2 (aimer) field 7 (indicative present il): holds the control byte " +
-                            shown +
-                            ", which the tab-separated form cannot hold (check lists such faults)");
+        QCOMPARE(error,
+                 "record 2 (aimer) field 7 (indicative present il): holds the control byte " +
+                     shown +
+                     ", which the tab-separated form cannot hold (check lists such faults)");
         QVERIFY(tsv.isEmpty());
         bool reported = false;
         for (const Fault& f : CheckFile(file))
@@ -214,33 +217,37 @@ private slots:
         const QByteArray file = Record({"aimer 愛する"}) + Record({"pre'fe'rer より好む"}) +
                                 Record({"se lever 起きる"}) + Record({"s'e'crier"});
         QCOMPARE(FindVerb(file, asked), found);
-        QCOMPARE(VerbNames(file),
-                 QStringList({"aimer", "préférer", "se lever", "s'écrier"}));
+        QCOMPARE(VerbNames(file), QStringList({"aimer", "préférer", "se lever", "s'écrier"}));
     }
 
     void nearNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("near");
-        QTest::newRow("accents only, real letters") << "préfèrer" << QStringList{"préférer", "proférer", "référer"};
-        QTest::newRow("accents only, our notation") << "pre'fe`rer" << QStringList{"préférer", "proférer", "référer"};
+        QTest::newRow("accents only, real letters")
+            << "préfèrer" << QStringList{"préférer", "proférer", "référer"};
+        QTest::newRow("accents only, our notation")
+            << "pre'fe`rer" << QStringList{"préférer", "proférer", "référer"};
         QTest::newRow("no accents") << "preferer" << QStringList{"préférer", "proférer", "référer"};
-        QTest::newRow("one letter off, same start first") << "finer" << QStringList{"faner", "finir", "biner"};
+        QTest::newRow("one letter off, same start first")
+            << "finer" << QStringList{"faner", "finir", "biner"};
         QTest::newRow("nothing near") << "xyzzyq" << QStringList{};
         QTest::newRow("short: one letter off at most") << "fair" << QStringList{"faire"};
     }
     void nearNames() {
         QFETCH(QString, name);
         QFETCH(QStringList, near);
-        const QStringList known{"aimer", "biner", "dîner", "faire", "faner", "finir",
-                                "préférer", "proférer", "référer"};
+        const QStringList known{"aimer", "biner",    "dîner",    "faire",  "faner",
+                                "finir", "préférer", "proférer", "référer"};
         QCOMPARE(NearNames(name, known), near);
     }
 
     void shown_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("plain") << "aimer %1%2" << "aimer %1%2";
-        QTest::newRow("control characters") << "a\tb\x1b[2J" << "a<U+0009>b<U+001B>[2J";
+        QTest::newRow("plain") << "aimer %1%2"
+                               << "aimer %1%2";
+        QTest::newRow("control characters") << "a\tb\x1b[2J"
+                                            << "a<U+0009>b<U+001B>[2J";
         QTest::newRow("80 characters stay") << QString(80, u'x') << QString(80, u'x');
         QTest::newRow("longer: start and end")
             << QString(50, u'a') + QString(50, u'z')
@@ -361,7 +368,8 @@ private slots:
             << Line({"aimer 愛する愛する愛する"})
             << "in.tsv:1: field 0 (name) \"aimer 愛する愛する愛する\" is longer than 20 bytes";
         QTest::newRow("no CP932 form")
-            << Line({"aimer 😀"}) << "in.tsv:1: field 0 (name) \"aimer 😀\" has a character CP932 lacks";
+            << Line({"aimer 😀"})
+            << "in.tsv:1: field 0 (name) \"aimer 😀\" has a character CP932 lacks";
         QTest::newRow("52 fields") << good + Line({"aimer"}).chopped(1)
                                    << "in.tsv:2: 52 fields where a verb has 53, one a column, "
                                       "separated by tabs";
@@ -382,10 +390,11 @@ private slots:
         QTest::newRow("DEL") << Line({"aimer", "\x7f"})
                              << "in.tsv:1: field 1 (past participle) holds the control character "
                                 "<U+007F>";
-        QTest::newRow("not UTF-8") << good + Line({"aimer"}).replace("aimer", "aim\xe9")
-                                   << "in.tsv:2: not UTF-8 text";
+        QTest::newRow("not UTF-8")
+            << good + Line({"aimer"}).replace("aimer", "aim\xe9") << "in.tsv:2: not UTF-8 text";
         QTest::newRow("empty input") << QByteArray() << "in.tsv: no verbs (an empty file?)";
-        QTest::newRow("only empty lines") << QByteArray("\r\n\n") << "in.tsv: no verbs (an empty file?)";
+        QTest::newRow("only empty lines")
+            << QByteArray("\r\n\n") << "in.tsv: no verbs (an empty file?)";
         QTest::newRow("only the header")
             << (TsvHeader().join(u'\t') + u'\n').toUtf8() << "in.tsv: only a header line, no verbs";
         QStringList labels = TsvHeader();

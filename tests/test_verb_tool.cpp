@@ -23,6 +23,8 @@
 #include <cerrno>
 #include <cstring>
 
+using namespace data;
+
 namespace {
 
 struct Run {
@@ -246,8 +248,8 @@ private slots:
                 QCOMPARE(got.left(expected.size()), expected);
             }
             // No temporary file left behind.
-            QStringList entries = QDir().entryList(QDir::AllEntries | QDir::System |
-                                                   QDir::Hidden | QDir::NoDotAndDotDot);
+            QStringList entries = QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                                   QDir::NoDotAndDotDot);
             entries.removeAll("real");
             entries.removeAll("null");
             QCOMPARE(entries, QStringList({"good.dat", "good.tsv", "list.txt", "target"}));
@@ -324,27 +326,27 @@ private slots:
             << "big.dat: read error after 131072 bytes";
         QTest::newRow("list") << QStringList{"list", "big.dat"} << QByteArray("big.dat:1000")
                               << "big.dat: read error after 1000 bytes";
-        QTest::newRow("show") << QStringList{"show", "big.dat", "aimer"}
-                              << QByteArray("big.dat:0") << "big.dat: read error after 0 bytes";
+        QTest::newRow("show") << QStringList{"show", "big.dat", "aimer"} << QByteArray("big.dat:0")
+                              << "big.dat: read error after 0 bytes";
         QTest::newRow("check: an error, not a fault")
             << QStringList{"check", "big.dat"} << QByteArray("big.dat:70000")
             << "big.dat: read error after 70000 bytes";
-        QTest::newRow("import")
-            << QStringList{"import", "big.tsv", "-o", "target"} << QByteArray("big.tsv:50000")
-            << "big.tsv: read error after 50000 bytes";
+        QTest::newRow("import") << QStringList{"import", "big.tsv", "-o", "target"}
+                                << QByteArray("big.tsv:50000")
+                                << "big.tsv: read error after 50000 bytes";
         const QStringList build = QStringList{"build", "list.txt", "-o", "target"} + BUILD_ARGS;
-        QTest::newRow("build, the list") << build << QByteArray("list.txt:20")
-                                         << "list.txt: read error after 20 bytes";
+        QTest::newRow("build, the list")
+            << build << QByteArray("list.txt:20") << "list.txt: read error after 20 bytes";
         QTest::newRow("build, verbs-fr.xml mid-file")
             << build << QByteArray("verbs-fr.xml:100000")
             << "verbs-fr.xml: read error after 100000 bytes";
         QTest::newRow("build, conjugation-fr.xml mid-file")
             << build << QByteArray("conjugation-fr.xml:100000")
             << "conjugation-fr.xml: read error after 100000 bytes";
-        QTest::newRow("build, etre.txt") << build << QByteArray("etre.txt:10")
-                                         << "etre.txt: read error after 10 bytes";
-        QTest::newRow("build, glosses.tsv") << build << QByteArray("glosses.tsv:100")
-                                            << "glosses.tsv: read error after 100 bytes";
+        QTest::newRow("build, etre.txt")
+            << build << QByteArray("etre.txt:10") << "etre.txt: read error after 10 bytes";
+        QTest::newRow("build, glosses.tsv")
+            << build << QByteArray("glosses.tsv:100") << "glosses.tsv: read error after 100 bytes";
         QTest::newRow("build, corrections.tsv") << build << QByteArray("corrections.tsv:100")
                                                 << "corrections.tsv: read error after 100 bytes";
     }
@@ -383,14 +385,14 @@ private slots:
                                         << "zero: larger than 128 MiB";
         QTest::newRow("export /dev/zero") << QStringList{"export", "zero"} << "zero"
                                           << "zero: larger than 128 MiB";
-        QTest::newRow("import /dev/zero") << QStringList{"import", "zero", "-o", "out.dat"}
-                                          << "zero"
-                                          << "zero: larger than 128 MiB";
+        QTest::newRow("import /dev/zero")
+            << QStringList{"import", "zero", "-o", "out.dat"} << "zero"
+            << "zero: larger than 128 MiB";
         QTest::newRow("build from a list of /dev/zero")
             << QStringList{"build", "zero", "-o", "out.dat"} + BUILD_ARGS << "zero"
             << "zero: larger than 16 MiB";
-        QTest::newRow("check a huge sparse file")
-            << QStringList{"check", "huge.dat"} << "huge.dat" << "huge.dat: larger than 128 MiB";
+        QTest::newRow("check a huge sparse file") << QStringList{"check", "huge.dat"} << "huge.dat"
+                                                  << "huge.dat: larger than 128 MiB";
     }
     void inputBounds() {
         QFETCH(QStringList, args);
@@ -505,20 +507,20 @@ private slots:
         QTest::newRow("unknown option")
             << QStringList{"list", "--bogus", "good.dat"} << 2
             << "list: Unknown option 'bogus'.\nUsage: ronberika-verbs list [options] FILE";
-        QTest::newRow("build in our notation") << build("notation.txt") << 0
-                                               << "2 verbs written to out.dat";
-        QTest::newRow("a near name")
-            << build("nearly.txt") << 2
-            << "préfèrer: not in the verb tables; did you mean préférer";
+        QTest::newRow("build in our notation")
+            << build("notation.txt") << 0 << "2 verbs written to out.dat";
+        QTest::newRow("a near name") << build("nearly.txt") << 2
+                                     << "préfèrer: not in the verb tables; did you mean préférer";
         QTest::newRow("%1 in a name")
             << build("percent.txt") << 2 << "a%1%2b: not in the verb tables";
         QTest::newRow("a long name is shortened")
             << build("long.txt") << 2 << "x (300 characters): not in the verb tables";
         QTest::newRow("no tables")
-            << QStringList{"build", "list.txt", "--tables", "empty", "--project", "PROJECT", "-o",
-                           "out.dat"}
-            << 2 << "empty/verbs-fr.xml: not found. Verbiste's French tables come with the Debian "
-                    "package verbiste";
+            << QStringList{"build",     "list.txt", "--tables", "empty",
+                           "--project", "PROJECT",  "-o",       "out.dat"}
+            << 2
+            << "empty/verbs-fr.xml: not found. Verbiste's French tables come with the Debian "
+               "package verbiste";
         QTest::newRow("list of a TSV") << QStringList{"list", "good.tsv"} << 2
                                        << "list: good.tsv: not verb data: it holds tabs";
         QTest::newRow("show in our notation")
@@ -531,8 +533,8 @@ private slots:
         QTest::newRow("show a record past the end")
             << QStringList{"show", "good.dat", "4"} << 2
             << "show: no record 4 in good.dat, which holds 3 records";
-        QTest::newRow("check, clean") << QStringList{"check", "good.dat"} << 0
-                                      << "good.dat: 3 records, 0 faults, 0 warnings";
+        QTest::newRow("check, clean")
+            << QStringList{"check", "good.dat"} << 0 << "good.dat: 3 records, 0 faults, 0 warnings";
         QTest::newRow("check, a warning only")
             << QStringList{"check", "spaced.dat"} << 0
             << "spaced.dat: warning: record 1 (aimer) field 6 (indicative present tu): starts "

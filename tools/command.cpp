@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <cstdio>
 
+using namespace data;
+
 namespace {
 
 const char USAGE[] =
@@ -63,8 +65,8 @@ class Command {
 public:
     Command(const char* name, const char* arguments, const char* what)
         : name_(QString::fromLatin1(name)),
-          usage_(QStringLiteral("Usage: ronberika-verbs ") + name_ +
-                 QStringLiteral(" [options] ") + QString::fromLatin1(arguments) + u'\n') {
+          usage_(QStringLiteral("Usage: ronberika-verbs ") + name_ + QStringLiteral(" [options] ") +
+                 QString::fromLatin1(arguments) + u'\n') {
         parser_.setApplicationDescription(QString::fromUtf8(what));
     }
     QCommandLineParser& Parser() { return parser_; }
@@ -144,8 +146,8 @@ bool ReadData(const Command& c, const QString& path, QByteArray* bytes, int* exi
     }
     QString why;
     if (LooksLikeText(*bytes, &why)) {
-        *exit = Fail(c.Name() + QStringLiteral(": ") + FileShown(path) + QStringLiteral(": ") +
-                     why);
+        *exit =
+            Fail(c.Name() + QStringLiteral(": ") + FileShown(path) + QStringLiteral(": ") + why);
         return false;
     }
     return true;
@@ -222,7 +224,8 @@ int Show(const QStringList& args) {
                             QStringLiteral("[VERB...]"));
     int exit = OK;
     QByteArray bytes;
-    if (!c.Parse(args, 1, -1, &exit) || !ReadData(c, p.positionalArguments().first(), &bytes, &exit))
+    if (!c.Parse(args, 1, -1, &exit) ||
+        !ReadData(c, p.positionalArguments().first(), &bytes, &exit))
         return exit;
     const QString path = p.positionalArguments().first();
     const QStringList names = p.positionalArguments().mid(1);
@@ -236,15 +239,16 @@ int Show(const QStringList& args) {
         if (number) {
             if (n < 1 || n > count)
                 return Fail(QStringLiteral("show: no record ") + QString::number(n) +
-                            QStringLiteral(" in ") + FileShown(path) + QStringLiteral(", which holds ") +
-                            Counted(count, "record", "records"));
+                            QStringLiteral(" in ") + FileShown(path) +
+                            QStringLiteral(", which holds ") + Counted(count, "record", "records"));
             records << n;
             continue;
         }
         const QList<qint64> found = FindVerb(bytes, name);
         if (found.isEmpty())
-            return Fail(QStringLiteral("show: no verb \"") + Shown(name) + QStringLiteral("\" in ") +
-                        FileShown(path) + DidYouMean(NearNames(name, VerbNames(bytes))));
+            return Fail(QStringLiteral("show: no verb \"") + Shown(name) +
+                        QStringLiteral("\" in ") + FileShown(path) +
+                        DidYouMean(NearNames(name, VerbNames(bytes))));
         records += found;
     }
     QString out;
@@ -276,8 +280,8 @@ int Check(const QStringList& args) {
         out += name + QStringLiteral(": … and ") + QString::number(unlisted) +
                QStringLiteral(" more not listed") + u'\n';
     out += name + QStringLiteral(": ") + Counted(RecordCount(bytes.size()), "record", "records") +
-           QStringLiteral(", ") + Counted(report.faults, "fault", "faults") +
-           QStringLiteral(", ") + Counted(report.warnings, "warning", "warnings") + u'\n';
+           QStringLiteral(", ") + Counted(report.faults, "fault", "faults") + QStringLiteral(", ") +
+           Counted(report.warnings, "warning", "warnings") + u'\n';
     if (const int printed = Print(out); printed != OK)
         return printed;
     return report.faults ? FOUND : OK;
@@ -288,8 +292,9 @@ int Import(const QStringList& args) {
               "Turns a UTF-8 tab-separated file (one verb a line, 53 fields, real accented\n"
               "letters; a header line as export --header writes it is skipped) into records.");
     QCommandLineParser& p = c.Parser();
-    p.addOption(OutputOption("The file to write, - for the standard output (default: "
-                             "fra_verb.dat, only when it does not exist)."));
+    p.addOption(
+        OutputOption("The file to write, - for the standard output (default: "
+                     "fra_verb.dat, only when it does not exist)."));
     p.addPositionalArgument(QStringLiteral("TSV"),
                             QStringLiteral("UTF-8, one verb a line; - for the standard input."));
     int exit = OK;

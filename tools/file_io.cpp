@@ -68,8 +68,8 @@ bool WriteThrough(const QString& path, const QByteArray& bytes, QString* error) 
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (!wrote || !closed) {
-        *error = FileShown(path) + QStringLiteral(": write error: ") +
-                 Why(wrote ? errno : writeError);
+        *error =
+            FileShown(path) + QStringLiteral(": write error: ") + Why(wrote ? errno : writeError);
         return false;
     }
     return true;
@@ -81,8 +81,8 @@ bool Replace(const QString& shownPath, const QString& target, const struct stat*
              const QByteArray& bytes, QString* error) {
     const QFileInfo info(target);
     QByteArray temp = QFile::encodeName(
-        QDir(info.absolutePath()).filePath(QStringLiteral(".") + info.fileName() +
-                                           QStringLiteral(".XXXXXX")));
+        QDir(info.absolutePath())
+            .filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".XXXXXX")));
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     const QString what = old ? QStringLiteral("; the file keeps its old bytes")
                              : QStringLiteral("; nothing written");
@@ -135,9 +135,9 @@ QString FileShown(const QString& path, bool output) {
 bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* error) {
     bytes->clear();
     const bool standardInput = path == u"-";
-    const int fd = standardInput
-                       ? STDIN_FILENO
-                       : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    const int fd = standardInput ? STDIN_FILENO
+                                 : ::open(QFile::encodeName(path).constData(),
+                                          O_RDONLY | O_NOCTTY | O_CLOEXEC);
     const QString name = FileShown(path);
     if (fd < 0) {
         *error = name + QStringLiteral(": ") + Why(errno);

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace data;
+
 namespace {
 
 // Lower case without accents: "Préfèrer" -> "preferer".
@@ -84,6 +86,7 @@ QString DidYouMean(const QStringList& names) {
     for (const QString& n : names) shown << Shown(n);
     const QString last = shown.takeLast();
     return QStringLiteral("; did you mean ") +
-           (shown.isEmpty() ? last : shown.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last) +
+           (shown.isEmpty() ? last
+                            : shown.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last) +
            u'?';
 }

@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+using namespace data;
+
 namespace {
 
 constexpr const char* TENSE_KEYS[TENSE_COUNT] = {"pres",    "imparf", "fut", "subj",
@@ -32,7 +34,8 @@ bool ReadLines(const QString& path, QList<std::pair<int, QString>>* lines, QStri
     for (qsizetype i = 0; i < raw.size(); ++i) {
         QString line = utf8(raw[i]);
         if (utf8.hasError()) {
-            *error = Shown(path) + u':' + QString::number(i + 1) + QStringLiteral(": not UTF-8 text");
+            *error =
+                Shown(path) + u':' + QString::number(i + 1) + QStringLiteral(": not UTF-8 text");
             return false;
         }
         const qsizetype hash = line.indexOf(u'#');

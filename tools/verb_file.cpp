@@ -13,6 +13,8 @@
 #include <functional>
 #include <limits>
 
+using namespace data;
+
 namespace {
 
 constexpr qint64 MAX_RECORDS = 32767;
@@ -214,12 +216,12 @@ QString ColumnKey(int k) {
 }
 
 QString ColumnLabel(int k) {
-    static const QString head[HEAD_FIELDS] = {
-        QStringLiteral("名前"), QStringLiteral("過去分詞"), QStringLiteral("現在分詞"),
-        QStringLiteral("助動詞"), QStringLiteral("ジェロンディフ")};
-    const QString label = k < HEAD_FIELDS
-                              ? head[k]
-                              : TenseLabels()[static_cast<size_t>((k - HEAD_FIELDS) / PERSON_COUNT)];
+    static const QString head[HEAD_FIELDS] = {QStringLiteral("名前"), QStringLiteral("過去分詞"),
+                                              QStringLiteral("現在分詞"), QStringLiteral("助動詞"),
+                                              QStringLiteral("ジェロンディフ")};
+    const QString label =
+        k < HEAD_FIELDS ? head[k]
+                        : TenseLabels()[static_cast<size_t>((k - HEAD_FIELDS) / PERSON_COUNT)];
     return label + u' ' + ColumnKey(k);
 }
 
@@ -247,8 +249,9 @@ bool LooksLikeText(const QByteArray& bytes, QString* why) {
         return false;
     *why = QStringLiteral("not verb data: it holds ") +
            (tab >= 0 ? QStringLiteral("tabs") : QStringLiteral("line breaks")) +
-           QStringLiteral(" where a record's fields would be, as text has (a tab-separated file "
-                          "is for import; check tells what is wrong with a damaged data file)");
+           QStringLiteral(
+               " where a record's fields would be, as text has (a tab-separated file "
+               "is for import; check tells what is wrong with a damaged data file)");
     return true;
 }
 
@@ -347,9 +350,10 @@ bool ExportTsv(const QByteArray& bytes, bool header, QByteArray* tsv, QString* e
                 *error = QStringLiteral("record ") + QString::number(n) + QStringLiteral(" (") +
                          Shown(VerbOfName(Trimmed(rec.NAME))) + QStringLiteral(") ") +
                          FieldShown(k) + QStringLiteral(": holds the control byte ") +
-                         Shown(QString(QChar(static_cast<unsigned char>(*bad)))) +
-                         QStringLiteral(", which the tab-separated form cannot hold (check lists "
-                                        "such faults)");
+                         Shown(QString(QChar(char16_t(static_cast<unsigned char>(*bad))))) +
+                         QStringLiteral(
+                             ", which the tab-separated form cannot hold (check lists "
+                             "such faults)");
                 return false;
             }
             cols << FromNotation(Trimmed(rec.Field(k)));
@@ -376,7 +380,8 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
             bytes.chop(1);
         if (bytes.isEmpty())
             continue;
-        const QString where = Shown(fileName) + u':' + QString::number(i + 1) + QStringLiteral(": ");
+        const QString where =
+            Shown(fileName) + u':' + QString::number(i + 1) + QStringLiteral(": ");
         const auto fail = [&](const QString& what) {
             *error = where + what;
             records->clear();

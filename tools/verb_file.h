@@ -73,5 +73,4 @@ bool ExportTsv(const QByteArray& bytes, bool header, QByteArray* tsv, QString* e
 // a control character, text without a CP932 form or longer than 20 bytes, or
 // no verb at all. A header line as export writes it, a byte order mark, CRLF
 // line ends and empty lines are accepted.
-bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* records,
-               QString* error);
+bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* records, QString* error);

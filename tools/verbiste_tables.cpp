@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+using namespace data;
+
 namespace {
 
 QString Where(const QString& fileName, const QXmlStreamReader& xml) {
@@ -125,8 +127,7 @@ bool ReadTemplates(QIODevice& in, const QString& fileName, VerbTables* tables, Q
             const QString tname = xml.attributes().value(QLatin1String("name")).toString();
             const qsizetype colon = tname.indexOf(u':');
             if (colon < 0) {
-                *error = Where(fileName, xml) +
-                         QStringLiteral("template name \"") + Shown(tname) +
+                *error = Where(fileName, xml) + QStringLiteral("template name \"") + Shown(tname) +
                          QStringLiteral("\" has no colon");
                 return false;
             }
@@ -167,10 +168,10 @@ bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error) {
     const auto read = [&](const QString& base, auto reader) {
         const QString path = QDir(dir).filePath(base);
         if (!QFileInfo::exists(path)) {
-            *error = Shown(path) +
-                     QStringLiteral(": not found. Verbiste's French tables come with the Debian "
-                                    "package verbiste (apt install verbiste); --tables names "
-                                    "another folder that holds them.");
+            *error = Shown(path) + QStringLiteral(
+                                       ": not found. Verbiste's French tables come with the Debian "
+                                       "package verbiste (apt install verbiste); --tables names "
+                                       "another folder that holds them.");
             return false;
         }
         // Read whole first and parsed from memory: a read error is one error,
