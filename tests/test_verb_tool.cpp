@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <fcntl.h>
@@ -273,6 +274,30 @@ private slots:
         QCOMPARE(::stat("target", &st), 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0600));
         QCOMPARE(Read("target"), data_);
+    }
+
+    // A file its owner made read-only is not replaced by someone who may
+    // write in its folder (as root the tool runs the test as nobody).
+    void readOnlyFileIsNotReplaced() {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+            QSKIP("needs root and setpriv to run the tool as another user");
+        WorkDir dir;
+        Fill(dir);
+        Write("target", "old bytes");
+        QVERIFY(QFile::setPermissions("target",
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(".", QFile::Permissions(0x7777)));  // rwx for all
+        dir.Snapshot();
+        QProcess tool;
+        tool.start("setpriv",
+                   {"--reuid=65534", "--regid=65534", "--clear-groups",
+                    qEnvironmentVariable("RBK_VERBTOOL"), "import", "good.tsv", "-o", "target"});
+        QVERIFY(tool.waitForFinished(120000));
+        const QString err = QString::fromUtf8(tool.readAllStandardError());
+        QCOMPARE(tool.exitCode(), 2);
+        QVERIFY2(err.contains(u"target: Permission denied; the file keeps its old bytes"),
+                 qPrintable(err));
+        QCOMPARE(dir.Written(), QStringList());
     }
 
     // Every command's standard output into a full device: exit status 2.

@@ -224,6 +224,12 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
                  QStringLiteral(", never replaced; nothing written");
         return false;
     }
+    // A file its owner made read-only is not replaced behind their back.
+    if (::access(QFile::encodeName(target).constData(), W_OK) != 0) {
+        *error = FileShown(path) + QStringLiteral(": ") + Why(errno) +
+                 QStringLiteral("; the file keeps its old bytes");
+        return false;
+    }
     return Replace(path, target, &st, bytes, error);
 }
 

@@ -19,7 +19,9 @@ struct Fault {
         NotSpaceAfter,  // bytes after the text that are not spaces: never matched
         EmptySlot,      // no form where the learner is asked for one
         SecondCode,     // a character's second CP932 code, which the TSV form cannot keep
-        // Warnings: a learner could match these only by typing spaces exactly so.
+        // Warnings from here to the end (IsWarning): check lists them but they
+        // leave its exit status 0. A learner could match these only by typing
+        // spaces exactly so.
         LeadingSpace,
         DoubledSpace,
         SpaceByComma,
