@@ -436,6 +436,51 @@ private slots:
         rec = std::make_unique<Recorder>();
     }
 
+    // Pressing a button while leaving a list with nothing selected: the list's
+    // message box opens inside the press, and takes the release (the window
+    // under the mouse is blocked). After OK no button is left drawn pressed.
+    void pressThatRaisesABox_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("開始") << "開始";
+        QTest::newRow("キャンセル") << "キャンセル";
+    }
+    void pressThatRaisesABox() {
+        QFETCH(QString, button);
+        rec.reset();  // the real box
+        DrillScreen* s = Open(ScreenId::Noun);
+        s->List1->SetFocus();
+        Settle();
+        QCOMPARE(s->List1->ListIndex(), -1);
+        tk::CommandButton* pressed = button == "開始" ? s->Command1 : s->Command2;
+        QCOMPARE(pressed->text(), button);
+        QString text;
+        bool releaseBlocked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            text = box->text();
+            // The learner lets the button go while the box is up, then answers it.
+            QTest::mouseRelease(pressed, Qt::LeftButton);
+            releaseBlocked = pressed->isDown() == false;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::mousePress(pressed, Qt::LeftButton);
+        Settle();
+        QCOMPARE(text, "代名詞を選択してください");
+        QVERIFY(releaseBlocked);
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        for (auto* b : s->findChildren<tk::CommandButton*>())
+            QVERIFY2(!b->isDown(), qPrintable(b->text() + " is drawn pressed"));
+        QCOMPARE(Focus(), s->List1);
+        QCOMPARE(Visible(), QList<QWidget*>{s});
+        rec = std::make_unique<Recorder>();
+        // The next click is an ordinary one.
+        QTest::mouseClick(s->Command2, Qt::LeftButton);
+        Settle();
+        QCOMPARE(Visible(), QList<QWidget*>{Main()});
+    }
+
     void cancelAndComeBack() {
         auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
         ClickRow(s->List2, 0);
