@@ -48,8 +48,9 @@ void AnswerSheet::OnBoxKey(int i, int& keyCode) {
     // Real accented letters count as the notation the data is written in. The
     // box shows the entry as it was read, so a right answer typed "préfères"
     // stays as "pre'fe`res", the very form the hint shows.
-    const QString entry = EntryToNotation(box->Text());
-    if (entry != box->Text())
+    const QString text = box->Text();
+    const QString entry = EntryToNotation(text);
+    if (entry != text)
         box->SetText(entry);
     TYPED[at] = entry;
     if (!(TYPED[at] == ANSWER[at])) {
