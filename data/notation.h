@@ -10,6 +10,8 @@
 
 #include <QString>
 
+namespace data {
+
 // Accented French to the notation.
 QString ToNotation(const QString& text);
 
@@ -24,3 +26,5 @@ QString EntryToNotation(const QString& entry);
 // plain pair is far more common in French (coexister, maestro) than the
 // ligature, so the ligatures do not come back.
 QString FromNotation(const QString& text);
+
+}  // namespace data

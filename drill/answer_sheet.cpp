@@ -3,6 +3,8 @@
 
 #include "data/notation.h"
 
+namespace drill {
+
 namespace {
 constexpr int ENTER = 13;
 const QString VRAI = QStringLiteral("Vrai ");
@@ -25,7 +27,7 @@ AnswerSheet::AnswerSheet(AnswerList& answer, const Widgets& widgets, std::functi
     w_.Command2->Click = [this] { OnCancel(); };
 }
 
-void AnswerSheet::LoadAnswers(std::span<const FIX20> forms) {
+void AnswerSheet::LoadAnswers(std::span<const data::FIX20> forms) {
     for (int i = 0; i < N() && i < static_cast<int>(forms.size()); ++i)
         ANSWER[static_cast<size_t>(i)] = forms[static_cast<size_t>(i)];
 }
@@ -49,7 +51,7 @@ void AnswerSheet::OnBoxKey(int i, int& keyCode) {
     // box shows the entry as it was read, so a right answer typed "préfères"
     // stays as "pre'fe`res", the very form the hint shows.
     const QString text = box->Text();
-    const QString entry = EntryToNotation(text);
+    const QString entry = data::EntryToNotation(text);
     if (entry != text)
         box->SetText(entry);
     TYPED[at] = entry;
@@ -91,3 +93,5 @@ void AnswerSheet::OnCancel() {
     if (leave_)
         leave_();
 }
+
+}  // namespace drill
