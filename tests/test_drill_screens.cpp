@@ -296,6 +296,24 @@ private slots:
             QCOMPARE(parts->List1->item(i)->text(), verbs->List1->item(i)->text());
     }
 
+    // The data file holds "aime'"; the learner types the real letter.
+    void participleTypedWithRealLetters() {
+        DrillScreen* s = Open(ScreenId::Part);
+        ClickRow(s->List1, 0);
+        QTest::mouseClick(s->Command1, Qt::LeftButton);
+        Settle();
+        QCOMPARE(Focus(), s->V_CONJ[0]);
+        TypeText(Focus(), "aimé");
+        Key(Qt::Key_Return);
+        QCOMPARE(s->V_MSG->Text(), "Vrai ");
+        QCOMPARE(s->V_CONJ[0]->Text(), "aime'");
+        QCOMPARE(Focus(), s->V_CONJ[1]);
+        TypeText(Focus(), "aimànt");
+        Key(Qt::Key_Return);
+        QCOMPARE(s->V_MSG->Text(), "Faux ");
+        QCOMPARE(s->V_CONJ[1]->Text(), QString());
+    }
+
     void pronounDrill() {
         DrillScreen* s = Open(ScreenId::Noun);
         ClickRow(s->List1, 0);
@@ -317,8 +335,10 @@ private slots:
         QTest::addColumn<QString>("verdict");
         QTest::newRow("caret notation") << "no^tre"
                                         << "Vrai ";
-        QTest::newRow("accented letter") << "nôtre"
-                                         << "Faux ";
+        QTest::newRow("accented letter, read as the caret notation") << "nôtre"
+                                                                     << "Vrai ";
+        QTest::newRow("the wrong accent") << "nötre"
+                                          << "Faux ";
         QTest::newRow("no caret") << "notre"
                                   << "Faux ";
     }
@@ -349,8 +369,10 @@ private slots:
                                                         << "Vrai ";
         QTest::newRow("l' feminine, ASCII apostrophe") << 2 << 1 << "l'"
                                                        << "Vrai ";
-        QTest::newRow("l' with a typographic apostrophe") << 2 << 1 << "l’"
-                                                          << "Faux ";
+        QTest::newRow("l' with a typographic apostrophe, read as the ASCII one") << 2 << 1 << "l’"
+                                                                                 << "Vrai ";
+        QTest::newRow("l' with an acute accent sign") << 2 << 1 << "l´"
+                                                      << "Faux ";
         QTest::newRow("ceux") << 4 << 2 << "ceux"
                               << "Vrai ";
     }
