@@ -2,8 +2,8 @@
 #include "tools/verb_file.h"
 
 #include "data/cp932.h"
-#include "data/verb_record.h"
 #include "data/notation.h"
+#include "data/verb_record.h"
 #include "tools/verb_builder.h"
 
 #include <QStringList>
@@ -28,9 +28,20 @@ QString Trimmed(const FIX20& f) {
     return s;
 }
 
-// The verb a record names: field 0 up to the first space.
+// The verb a name field names: its words up to the gloss, which is the first
+// word outside ASCII ("se lever" of "se lever 起きる").
+QString VerbOfName(const QString& name) {
+    QStringList words;
+    for (const QString& w : name.split(u' ', Qt::SkipEmptyParts)) {
+        if (std::any_of(w.cbegin(), w.cend(), [](QChar c) { return c.unicode() >= 0x80; }))
+            break;
+        words << w;
+    }
+    return words.join(u' ');
+}
+
 QString VerbOf(const VerbRecord& rec) {
-    return Trimmed(rec.NAME).section(u' ', 0, 0);
+    return VerbOfName(Trimmed(rec.NAME));
 }
 
 // Whether record field k must hold a form. The imperative has no je, il or
@@ -200,7 +211,7 @@ QList<qint64> FindVerb(const QByteArray& bytes, const QString& verb) {
     const qint64 count = RecordCount(bytes.size());
     for (qint64 n = 1; n <= count; ++n) {
         const FIX20 name = DecodeField(RecordBytes(bytes, n).constData());
-        const QString v = Trimmed(name).section(u' ', 0, 0);
+        const QString v = VerbOfName(Trimmed(name));
         if (v == verb || FromNotation(v) == verb)
             found << n;
     }

@@ -31,7 +31,7 @@ QList<Fault> CheckFile(const QByteArray& bytes);
 // in full. `n` is 1-based; a last record held in part reads its rest as spaces.
 QString ListTable(const QByteArray& bytes);
 QString ShowRecord(const QByteArray& bytes, qint64 n);
-// The records whose verb (field 0 up to the first space) is `verb`.
+// The records whose verb (field 0 up to its gloss: "se lever") is `verb`.
 QList<qint64> FindVerb(const QByteArray& bytes, const QString& verb);
 
 // One verb a line, the 53 fields with trailing spaces dropped, turned back
