@@ -74,6 +74,15 @@ private slots:
             << good + WithField(good, 30, "") << Kinds{Fault::EmptySlot} << qint64(2) << 30;
         QTest::newRow("imperative with a person missing")
             << WithField(good, 51, "") << Kinds{Fault::EmptySlot} << qint64(1) << 51;
+        // The verb lists show 14 columns; a full-width character takes two.
+        QTest::newRow("name as wide as the list")
+            << good + WithField(good, 0, "s'asseoir \x8d\xc0\x82\xe9") << Kinds{} << qint64(0)
+            << -1;
+        QTest::newRow("name one column wider than the list")
+            << good + WithField(good, 0, "se lever \x8b\x4e\x82\xab\x82\xe9")
+            << Kinds{Fault::NameCut} << qint64(2) << 0;
+        QTest::newRow("name of 18 letters, no gloss")
+            << WithField(good, 0, "de'sapprovisionner") << Kinds{Fault::NameCut} << qint64(1) << 0;
     }
     void check() {
         QFETCH(QByteArray, file);
@@ -97,6 +106,15 @@ private slots:
         QCOMPARE(faults[0].message,
                  QStringLiteral("record 1 (aimer) field 30 (subjunctive imperfect tu): "
                                 "empty, but a form is expected"));
+    }
+
+    void checkTellsHowMuchOfANameIsCut() {
+        const QList<Fault> faults =
+            CheckFile(WithField(GoodRecord(), 0, "se lever \x8b\x4e\x82\xab\x82\xe9"));
+        QCOMPARE(faults.size(), 1);
+        QCOMPARE(faults[0].message,
+                 QStringLiteral("record 1 (se lever) field 0 (name): \"se lever 起きる\" is 15 "
+                                "columns wide: the verb lists show 14, the rest is cut off"));
     }
 
     void importExportRoundTrip() {

@@ -138,6 +138,15 @@ QList<Fault> CheckFile(const QByteArray& bytes) {
                                .arg(k)
                                .arg(FieldName(k), what)});
         };
+        // The verb lists show LIST_COLUMNS columns of a name; the rest is cut off.
+        const QString name = Trimmed(decoded.NAME);
+        if (Columns(name) > LIST_COLUMNS)
+            add(Fault::NameCut, 0,
+                QStringLiteral("\"%1\" is %2 columns wide: the verb lists show %3, the rest is "
+                               "cut off")
+                    .arg(name)
+                    .arg(Columns(name))
+                    .arg(LIST_COLUMNS));
         for (int k = 0; k < FIELD_COUNT; ++k) {
             const char* f = rec.constData() + k * FIELD_BYTES;
             const QByteArray raw(f, FIELD_BYTES);

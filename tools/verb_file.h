@@ -17,6 +17,7 @@ struct Fault {
         Undecodable,    // bytes that are not CP932
         NotSpaceAfter,  // bytes after the text that are not spaces: never matched
         EmptySlot,      // no form where the learner is asked for one
+        NameCut,        // a name wider than the verb lists show: its end is cut off
     };
     Kind kind;
     qint64 record;  // 1-based; 0 for the file as a whole
