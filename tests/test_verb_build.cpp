@@ -117,7 +117,7 @@ private slots:
             QTest::addRow("%s %d", verb, field)
                 << QString::fromUtf8(verb) << field << QString::fromUtf8(expected);
         };
-        row("aimer", 0, "aimer 愛する");
+        row("aimer", 0, "aimer 好きだ");
         row("aimer", 1, "aime'");
         row("aimer", 2, "aimant");
         row("aimer", 3, "avoir");
@@ -145,7 +145,7 @@ private slots:
         row("aller", 17, "irai");
         row("aller", 23, "aille");
         row("aller", 48, "va");
-        row("être", 0, "e^tre いる・ある");
+        row("être", 0, "e^tre いる");
         row("être", 1, "e'te'");
         row("être", 2, "e'tant");
         row("être", 3, "avoir");

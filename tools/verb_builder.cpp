@@ -96,6 +96,23 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
             data->templateFixes.insert(cols[0], cols[2]);
             continue;
         }
+        if (cols[1] == u"persons") {
+            QSet<int>& kept = data->persons[cols[0]];
+            for (const QString& p : cols[2].split(u',')) {
+                const auto* found =
+                    std::find_if(std::begin(PERSONS), std::end(PERSONS),
+                                 [&](const char* q) { return p.trimmed() == QLatin1String(q); });
+                if (found == std::end(PERSONS)) {
+                    *error = QStringLiteral("%1:%2: no such person \"%3\"")
+                                 .arg(fixPath)
+                                 .arg(line.first)
+                                 .arg(p);
+                    return false;
+                }
+                kept.insert(static_cast<int>(found - std::begin(PERSONS)));
+            }
+            continue;
+        }
         const auto field = FieldByKey(cols[1]);
         if (!field) {
             *error = QStringLiteral("%1:%2: no such form \"%3\"")
@@ -286,9 +303,14 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
         NameField(infinitive, withGloss ? project.glosses.value(infinitive) : QString());
     if (!put(0, name))
         return false;
+    const auto persons = project.persons.constFind(base);
     for (int k = 1; k < FIELD_COUNT; ++k) {
         const auto i = static_cast<size_t>(k);
         QByteArray form;
+        // A person the verb does not have stays empty.
+        if (k >= HEAD_FIELDS && persons != project.persons.cend() &&
+            !persons->contains((k - HEAD_FIELDS) % PERSON_COUNT))
+            continue;
         if (k == 3) {
             form = verb.pronominal || project.etre.contains(infinitive) ? "e^tre" : "avoir";
         } else if (k == 4) {

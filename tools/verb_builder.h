@@ -28,6 +28,9 @@ struct ProjectData {
     };
     QHash<QString, QList<Fix>> fixes;
     QHash<QString, QString> templateFixes;  // verb -> the template to use instead
+    // verb -> the only persons it has (0 to 5): "il" for an impersonal verb
+    // (neiger) whose template conjugates every person.
+    QHash<QString, QSet<int>> persons;
 };
 
 // The project files in a folder: etre.txt, glosses.tsv, corrections.tsv.
