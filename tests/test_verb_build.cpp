@@ -6,6 +6,7 @@
 #include "data/notation.h"
 #include "data/verb_store.h"
 #include "tools/verb_builder.h"
+#include "tools/verb_file.h"
 
 #include <QFile>
 #include <QProcess>
@@ -405,6 +406,36 @@ private slots:
         QVERIFY(!QFileInfo::exists(request.output));
     }
 
+    // The default list and the ready-made lists for teachers: each builds
+    // whole, checks clean, and names every verb once.
+    void projectLists_data() {
+        QTest::addColumn<QString>("list");
+        for (const char* name : {"default_verbs.txt", "first100.txt", "etre_verbs.txt",
+                                 "pronominal.txt", "irregular.txt"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void projectLists() {
+        QFETCH(QString, list);
+        QTemporaryDir out;
+        BuildRequest request;
+        request.projectDir = QStringLiteral(RBK_PROJECT_DATA);
+        request.output = out.filePath(QStringLiteral("fra_verb.dat"));
+        QString error;
+        QVERIFY2(ReadNameList(request.projectDir + u'/' + list, &request.verbs, &error),
+                 qPrintable(error));
+        QVERIFY(!request.verbs.isEmpty());
+        QCOMPARE(QSet<QString>(request.verbs.begin(), request.verbs.end()).size(),
+                 request.verbs.size());
+        BuildReport report;
+        QVERIFY2(BuildFile(request, &report, &error), qPrintable(error));
+        QCOMPARE(report.written, qint64(request.verbs.size()));
+        QFile f(request.output);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QStringList faults;
+        for (const Fault& fault : CheckFile(f.readAll())) faults << fault.message;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     void corrections_data() {
         QTest::addColumn<QString>("verb");
         QTest::addColumn<int>("field");
@@ -413,6 +444,14 @@ private slots:
         QTest::newRow("accroître: j'accrois") << "accroître" << 5 << "accrois";
         QTest::newRow("mouvoir: mû") << "mouvoir" << 1 << "mu^";
         QTest::newRow("refaire, absent from verbiste") << "refaire" << 10 << "refont";
+        QTest::newRow("télécharger, absent from verbiste")
+            << "télécharger" << 8 << "te'le'chargeons";
+        // neiger keeps only its il forms.
+        QTest::newRow("neiger: il neige") << "neiger" << 7 << "neige";
+        QTest::newRow("neiger: no je") << "neiger" << 5 << "";
+        QTest::newRow("neiger: no ils") << "neiger" << 46 << "";
+        QTest::newRow("neiger: no imperative") << "neiger" << 48 << "";
+        QTest::newRow("neiger: a present participle") << "neiger" << 2 << "neigeant";
     }
     void corrections() {
         QFETCH(QString, verb);

@@ -146,6 +146,43 @@ private slots:
         QCOMPARE(ExportTsv(records), etre.join(u'\t') + u'\n');
     }
 
+    // A pronominal verb's apostrophes and hyphens survive export and import,
+    // and its whole name (not "se") finds it.
+    void pronominalRecords() {
+        QStringList appeler{"s'appeler",     "appele'",      "s'appelant", "e^tre",
+                            "en s'appelant", "m'appelle",    "t'appelles", "s'appelle",
+                            "nous appelons", "vous appelez", "s'appellent"};
+        QStringList lever{"se lever 起きる", "leve'",      "se levant", "e^tre",
+                          "en se levant",    "me le`ve",   "te le`ves", "se le`ve",
+                          "nous levons",     "vous levez", "se le`vent"};
+        for (int k = appeler.size(); k < FIELD_COUNT; ++k) {
+            const bool imperative = k >= HEAD_FIELDS + 7 * PERSON_COUNT;
+            appeler << (imperative ? (k == 48   ? "appelle-toi"
+                                      : k == 51 ? "appelez-vous"
+                                                : "")
+                                   : QStringLiteral("s'appel%1").arg(k));
+            lever << (imperative ? (k == 48 ? "le`ve-toi" : "")
+                                 : QStringLiteral("se lev%1").arg(k));
+        }
+        const QByteArray records = Record(appeler) + Record(lever);
+        const QString tsv = ExportTsv(records);
+        QVERIFY2(tsv.startsWith(u"s'appeler\tappelé\ts'appelant\têtre\ten s'appelant\tm'appelle\t"),
+                 qPrintable(tsv));
+        QVERIFY(tsv.contains(u"\tse lève\t"));
+        QVERIFY(tsv.contains(u"\tappelle-toi\t\t\tappelez-vous\t"));
+        QVERIFY(tsv.contains(u"\tlève-toi\t"));
+        QByteArray back;
+        QString error;
+        QVERIFY2(ImportTsv(tsv, "verbs.tsv", &back, &error), qPrintable(error));
+        QCOMPARE(back, records);
+
+        QCOMPARE(FindVerb(records, "s'appeler"), QList<qint64>{1});
+        QCOMPARE(FindVerb(records, "se lever"), QList<qint64>{2});
+        QCOMPARE(FindVerb(records, "se"), QList<qint64>{});
+        QVERIFY(ListTable(records).contains(u"se lever 起きる"));
+        QVERIFY(ShowRecord(records, 1).contains(u"appelle-toi"));
+    }
+
     // Found by fuzzing: a line ending "\r\r\n" (a file converted to CRLF
     // twice) kept one CR in its last field, which export then wrote at the end
     // of the line and a second import dropped.
