@@ -452,6 +452,13 @@ private slots:
         QTest::newRow("neiger: no ils") << "neiger" << 46 << "";
         QTest::newRow("neiger: no imperative") << "neiger" << 48 << "";
         QTest::newRow("neiger: a present participle") << "neiger" << 2 << "neigeant";
+        // s'agir: the il forms of agir with the pronoun; agir keeps every person.
+        QTest::newRow("s'agir: il s'agit") << "s'agir" << 7 << "s'agit";
+        QTest::newRow("s'agir: il s'agirait") << "s'agir" << 37 << "s'agirait";
+        QTest::newRow("s'agir: no nous") << "s'agir" << 8 << "";
+        QTest::newRow("s'agir: no present participle") << "s'agir" << 2 << "";
+        QTest::newRow("s'agir: so no gerund") << "s'agir" << 4 << "";
+        QTest::newRow("agir: nous agissons") << "agir" << 8 << "agissons";
     }
     void corrections() {
         QFETCH(QString, verb);

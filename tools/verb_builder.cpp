@@ -303,7 +303,9 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
         NameField(infinitive, withGloss ? project.glosses.value(infinitive) : QString());
     if (!put(0, name))
         return false;
-    const auto persons = project.persons.constFind(base);
+    auto persons = project.persons.constFind(infinitive);  // s'agir, not agir
+    if (persons == project.persons.cend())
+        persons = project.persons.constFind(base);
     for (int k = 1; k < FIELD_COUNT; ++k) {
         const auto i = static_cast<size_t>(k);
         QByteArray form;
