@@ -146,7 +146,7 @@ private slots:
         row("aller", 17, "irai");
         row("aller", 23, "aille");
         row("aller", 48, "va");
-        row("être", 0, "e^tre いる");
+        row("être", 0, "e^tre である");
         row("être", 1, "e'te'");
         row("être", 2, "e'tant");
         row("être", 3, "avoir");
