@@ -12,11 +12,9 @@
 #include <QProcess>
 #include <QTest>
 
-namespace {
+using namespace data;
 
-QString Padded(const QString& s) {
-    return FIX20(s).Text();
-}
+namespace {
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);

@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QTest>
 
+using namespace data;
+
 namespace {
 
 QByteArray DefaultData() {

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cstring>
 
+using namespace data;
+
 namespace {
 
 constexpr const char* TENSE_KEYS[TENSE_COUNT] = {"pres",    "imparf", "fut", "subj",

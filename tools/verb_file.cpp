@@ -10,6 +10,8 @@
 
 #include <algorithm>
 
+using namespace data;
+
 namespace {
 
 constexpr qint64 MAX_RECORDS = 32767;
