@@ -27,12 +27,8 @@ QByteArray DefaultData() {
 
 }  // namespace
 
-class TestVerbNames : public QObject {
+class TestVerbNames : public QObject, ProgramOnData {
     Q_OBJECT
-
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<Recorder> rec;
-    std::unique_ptr<Program> program;
 
     // The verb list of a drill, shown, with the width its first row shows
     // text in: from the item's text margin to the viewport's edge (a row of
@@ -51,17 +47,8 @@ class TestVerbNames : public QObject {
     }
 
 private slots:
-    void init() {
-        dir = std::make_unique<WorkDir>();
-        dir->WriteData(DefaultData());
-        rec = std::make_unique<Recorder>();
-        program = StartProgram();
-    }
-    void cleanup() {
-        program.reset();
-        rec.reset();
-        dir.reset();
-    }
+    void init() { Start(DefaultData()); }
+    void cleanup() { Stop(); }
 
     void everyNameShowsWhole_data() {
         QTest::addColumn<ScreenId>("screen");
