@@ -388,24 +388,36 @@ private slots:
         QCOMPARE(DecodeField(bytes.constData() + at).Text(), Padded(expected));
     }
 
-    // "nous nous" is never written (the subject is not), but the pronoun can
-    // still make a form too long: the build fails, naming verb, field and form.
-    void pronominalFormTooLong() {
+    // A pronominal verb that cannot be built fails the build, naming it: a
+    // form the pronoun makes too long ("nous nous" is never written, as the
+    // subject is not), or a base verb not in the tables, with the near
+    // pronominal names.
+    void pronominalFails_data() {
+        QTest::addColumn<QStringList>("verbs");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("form too long")
+            << QStringList{"se lever", "s'intéresser"}
+            << "s'intéresser: field 32 (subjunctive imperfect nous) \"nous inte'ressassions\" is "
+               "longer than 20 characters";
+        QTest::newRow("base verb misspelt")
+            << QStringList{"se levver"}
+            << "se levver: not in the verb tables; did you mean se lever, se laver or se lécher?";
+    }
+    void pronominalFails() {
+        QFETCH(QStringList, verbs);
+        QFETCH(QString, message);
         QTemporaryDir out;
         BuildRequest request;
         request.projectDir = QStringLiteral(RBK_PROJECT_DATA);
         request.output = out.filePath(QStringLiteral("fra_verb.dat"));
-        request.verbs = QStringList{"se lever", "s'intéresser"};
+        request.verbs = verbs;
         BuildReport report;
         QString error;
         QVERIFY(!BuildFile(request, &report, &error));
-        QCOMPARE(error, QStringLiteral("s'intéresser: field 32 (subjunctive imperfect nous) "
-                                       "\"nous inte'ressassions\" is longer than 20 characters"));
+        QCOMPARE(error, message);
         QVERIFY(!QFileInfo::exists(request.output));
     }
 
-    // The default list and the ready-made lists for teachers: each builds
-    // whole, checks clean, and names every verb once.
     void projectLists_data() {
         QTest::addColumn<QString>("list");
         for (const char* name : {"default_verbs.txt", "first100.txt", "etre_verbs.txt",

@@ -358,11 +358,20 @@ bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error)
     QByteArray record(RECORD_BYTES, ' ');
     QString why;
     for (const QString& verb : verbs) {
-        const QString base = ParseListedVerb(verb, tables).base;
-        if (!request.all && !tables.templateOf.contains(base) &&
-            !project.templateFixes.contains(base)) {
-            report->rejected << Shown(verb) + QStringLiteral(": not in the verb tables") +
-                                    DidYouMean(NearNames(verb, tables.infinitives));
+        const ListedVerb parsed = ParseListedVerb(verb, tables);
+        if (!request.all && !tables.templateOf.contains(parsed.base) &&
+            !project.templateFixes.contains(parsed.base)) {
+            // A pronominal verb is offered the pronominal forms of the near names.
+            QStringList near = NearNames(parsed.base, tables.infinitives);
+            if (parsed.pronominal) {
+                for (QString& n : near)
+                    n = ParseListedVerb(
+                            (parsed.en ? QStringLiteral("s'en ") : QStringLiteral("se ")) + n,
+                            tables)
+                            .name;
+            }
+            report->rejected << Shown(parsed.name) + QStringLiteral(": not in the verb tables") +
+                                    DidYouMean(near);
             continue;
         }
         if (BuildRecord(tables, project, verb, request.withGloss, &record, &why)) {
