@@ -30,9 +30,10 @@ enum Align { NotALabel, Left, Centred };
 
 // What each named font must resolve to here.
 QString Substitute(const QString& family) {
-    static const QHash<QString, QString> ipa{
-        {P_GOTHIC, "IPAPGothic"}, {GOTHIC, "IPAGothic"}, {MINCHO, "IPAMincho"},
-        {P_MINCHO, "IPAPMincho"}};
+    static const QHash<QString, QString> ipa{{P_GOTHIC, "IPAPGothic"},
+                                             {GOTHIC, "IPAGothic"},
+                                             {MINCHO, "IPAMincho"},
+                                             {P_MINCHO, "IPAPMincho"}};
     return ipa.value(family);
 }
 
