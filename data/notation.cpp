@@ -3,6 +3,8 @@
 
 #include <array>
 
+namespace data {
+
 namespace {
 
 struct Mark {
@@ -44,8 +46,8 @@ QString ToNotation(const QString& text) {
         bool done = false;
         for (const Mark& m : MARKS) {
             if (lower.unicode() == m.letter) {
-                out += upper ? QChar(m.base).toUpper() : QChar(m.base);
-                out += QChar(m.mark);
+                out += upper ? QChar(QLatin1Char(m.base)).toUpper() : QChar(QLatin1Char(m.base));
+                out += QChar(QLatin1Char(m.mark));
                 done = true;
                 break;
             }
@@ -76,7 +78,7 @@ QString FromNotation(const QString& text) {
             const QChar lower = c.toLower();
             bool done = false;
             for (const Mark& m : MARKS) {
-                if (lower == QChar(m.base) && next == QChar(m.mark)) {
+                if (lower == QChar(QLatin1Char(m.base)) && next == QChar(QLatin1Char(m.mark))) {
                     const QChar letter(m.letter);
                     out += lower != c ? letter.toUpper() : letter;
                     done = true;
@@ -92,3 +94,5 @@ QString FromNotation(const QString& text) {
     }
     return out;
 }
+
+}  // namespace data

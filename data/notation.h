@@ -10,6 +10,8 @@
 
 #include <QString>
 
+namespace data {
+
 // Accented French to the notation.
 QString ToNotation(const QString& text);
 
@@ -17,3 +19,5 @@ QString ToNotation(const QString& text);
 // plain pair is far more common in French (coexister, maestro) than the
 // ligature, so the ligatures do not come back.
 QString FromNotation(const QString& text);
+
+}  // namespace data

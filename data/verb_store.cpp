@@ -15,6 +15,8 @@
 
 #include <vector>
 
+namespace data {
+
 namespace {
 
 QString Cause(int err) {
@@ -111,9 +113,17 @@ void VerbStore::Fail(const QString& what, const QString& cause) {
 
 void VerbStore::OpenVerbFile() {
     REC_LEN = RECORD_BYTES;
-    CloseVerbFile();
-    REC_COUNT = 0;
     const QString cannotOpen = QStringLiteral("を開けません");
+    if (FILE_NO >= 0) {
+        // Already open: the file opened at start-up serves the whole run, even
+        // if the name has been given to another file since (the data tool
+        // replaces the file by rename), so every list and read agree.
+        struct stat st {};
+        if (::fstat(FILE_NO, &st) != 0)
+            return Fail(cannotOpen, Cause(errno));
+        return Count(st.st_size);
+    }
+    REC_COUNT = 0;
 
     // Look before opening: opening a FIFO can block and opening a device can act on it.
     struct stat st {};
@@ -150,7 +160,17 @@ void VerbStore::OpenVerbFile() {
         return Fail(cannotOpen, Cause(errno));
     if (!S_ISREG(st.st_mode))
         return Fail(cannotOpen, KindOf(st.st_mode));
-    REC_COUNT = RecordCount(st.st_size, REC_LEN);
+    Count(st.st_size);
+}
+
+void VerbStore::Count(qint64 bytes) {
+    const qint64 count = RecordCount(bytes, REC_LEN);
+    if (count > MAX_RECORDS)
+        return Fail(QStringLiteral("を開けません"),
+                    QStringLiteral("レコードが多すぎます: %1 件 (上限 %2 件) (too many records)")
+                        .arg(count)
+                        .arg(MAX_RECORDS));
+    REC_COUNT = count;
 }
 
 qint64 VerbStore::ReadAt(char* buf, qint64 len, qint64 offset) {
@@ -237,3 +257,5 @@ void VerbStore::CloseVerbFile() {
         ::close(FILE_NO);
     FILE_NO = -1;
 }
+
+}  // namespace data

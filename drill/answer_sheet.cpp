@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "drill/answer_sheet.h"
 
+namespace drill {
+
 namespace {
 constexpr int ENTER = 13;
 const QString VRAI = QStringLiteral("Vrai ");
@@ -23,7 +25,7 @@ AnswerSheet::AnswerSheet(AnswerList& answer, const Widgets& widgets, std::functi
     w_.Command2->Click = [this] { OnCancel(); };
 }
 
-void AnswerSheet::LoadAnswers(std::span<const FIX20> forms) {
+void AnswerSheet::LoadAnswers(std::span<const data::FIX20> forms) {
     for (int i = 0; i < N() && i < static_cast<int>(forms.size()); ++i)
         ANSWER[static_cast<size_t>(i)] = forms[static_cast<size_t>(i)];
 }
@@ -82,3 +84,5 @@ void AnswerSheet::OnCancel() {
     if (leave_)
         leave_();
 }
+
+}  // namespace drill

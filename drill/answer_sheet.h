@@ -20,6 +20,8 @@
 #include <span>
 #include <vector>
 
+namespace drill {
+
 class AnswerSheet {
 public:
     // The screen's widgets; `leave` hides the screen and shows the main one.
@@ -38,14 +40,14 @@ public:
     int N() const { return static_cast<int>(w_.V_CONJ.size()); }
 
     // Sets ANSWER(0) to ANSWER(N - 1); the entries after them keep what they held.
-    void LoadAnswers(std::span<const FIX20> forms);
+    void LoadAnswers(std::span<const data::FIX20> forms);
     void ClearSheet();
     void OnBoxFocus(int i);
     void OnBoxKey(int i, int& keyCode);
     void OnHint();
     void OnCancel();
 
-    std::array<FIX20, ANSWER_COUNT> TYPED;
+    std::array<data::FIX20, ANSWER_COUNT> TYPED;
     qint16 CUR_BOX = 0;
     // The clock the hint waits on; tests give it a scripted one.
     Clock* clock = &SystemClock();
@@ -55,3 +57,5 @@ private:
     Widgets w_;
     std::function<void()> leave_;
 };
+
+}  // namespace drill

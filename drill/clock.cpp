@@ -7,6 +7,8 @@
 #include <cmath>
 #include <thread>
 
+namespace drill {
+
 namespace {
 
 class MachineClock : public Clock {
@@ -59,3 +61,5 @@ void Pause(Clock& clock) {
         clock.Sleep(0.005);
     }
 }
+
+}  // namespace drill

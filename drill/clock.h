@@ -3,6 +3,8 @@
 // midnight, with a monotonic reading beside it to bound the wait.
 #pragma once
 
+namespace drill {
+
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -25,3 +27,5 @@ double RoundHalfEven(double x);
 // between half a second and one and a half. Ends when midnight falls inside
 // the wait, and at the latest after MAX_PAUSE_SECONDS of monotonic time.
 void Pause(Clock& clock);
+
+}  // namespace drill

@@ -10,39 +10,10 @@
 #include <cmath>
 #include <functional>
 
-namespace {
+using namespace data;
+using namespace drill;
 
-// A wall clock and a monotonic clock that move only when the pause sleeps;
-// `step` moves the wall clock alone once, at a given monotonic time.
-class ScriptedClock : public Clock {
-public:
-    explicit ScriptedClock(double wallStart) : wall(wallStart) {}
-    double SecondsSinceMidnight() override { return wall; }
-    double MonotonicSeconds() override { return mono; }
-    void Sleep(double seconds) override {
-        if (onSleep)
-            onSleep();
-        onSleep = nullptr;
-        wall += seconds;
-        mono += seconds;
-        if (!stepped && mono >= stepAt) {
-            stepped = true;
-            wall += stepBy;
-            if (wall >= SECONDS_PER_DAY)
-                wall -= SECONDS_PER_DAY;
-        }
-        if (wall >= SECONDS_PER_DAY)
-            wall -= SECONDS_PER_DAY;  // midnight
-        if (wall < 0)
-            wall += SECONDS_PER_DAY;  // set back over midnight
-    }
-    double wall;
-    double mono = 5000.0;
-    double stepAt = 1e9;
-    double stepBy = 0;
-    bool stepped = false;
-    std::function<void()> onSleep;  // runs once, inside the pause
-};
+namespace {
 
 class SheetScreen : public tk::Screen {
 public:

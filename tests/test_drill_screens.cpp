@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace data;
+using namespace drill;
+
 namespace {
 
 const QStringList AIMER_PRESENT{"aime", "aimes", "aime", "aimons", "aimez", "aiment"};
@@ -43,18 +46,10 @@ QByteArray Finir() {
     return Verb("finir", {"fini", "finissant", "avoir", "en finissant"}, {FINIR_PRESENT});
 }
 
-QString Padded(const QString& s) {
-    return s.leftJustified(20, u' ');
-}
-
 }  // namespace
 
-class TestDrillScreens : public QObject {
+class TestDrillScreens : public QObject, ProgramOnData {
     Q_OBJECT
-
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<Recorder> rec;
-    std::unique_ptr<Program> program;
 
     RBK_MAIN* Main() { return static_cast<RBK_MAIN*>(program->Find(ScreenId::Main)); }
     template <class S>
@@ -103,17 +98,10 @@ class TestDrillScreens : public QObject {
 
 private slots:
     void init() {
-        dir = std::make_unique<WorkDir>();
-        dir->WriteData(Aimer() + Finir());
-        rec = std::make_unique<Recorder>();
-        program = StartProgram();
+        Start(Aimer() + Finir());
         QVERIFY(QTest::qWaitForWindowActive(Main()));
     }
-    void cleanup() {
-        program.reset();
-        rec.reset();
-        dir.reset();
-    }
+    void cleanup() { Stop(); }
 
     void eachDrillOpensAsLaidOut_data() {
         QTest::addColumn<int>("id");
@@ -552,28 +540,19 @@ private slots:
         QTest::mouseClick(s->Command1, Qt::LeftButton);
         Settle();
         QTest::mouseClick(s->V_CONJ[2], Qt::LeftButton);
-        struct Instant : Clock {
-            double t = 100.2;
-            QString* seen;
-            int caret = -1;
-            tk::TextBox* box;
-            double SecondsSinceMidnight() override { return t; }
-            double MonotonicSeconds() override { return t; }
-            void Sleep(double dt) override {
-                if (seen->isEmpty())
-                    *seen = box->Text(), caret = box->cursorPosition();
-                t += dt;
-            }
-        } clock;
+        ScriptedClock clock(100.2);
         QString seen;
-        clock.seen = &seen;
-        clock.box = s->V_CONJ[2];
+        int caret = -1;
+        clock.onSleep = [&] {
+            seen = s->V_CONJ[2]->Text();
+            caret = s->V_CONJ[2]->cursorPosition();
+        };
         s->Sheet().clock = &clock;
         QTest::mouseClick(s->Command3, Qt::LeftButton);
         QCOMPARE(seen, Padded("ceux"));
         // Shown from its first letter: with the caret after the padding the
         // box would scroll to it, and the form's first letters out of sight.
-        QCOMPARE(clock.caret, 0);
+        QCOMPARE(caret, 0);
         QCOMPARE(Focus(), s->V_CONJ[2]);
         QCOMPARE(s->V_CONJ[2]->Text(), QString());
         s->Sheet().clock = &SystemClock();

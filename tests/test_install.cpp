@@ -261,11 +261,9 @@ private slots:
         QCOMPARE(installed.convertToFormat(QImage::Format_RGB32), drawn);
         if (size == 48)
             return;  // the window icon has 16 and 32 only
-        WorkDir dir;
-        dir.WriteData(NumberedRecord("aimer"));
-        Recorder rec;
-        auto program = StartProgram();
-        const QIcon windowIcon = program->Find(ScreenId::Main)->windowIcon();
+        ProgramOnData on;
+        on.Start(NumberedRecord("aimer"));
+        const QIcon windowIcon = on.program->Find(ScreenId::Main)->windowIcon();
         QCOMPARE(windowIcon.pixmap(size).toImage().convertToFormat(QImage::Format_RGB32), drawn);
     }
 

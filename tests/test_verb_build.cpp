@@ -3,19 +3,17 @@
 // glosses, and the failures that must leave no file behind.
 #include "support.h"
 
-#include "data/verb_store.h"
 #include "data/notation.h"
+#include "data/verb_store.h"
 #include "tools/verb_builder.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 
-namespace {
+using namespace data;
 
-QString Padded(const QString& s) {
-    return FIX20(s).Text();
-}
+namespace {
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);

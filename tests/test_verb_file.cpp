@@ -10,6 +10,8 @@
 
 #include <set>
 
+using namespace data;
+
 namespace {
 
 // A full, clean record: every slot filled but the imperative's je, il, ils.

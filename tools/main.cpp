@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+using namespace data;
+
 namespace {
 
 const char USAGE[] =

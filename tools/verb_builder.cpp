@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+using namespace data;
+
 namespace {
 
 constexpr const char* TENSE_KEYS[TENSE_COUNT] = {"pres",    "imparf", "fut", "subj",

@@ -2,13 +2,15 @@
 #include "tools/verb_file.h"
 
 #include "data/cp932.h"
-#include "data/verb_record.h"
 #include "data/notation.h"
+#include "data/verb_record.h"
 #include "tools/verb_builder.h"
 
 #include <QStringList>
 
 #include <algorithm>
+
+using namespace data;
 
 namespace {
 

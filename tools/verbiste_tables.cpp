@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+using namespace data;
+
 namespace {
 
 QString Where(const QString& fileName, const QXmlStreamReader& xml) {

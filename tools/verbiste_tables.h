@@ -19,10 +19,10 @@ struct VerbTemplate {
     // Endings by record field (1 past participle, 2 present participle,
     // 5 + tense * 6 + person); each slot lists the alternatives in the order
     // the data gives them, none for a form that does not exist.
-    std::array<QStringList, FIELD_COUNT> forms;
+    std::array<QStringList, data::FIELD_COUNT> forms;
     // The first alternative of each slot in our ASCII notation, made once
     // here so that building thousands of verbs only copies bytes.
-    std::array<QByteArray, FIELD_COUNT> typed;
+    std::array<QByteArray, data::FIELD_COUNT> typed;
 };
 
 struct VerbTables {
