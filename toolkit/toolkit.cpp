@@ -140,7 +140,8 @@ void MapLayoutFonts(const QStringList& families) {
         const QString layout = QString::fromUtf16(f.layout), ipa = QString::fromUtf16(f.ipa);
         f.installed = families.contains(ipa);
         // Without the IPA font the layout's name stays, and fontconfig is asked
-        // for the IPA name in its place (or its own nearest match).
+        // for the IPA name in its place (or its own nearest match). Mapped
+        // again, a name starts afresh.
         QFont::removeSubstitutions(layout);
         if (!f.installed)
             QFont::insertSubstitution(layout, ipa);
