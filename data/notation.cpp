@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "data/notation.h"
 
+#include <algorithm>
 #include <array>
 
 namespace data {
@@ -65,6 +66,16 @@ QString ToNotation(const QString& text) {
         else
             out += c;
     }
+    return out;
+}
+
+QString EntryToNotation(const QString& entry) {
+    const bool ascii =
+        std::all_of(entry.cbegin(), entry.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return entry;
+    QString out = ToNotation(entry.normalized(QString::NormalizationForm_C));
+    out.replace(u'\u2019', u'\'');
     return out;
 }
 

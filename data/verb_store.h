@@ -67,10 +67,8 @@ private:
     void Fail(const QString& what, const QString& cause);
     // Sets REC_COUNT from the file's length, within MAX_RECORDS.
     void Count(qint64 bytes);
-    // Field 0 of records 1 to REC_COUNT into `names`, 20 bytes each: as many
-    // as a mapping of the file gives, then the rest from the blocks.
-    qint64 MapNames(char* names);
-    // From record `first` on; false after reporting a read error.
+    // Field 0 of the records from `first` to REC_COUNT into `names`, 20 bytes
+    // each, read in large blocks; false after reporting a read error.
     bool ReadNamesByBlocks(qint64 first, char* names);
     // Reads up to `len` bytes at `offset`; a short count means end of file.
     // Returns -1 after reporting a read error.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "drill/answer_sheet.h"
 
+#include "data/notation.h"
+
 namespace drill {
 
 namespace {
@@ -45,7 +47,14 @@ void AnswerSheet::OnBoxKey(int i, int& keyCode) {
     keyCode = 0;
     const auto at = static_cast<size_t>(i);
     tk::TextBox* box = w_.V_CONJ[at];
-    TYPED[at] = box->Text();
+    // Real accented letters count as the notation the data is written in. The
+    // box shows the entry as it was read, so a right answer typed "préfères"
+    // stays as "pre'fe`res", the very form the hint shows.
+    const QString text = box->Text();
+    const QString entry = data::EntryToNotation(text);
+    if (entry != text)
+        box->SetText(entry);
+    TYPED[at] = entry;
     if (!(TYPED[at] == ANSWER[at])) {
         w_.V_MSG->SetForeColor(tk::Red());
         w_.V_MSG->SetText(FAUX);

@@ -4,7 +4,8 @@
 // judges each entry against the program-wide ANSWER on Enter.
 //
 //   list left / "開始" → the screen calls ClearSheet, LoadAnswers, focus to box 0
-//   Enter in box i     → OnBoxKey: "Vrai " (blue) and on to box i + 1, or
+//   Enter in box i     → OnBoxKey: the entry read as our notation (é as e'),
+//                        then "Vrai " (blue) and on to box i + 1, or
 //                        "Faux " (red) and box i emptied for another try;
 //                        the last box right clears the sheet, focus to the home list
 //   "？"               → OnHint: box CUR_BOX shows its form in red for about a second

@@ -296,6 +296,24 @@ private slots:
             QCOMPARE(parts->List1->item(i)->text(), verbs->List1->item(i)->text());
     }
 
+    // The data file holds "aime'"; the learner types the real letter.
+    void participleTypedWithRealLetters() {
+        DrillScreen* s = Open(ScreenId::Part);
+        ClickRow(s->List1, 0);
+        QTest::mouseClick(s->Command1, Qt::LeftButton);
+        Settle();
+        QCOMPARE(Focus(), s->V_CONJ[0]);
+        TypeText(Focus(), "aimé");
+        Key(Qt::Key_Return);
+        QCOMPARE(s->V_MSG->Text(), "Vrai ");
+        QCOMPARE(s->V_CONJ[0]->Text(), "aime'");
+        QCOMPARE(Focus(), s->V_CONJ[1]);
+        TypeText(Focus(), "aimànt");
+        Key(Qt::Key_Return);
+        QCOMPARE(s->V_MSG->Text(), "Faux ");
+        QCOMPARE(s->V_CONJ[1]->Text(), QString());
+    }
+
     void pronounDrill() {
         DrillScreen* s = Open(ScreenId::Noun);
         ClickRow(s->List1, 0);
@@ -317,8 +335,10 @@ private slots:
         QTest::addColumn<QString>("verdict");
         QTest::newRow("caret notation") << "no^tre"
                                         << "Vrai ";
-        QTest::newRow("accented letter") << "nôtre"
-                                         << "Faux ";
+        QTest::newRow("accented letter, read as the caret notation") << "nôtre"
+                                                                     << "Vrai ";
+        QTest::newRow("the wrong accent") << "nötre"
+                                          << "Faux ";
         QTest::newRow("no caret") << "notre"
                                   << "Faux ";
     }
@@ -349,8 +369,10 @@ private slots:
                                                         << "Vrai ";
         QTest::newRow("l' feminine, ASCII apostrophe") << 2 << 1 << "l'"
                                                        << "Vrai ";
-        QTest::newRow("l' with a typographic apostrophe") << 2 << 1 << "l’"
-                                                          << "Faux ";
+        QTest::newRow("l' with a typographic apostrophe, read as the ASCII one") << 2 << 1 << "l’"
+                                                                                 << "Vrai ";
+        QTest::newRow("l' with an acute accent sign") << 2 << 1 << "l´"
+                                                      << "Faux ";
         QTest::newRow("ceux") << 4 << 2 << "ceux"
                               << "Vrai ";
     }
@@ -434,6 +456,51 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(s));
         QCOMPARE(Focus(), s->List1);
         rec = std::make_unique<Recorder>();
+    }
+
+    // Pressing a button while leaving a list with nothing selected: the list's
+    // message box opens inside the press, and takes the release (the window
+    // under the mouse is blocked). After OK no button is left drawn pressed.
+    void pressThatRaisesABox_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("開始") << "開始";
+        QTest::newRow("キャンセル") << "キャンセル";
+    }
+    void pressThatRaisesABox() {
+        QFETCH(QString, button);
+        rec.reset();  // the real box
+        DrillScreen* s = Open(ScreenId::Noun);
+        s->List1->SetFocus();
+        Settle();
+        QCOMPARE(s->List1->ListIndex(), -1);
+        tk::CommandButton* pressed = button == "開始" ? s->Command1 : s->Command2;
+        QCOMPARE(pressed->text(), button);
+        QString text;
+        bool releaseBlocked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            text = box->text();
+            // The learner lets the button go while the box is up, then answers it.
+            QTest::mouseRelease(pressed, Qt::LeftButton);
+            releaseBlocked = pressed->isDown() == false;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::mousePress(pressed, Qt::LeftButton);
+        Settle();
+        QCOMPARE(text, "代名詞を選択してください");
+        QVERIFY(releaseBlocked);
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        for (auto* b : s->findChildren<tk::CommandButton*>())
+            QVERIFY2(!b->isDown(), qPrintable(b->text() + " is drawn pressed"));
+        QCOMPARE(Focus(), s->List1);
+        QCOMPARE(Visible(), QList<QWidget*>{s});
+        rec = std::make_unique<Recorder>();
+        // The next click is an ordinary one.
+        QTest::mouseClick(s->Command2, Qt::LeftButton);
+        Settle();
+        QCOMPARE(Visible(), QList<QWidget*>{Main()});
     }
 
     void cancelAndComeBack() {

@@ -2,8 +2,9 @@
 // The program as a desktop installs it: `cmake --install` into a fresh prefix
 // and the Debian package from CPack. The desktop entry and the metainfo pass
 // the desktop's own validators, the entry starts the program in its data
-// folder, and the icons are the very picture of the main screen's window icon.
-// The package carries its documents and man pages and passes lintian.
+// folder, the icons are the very picture of the main screen's window icon, and
+// the learner's guide finds the screenshots it shows beside it. The package
+// carries its documents and man pages and passes lintian.
 #include "support.h"
 
 #include "screens/pictures.h"
@@ -15,8 +16,11 @@
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -101,6 +105,15 @@ QByteArray Gunzipped(const QString& file) {
     return proc.readAllStandardOutput();
 }
 
+// The pictures a Markdown page shows (![text](path)), as written there.
+QStringList PicturesShown(const QString& page) {
+    QStringList paths;
+    static const QRegularExpression image(QStringLiteral(R"(!\[[^\]]*\]\(([^)\s]+)\))"));
+    for (const QRegularExpressionMatch& m : image.globalMatch(QString::fromUtf8(Contents(page))))
+        paths << m.captured(1);
+    return paths;
+}
+
 }  // namespace
 
 class TestInstall : public QObject {
@@ -147,6 +160,8 @@ private slots:
         QTest::newRow("README") << DOC_DIR + "README.md" << false;
         for (const QString& page : ManPages())
             QTest::addRow("man page %s", qPrintable(page)) << ManPath(page) << false;
+        QTest::newRow("learner's guide") << "share/doc/ronberika/guide/ja.md" << false;
+        QTest::newRow("README for Japanese readers") << "share/doc/ronberika/README.ja.md" << false;
     }
     void installedFiles() {
         QFETCH(QString, file);
@@ -165,6 +180,33 @@ private slots:
             QSKIP("this build makes no default data");
         QVERIFY2(QFileInfo(installed).isFile(), "fra_verb.dat is not installed");
         QCOMPARE(Contents(installed), Contents(built));
+    }
+
+    // Every picture the installed guide shows is found beside it, as the
+    // screenshot script took it; and the guide shows each screen.
+    void guidePictures() {
+        const QString guide = Installed("share/doc/ronberika/guide/ja.md");
+        const QStringList pictures = PicturesShown(guide);
+        QVERIFY2(!pictures.isEmpty(), "the installed guide shows no picture");
+        for (const QString& picture : pictures) {
+            const QString installed = QFileInfo(guide).dir().filePath(picture);
+            QVERIFY2(QFileInfo(installed).isFile(), qPrintable(picture + " does not resolve"));
+            QVERIFY2(!QImage(installed).isNull(), qPrintable(picture + " is not a picture"));
+            const QString taken = QStringLiteral(RBK_SOURCE_DIR "/docs/guide/") + picture;
+            QVERIFY2(Contents(installed) == Contents(taken),
+                     qPrintable(picture + " differs from docs/screenshots"));
+        }
+        for (const char* screen : {"main", "verb", "participle", "pronoun", "article"})
+            QVERIFY2(std::any_of(pictures.cbegin(), pictures.cend(),
+                                 [&](const QString& p) {
+                                     return p.startsWith(QStringLiteral("../screenshots/") +
+                                                         QLatin1String(screen));
+                                 }),
+                     qPrintable(QStringLiteral("no picture of the %1 screen").arg(screen)));
+        // Nothing beyond what the guide shows goes with it.
+        const QStringList shipped = QDir(Installed("share/doc/ronberika/screenshots"))
+                                        .entryList(QDir::Files | QDir::NoDotAndDotDot);
+        QCOMPARE(shipped.size(), QSet<QString>(pictures.cbegin(), pictures.cend()).size());
     }
 
     void desktopEntry() {
@@ -299,6 +341,9 @@ private slots:
                            "./usr/share/applications/" + APP_ID + ".desktop",
                            "./usr/share/metainfo/" + APP_ID + ".metainfo.xml",
                            "./usr/share/icons/hicolor/48x48/apps/" + APP_ID + ".png",
+                           "./usr/" + DOC_DIR + "guide/ja.md",
+                           "./usr/" + DOC_DIR + "screenshots/main.png",
+                           "./usr/" + DOC_DIR + "README.ja.md",
                            "./usr/" + DOC_DIR + "copyright",
                            "./usr/" + DOC_DIR + "changelog.gz",
                            "./usr/" + DOC_DIR + "README.md"};

@@ -437,12 +437,12 @@ private slots:
             << QStringList{"build", "--al"} << 2 << "Unknown option 'al'" << false;
         QTest::newRow("both a list and --all")
             << QStringList{"build", "--all", "LIST"} << 2 << "either a LIST or --all" << false;
-        QTest::newRow("build") << QStringList{"build", "LIST"} << 0 << "fra_verb.dat: 1 verb"
-                               << true;
+        QTest::newRow("build") << QStringList{"build", "LIST"} << 0
+                               << "1 verb written to " + QDir::tempPath() << true;
         QTest::newRow("build, malformed XML") << QStringList{"build", "LIST", "--tables", "BROKEN"}
                                               << 2 << "verbs-fr.xml:3:" << false;
         QTest::newRow("show an unknown verb")
-            << QStringList{"show", "OLD", "finir"} << 2 << "no record \"finir\"" << false;
+            << QStringList{"show", "OLD", "finir"} << 2 << "no verb \"finir\"" << false;
         QTest::newRow("check a bad file") << QStringList{"check", "OLD"} << 1 << "1 fault" << false;
     }
     void commandLine() {
