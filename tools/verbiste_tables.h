@@ -39,5 +39,5 @@ bool ReadTemplates(QIODevice& in, const QString& fileName, VerbTables* tables, Q
 // Reads verbs-fr.xml and conjugation-fr.xml from `dir`.
 bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error);
 
-// Verbiste's installed tables.
-inline constexpr char VERBISTE_DIR[] = "/usr/share/verbiste-0.1";
+// Verbiste's installed tables: the build's RBK_VERBISTE_DIR (tools/CMakeLists.txt).
+inline constexpr char VERBISTE_DIR[] = RBK_VERBISTE_DIR;
