@@ -7,6 +7,7 @@
 // carries its documents and man pages and passes lintian.
 #include "support.h"
 
+#include "data/notation.h"
 #include "screens/pictures.h"
 #include "screens/rbk_main.h"
 
@@ -207,6 +208,33 @@ private slots:
         const QStringList shipped = QDir(Installed("share/doc/ronberika/screenshots"))
                                         .entryList(QDir::Files | QDir::NoDotAndDotDot);
         QCOMPARE(shipped.size(), QSet<QString>(pictures.cbegin(), pictures.cend()).size());
+    }
+
+    // The guide's table of letters says what the program reads each letter
+    // as, for every letter the notation has.
+    void guideNotationTable() {
+        const QString guide =
+            QString::fromUtf8(Contents(Installed("share/doc/ronberika/guide/ja.md")));
+        static const QRegularExpression code(QStringLiteral("(`+) ?(.+?) ?\\1"));
+        int letters = 0;
+        for (const QString& line : guide.split(u'\n')) {
+            const QStringList cells = line.split(u'|');
+            // | letters | how they are typed | mark | where it is |
+            if (cells.size() != 6 || cells[2].indexOf(u'`') < 0)
+                continue;
+            const QStringList shown = cells[1].split(u' ', Qt::SkipEmptyParts);
+            QStringList typed;
+            for (const QRegularExpressionMatch& m : code.globalMatch(cells[2]))
+                typed << m.captured(2);
+            QCOMPARE(typed.size(), shown.size());
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                QCOMPARE(data::EntryToNotation(shown[i]), typed[i]);
+                QCOMPARE(data::ToNotation(shown[i]), typed[i]);
+            }
+            letters += int(shown.size());
+        }
+        // é, à è ù, â ê î ô û, ë ï ü ÿ, ç, œ æ
+        QCOMPARE(letters, 16);
     }
 
     void desktopEntry() {
