@@ -20,10 +20,9 @@ struct Fault {
         EmptySlot,      // no form where the learner is asked for one
         SecondCode,     // a character's second CP932 code, which the TSV form cannot keep
         // Warnings from here to the end (IsWarning): check lists them but they
-        // leave its exit status 0. A learner could match these only by typing
-        // spaces exactly so.
-        LeadingSpace,
-        DoubledSpace,
+        // leave its exit status 0.
+        LeadingSpace,  // these three a learner could match only by typing
+        DoubledSpace,  // the spaces exactly so
         SpaceByComma,
         NameCut,  // a name wider than the verb lists show: its end is cut off
     };
