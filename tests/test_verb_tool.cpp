@@ -335,6 +335,9 @@ private slots:
         QVERIFY(QFile::setPermissions(".", QFile::Permissions(0x7777)));  // rwx for all
         dir.Snapshot();
         QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C.UTF-8");  // messages in English
+        tool.setProcessEnvironment(env);
         tool.start("setpriv",
                    {"--reuid=65534", "--regid=65534", "--clear-groups",
                     qEnvironmentVariable("RBK_VERBTOOL"), "import", "good.tsv", "-o", "target"});
