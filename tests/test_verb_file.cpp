@@ -217,6 +217,8 @@ private slots:
         QTest::newRow("pronominal, extra spaces") << " se  lever " << QList<qint64>{3};
         QTest::newRow("pronominal, real letters") << "s'écrier" << QList<qint64>{4};
         QTest::newRow("pronominal, our notation") << "s'e'crier" << QList<qint64>{4};
+        QTest::newRow("typographic apostrophe") << "s’écrier" << QList<qint64>{4};
+        QTest::newRow("letters not composed") << "pre\u0301fe\u0301rer" << QList<qint64>{2};
         QTest::newRow("the gloss is not the name") << "se" << QList<qint64>{};
         QTest::newRow("a form is not the name") << "aime" << QList<qint64>{};
     }

@@ -69,7 +69,7 @@ bool ReadNameList(const QString& path, QStringList* names, QString* error) {
     if (!ReadLines(path, &lines, error))
         return false;
     // Our notation or real letters: the names are kept in real letters, as the tables have them.
-    for (const auto& line : lines) *names << FromNotation(line.second.simplified());
+    for (const auto& line : lines) *names << RealLetters(line.second);
     return true;
 }
 
@@ -88,7 +88,7 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
     for (const auto& line : lines) {
         if (!Columns(glossPath, line, 2, &cols, error))
             return false;
-        data->glosses.insert(FromNotation(cols[0]), cols[1]);
+        data->glosses.insert(RealLetters(cols[0]), cols[1]);
     }
 
     lines.clear();
@@ -98,7 +98,7 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
     for (const auto& line : lines) {
         if (!Columns(fixPath, line, 3, &cols, error))
             return false;
-        cols[0] = FromNotation(cols[0].simplified());
+        cols[0] = RealLetters(cols[0]);
         if (cols[1] == u"template") {
             data->templateFixes.insert(cols[0], cols[2]);
             continue;
@@ -351,7 +351,7 @@ bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error)
         !LoadProjectData(request.projectDir, &project, error))
         return false;
     QStringList listed;
-    for (const QString& v : request.verbs) listed << FromNotation(v.simplified());
+    for (const QString& v : request.verbs) listed << RealLetters(v);
     const QStringList& verbs = request.all ? tables.infinitives : listed;
     QByteArray out;
     out.reserve(static_cast<qsizetype>(verbs.size()) * RECORD_BYTES);

@@ -5,6 +5,7 @@
 #include "data/notation.h"
 #include "data/verb_record.h"
 #include "tools/message.h"
+#include "tools/near_names.h"
 #include "tools/verb_builder.h"
 
 #include <QStringDecoder>
@@ -322,7 +323,7 @@ QString VerbOfName(const QString& nameField) {
 
 QList<qint64> FindVerb(const QByteArray& bytes, const QString& verb) {
     QList<qint64> found;
-    const QString wanted = FromNotation(verb.simplified());
+    const QString wanted = RealLetters(verb);
     const qint64 count = RecordCount(bytes.size());
     for (qint64 n = 1; n <= count; ++n) {
         const FIX20 name = DecodeField(RecordBytes(bytes, n).constData());
