@@ -1,10 +1,26 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "drill/answer_sheet.h"
 
+#include "data/notation.h"
+
 namespace {
 constexpr int ENTER = 13;
 const QString VRAI = QStringLiteral("Vrai ");
 const QString FAUX = QStringLiteral("Faux ");
+// What a screen reader says for them: the Japanese word, then the French one
+// the screen shows.
+const QString VRAI_SPOKEN = QStringLiteral("正解 Vrai");
+const QString FAUX_SPOKEN = QStringLiteral("不正解 Faux");
+
+// A form as a speech engine should read it: real letters, no padding.
+QString Spoken(const FIX20& form) {
+    QString text = form.Text();
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text.truncate(nul);  // as the box cuts it
+    text = FromNotation(text.trimmed());
+    return text.isEmpty() ? QStringLiteral("空欄") : text;
+}
 }  // namespace
 
 AnswerSheet::AnswerSheet(AnswerList& answer, const Widgets& widgets, std::function<void()> leave)
@@ -49,6 +65,7 @@ void AnswerSheet::OnBoxKey(int i, int& keyCode) {
         w_.V_MSG->SetText(FAUX);
         box->SetText(QString());
         box->SetFocus();
+        tk::Announce(box, FAUX_SPOKEN);
         return;
     }
     w_.V_MSG->SetForeColor(tk::Blue());
@@ -59,6 +76,7 @@ void AnswerSheet::OnBoxKey(int i, int& keyCode) {
     } else {
         w_.V_CONJ[at + 1]->SetFocus();
     }
+    tk::Announce(box, VRAI_SPOKEN);
 }
 
 void AnswerSheet::OnHint() {
@@ -70,6 +88,7 @@ void AnswerSheet::OnHint() {
     // The learner must see the form during the wait: paint now, since no
     // event is handled until the wait is over.
     tk::PaintNow(box);
+    tk::Announce(box, Spoken(ANSWER[c]));
     Pause(*clock);
     box->SetForeColor(tk::Blue());
     box->SetText(QString());

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "toolkit/toolkit.h"
 
+#include "data/notation.h"
+
 #include <qpa/qplatformfontdatabase.h>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -23,6 +26,8 @@
 namespace tk {
 
 namespace {
+
+QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object);
 
 bool ending = false;
 bool running = false;
@@ -154,6 +159,7 @@ void Install() {
     static InputGate* gate = nullptr;
     if (gate)
         return;
+    QAccessible::installFactory(AccessibleFactory);
     gate = new InputGate(qApp);
     qApp->installEventFilter(gate);
 }
@@ -232,6 +238,55 @@ void RunPending() {
 
 bool HandlerRunning() {
     return running;
+}
+
+// ---- screen reader --------------------------------------------------------
+
+namespace {
+
+// What a screen reader hears as a notification each time it shows; it takes
+// no room and never the focus, so nothing changes on the screen.
+class Announcer : public QWidget {
+public:
+    explicit Announcer(QWidget* window) : QWidget(window) {
+        setObjectName(QStringLiteral("announcer"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+};
+
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+};
+
+QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
+    Q_UNUSED(className);
+    if (auto* announcer = dynamic_cast<Announcer*>(object))
+        return new AnnouncerAccessible(announcer);
+    // A screen is a window with its caption as name; Qt would call it a
+    // filler, which a screen reader announces as a blank.
+    if (auto* screen = qobject_cast<Screen*>(object); screen && screen->isWindow())
+        return new QAccessibleWidget(screen, QAccessible::Window);
+    return nullptr;
+}
+
+}  // namespace
+
+void Announce(QWidget* near, const QString& text) {
+    if (!near)
+        return;
+    QWidget* window = near->window();
+    Announcer* announcer = nullptr;
+    for (QObject* child : window->children())
+        if (auto* a = dynamic_cast<Announcer*>(child))
+            announcer = a;
+    if (!announcer)
+        announcer = new Announcer(window);
+    announcer->hide();
+    announcer->setAccessibleName(text);
+    announcer->show();
 }
 
 // ---- widgets --------------------------------------------------------------
@@ -402,6 +457,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
 
 void ListBox::AddItem(const QString& text) {
     addItem(text);
+    NameForScreenReader(item(count() - 1));
     // Tabbing in would otherwise make row 0 current unselected, and the
     // first Down key would then select row 1.
     if (ListIndex() < 0)
@@ -409,7 +465,9 @@ void ListBox::AddItem(const QString& text) {
 }
 
 void ListBox::AddItems(const QStringList& items) {
+    const int first = count();
     addItems(items);
+    for (int row = first; row < count(); ++row) NameForScreenReader(item(row));
     if (ListIndex() < 0)
         setCurrentIndex(QModelIndex());
 }
@@ -423,8 +481,41 @@ void ListBox::SetFocus() {
     setFocus(Qt::OtherFocusReason);
 }
 
+void ListBox::NameForScreenReader(QListWidgetItem* row) {
+    // The row shows the field as stored, padding and notation included; a
+    // speech engine reads the trimmed text in real letters ("être いる・ある").
+    row->setData(Qt::AccessibleTextRole, FromNotation(row->text().trimmed()));
+}
+
+void ListBox::ForgetCurrent() {
+    // A screen reader takes the current row for the focused object even when
+    // the list has lost the focus; the selection stays as it is.
+    if (currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // Qt reports a new current row as focused; a click that has just sent the
+    // focus on to another control must not draw the screen reader back here.
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void ListBox::focusInEvent(QFocusEvent* e) {
+    // Back where the learner left it: the selected row is current again (a
+    // click makes the clicked row current itself).
+    const int selected = ListIndex();
+    if (selected >= 0 && e->reason() != Qt::MouseFocusReason)
+        selectionModel()->setCurrentIndex(model()->index(selected, 0),
+                                          QItemSelectionModel::NoUpdate);
+    QListWidget::focusInEvent(e);
+}
+
 void ListBox::focusOutEvent(QFocusEvent* e) {
     QListWidget::focusOutEvent(e);
+    ForgetCurrent();
     if (!LostFocus || ending)
         return;
     // A message box or another window taking the focus is not a LostFocus.
@@ -451,9 +542,13 @@ bool ListBox::BelowTheRows(QMouseEvent* e) const {
 void ListBox::mousePressEvent(QMouseEvent* e) {
     // The focus has come with the press already (and a LostFocus handler may
     // have moved it on); only the selection is left alone.
-    if (!BelowTheRows(e))
-        return QListWidget::mousePressEvent(e);
-    e->accept();
+    if (BelowTheRows(e)) {
+        e->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(e);
+    if (!hasFocus())
+        ForgetCurrent();
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* e) {
