@@ -89,7 +89,8 @@ void AnswerSheet::OnHint() {
     // event is handled until the wait is over.
     tk::PaintNow(box);
     tk::Announce(box, Spoken(ANSWER[c]));
-    Pause(*clock);
+    // A screen reader asks about the form it was told of: answer it meanwhile.
+    Pause(*clock, tk::AnswerScreenReader);
     box->SetForeColor(tk::Blue());
     box->SetText(QString());
 }

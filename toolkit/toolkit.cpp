@@ -3,7 +3,10 @@
 
 #include "data/notation.h"
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformfontdatabase.h>
+#include <qpa/qplatformintegration.h>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
@@ -287,6 +290,20 @@ void Announce(QWidget* near, const QString& text) {
     announcer->hide();
     announcer->setAccessibleName(text);
     announcer->show();
+}
+
+void AnswerScreenReader() {
+    // Qt's AT-SPI bridge answers a screen reader's questions on this thread, as
+    // calls posted to its D-Bus objects; nothing else is posted to them.
+    QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
+    auto* bridge = dynamic_cast<QObject*>(platform ? platform->accessibility() : nullptr);
+    if (!bridge)
+        return;
+    // Questions go to the bridge's D-Bus objects one at a time, each waiting
+    // for its answer: serve all of them, or the first unanswered one holds the
+    // rest back.
+    for (QObject* object : bridge->findChildren<QObject*>())
+        QCoreApplication::sendPostedEvents(object, QEvent::MetaCall);
 }
 
 // ---- widgets --------------------------------------------------------------

@@ -86,6 +86,11 @@ bool HandlerRunning();
 // screen shows changes.
 void Announce(QWidget* near, const QString& text);
 
+// During a wait in which no event is handled (the hint's pause), answers what
+// a screen reader asks about the screens, so that it can speak meanwhile.
+// Nothing else runs: no handler, timer or input.
+void AnswerScreenReader();
+
 // ---- widgets --------------------------------------------------------------
 
 // Paints the widget's window at once, for a wait in which no event is handled.
