@@ -25,6 +25,7 @@
 #include <limits>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace tk {
 
@@ -281,13 +282,15 @@ void Announce(QWidget* near, const QString& text) {
     if (!near)
         return;
     QWidget* window = near->window();
-    Announcer* announcer = nullptr;
+    // One object for each announcement: a screen reader that asks for the
+    // text a little later still gets the one it was told of. The oldest go.
+    constexpr int KEPT = 4;
+    std::vector<Announcer*> earlier;
     for (QObject* child : window->children())
         if (auto* a = dynamic_cast<Announcer*>(child))
-            announcer = a;
-    if (!announcer)
-        announcer = new Announcer(window);
-    announcer->hide();
+            earlier.push_back(a);
+    for (size_t i = 0; i + KEPT <= earlier.size(); ++i) delete earlier[i];
+    auto* announcer = new Announcer(window);
     announcer->setAccessibleName(text);
     announcer->show();
 }
