@@ -37,6 +37,8 @@
 #include <string>
 #include <vector>
 
+using namespace data;
+
 extern char** environ;
 
 namespace {
@@ -192,19 +194,27 @@ double VerbLoad(int n) {
     return ms;
 }
 
-// The toolkit's floor for it: the same number of 20-character strings, made
-// from bytes already in memory, into a fresh QListWidget in one batch.
+// The floor for it: the names read from the same file with plain reads (the
+// whole file passes through once, as for any reader that does not map it),
+// made into 20-character strings and put into a fresh QListWidget in one batch.
 double FillFloor(const QStringList& items) {
-    QByteArray bytes;
-    for (const QString& item : items) bytes += item.toLatin1();
     QListWidget list;
     list.setUniformItemSizes(true);
     QElapsedTimer t;
     t.start();
+    QFile f(QString::fromLatin1(VERB_FILE_NAME));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        qFatal("cannot read the data file");
+    QByteArray names;
+    names.reserve(items.size() * FIX20::LEN);
+    QByteArray block(62 * RECORD_BYTES, Qt::Uninitialized);
+    for (qint64 got; (got = f.read(block.data(), block.size())) > 0;)
+        for (qint64 at = 0; at + FIX20::LEN <= got; at += RECORD_BYTES)
+            names.append(block.constData() + at, FIX20::LEN);
     QStringList strings;
     strings.reserve(items.size());
     for (qsizetype i = 0; i < items.size(); ++i)
-        strings.append(QString::fromLatin1(bytes.constData() + i * FIX20::LEN, FIX20::LEN));
+        strings.append(QString::fromLatin1(names.constData() + i * FIX20::LEN, FIX20::LEN));
     list.addItems(strings);
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
@@ -435,7 +445,7 @@ int main(int argc, char** argv) {
     }
 
     // The verb screen's first showing at each size: its Load (open, count,
-    // read, fill) against filling a list, and the whole showing (the screen
+    // read, fill) against reading the names and filling a list, and the whole showing (the screen
     // made, loaded, shown and painted) against a list filled, shown and painted.
     Progress("verb screen");
     std::array<double, SIZES.size()> loadMs{}, fillMs{};

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cerrno>
 
+namespace data {
+
 namespace {
 
 // One converter per direction and thread, opened on first use and kept.
@@ -35,7 +37,7 @@ QString DecodeWithIconv(const char* bytes, qsizetype n) {
     if (!conv.Ok()) {  // no CP932 in this C library: keep ASCII, mark the rest
         for (qsizetype i = 0; i < n; ++i) {
             unsigned char b = static_cast<unsigned char>(bytes[i]);
-            result += b < 0x80 ? QChar(b) : QChar(QChar::ReplacementCharacter);
+            result += b < 0x80 ? QChar(char16_t(b)) : QChar(QChar::ReplacementCharacter);
         }
         return result;
     }
@@ -220,3 +222,5 @@ bool EncodeCp932(const QString& text, QByteArray* out) {
     }
     return true;
 }
+
+}  // namespace data

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace data {
+
 // Decodes bytes; every byte that does not decode becomes one U+FFFD, so a
 // damaged field still shows and nothing fails.
 QString DecodeCp932(const char* bytes, qsizetype n);
@@ -17,3 +19,5 @@ qsizetype DecodeCp932To(const char* bytes, qsizetype n, QChar* out);
 // Encodes text; returns false (and leaves *out unspecified) when a character
 // has no CP932 form.
 bool EncodeCp932(const QString& text, QByteArray* out);
+
+}  // namespace data

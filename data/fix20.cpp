@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "data/fix20.h"
 
+namespace data {
+
 void FIX20::Assign(const QString& text) {
     // Count Unicode code points, not UTF-16 units, so a character outside the
     // basic plane is one character as everywhere else in the program.
@@ -15,3 +17,5 @@ void FIX20::Assign(const QString& text) {
     }
     for (; n < LEN; ++n) chars_[n] = U' ';
 }
+
+}  // namespace data

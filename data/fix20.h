@@ -8,6 +8,8 @@
 
 #include <array>
 
+namespace data {
+
 class FIX20 {
 public:
     static constexpr int LEN = 20;
@@ -42,3 +44,5 @@ private:
 
     std::array<char32_t, LEN> chars_;
 };
+
+}  // namespace data

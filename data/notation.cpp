@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "data/notation.h"
 
+#include <algorithm>
 #include <array>
+
+namespace data {
 
 namespace {
 
@@ -44,8 +47,8 @@ QString ToNotation(const QString& text) {
         bool done = false;
         for (const Mark& m : MARKS) {
             if (lower.unicode() == m.letter) {
-                out += upper ? QChar(m.base).toUpper() : QChar(m.base);
-                out += QChar(m.mark);
+                out += upper ? QChar(QLatin1Char(m.base)).toUpper() : QChar(QLatin1Char(m.base));
+                out += QChar(QLatin1Char(m.mark));
                 done = true;
                 break;
             }
@@ -66,6 +69,16 @@ QString ToNotation(const QString& text) {
     return out;
 }
 
+QString EntryToNotation(const QString& entry) {
+    const bool ascii =
+        std::all_of(entry.cbegin(), entry.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    if (ascii)
+        return entry;
+    QString out = ToNotation(entry.normalized(QString::NormalizationForm_C));
+    out.replace(u'\u2019', u'\'');
+    return out;
+}
+
 QString FromNotation(const QString& text) {
     QString out;
     out.reserve(text.size());
@@ -76,7 +89,7 @@ QString FromNotation(const QString& text) {
             const QChar lower = c.toLower();
             bool done = false;
             for (const Mark& m : MARKS) {
-                if (lower == QChar(m.base) && next == QChar(m.mark)) {
+                if (lower == QChar(QLatin1Char(m.base)) && next == QChar(QLatin1Char(m.mark))) {
                     const QChar letter(m.letter);
                     out += lower != c ? letter.toUpper() : letter;
                     done = true;
@@ -92,3 +105,5 @@ QString FromNotation(const QString& text) {
     }
     return out;
 }
+
+}  // namespace data

@@ -5,15 +5,26 @@
 //   à è ù -> a` e` u`               œ æ -> oe ae
 // Capitals keep their case before the same mark (É -> E'). Other text, the
 // Japanese of a gloss included, passes through unchanged. The data tool
-// converts with it both ways.
+// converts with it both ways; the drills read a learner's entry through it.
 #pragma once
 
 #include <QString>
 
+namespace data {
+
 // Accented French to the notation.
 QString ToNotation(const QString& text);
+
+// A learner's entry as the notation the data is written in, so that French
+// typed with real letters (a French layout, a compose key, pasted text) is
+// judged as what it is: "préfères" reads as "pre'fe`res". The letters are
+// taken whole first (an e followed by a combining acute is é), and the
+// typographic apostrophe ’ reads as '. Plain ASCII comes back unchanged.
+QString EntryToNotation(const QString& entry);
 
 // The notation back to accented French. "oe" and "ae" stay as they are: the
 // plain pair is far more common in French (coexister, maestro) than the
 // ligature, so the ligatures do not come back.
 QString FromNotation(const QString& text);
+
+}  // namespace data

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace data {
+
 namespace {
 
 bool IsAscii(const char* bytes) {
@@ -46,3 +48,5 @@ qint64 RecordCount(qint64 bytes, int recLen) {
         ++q;
     return q;
 }
+
+}  // namespace data

@@ -11,6 +11,8 @@
 
 #include <array>
 
+namespace data {
+
 inline constexpr char VERB_FILE_NAME[] = "fra_verb.dat";
 inline constexpr int RECORD_BYTES = 1060;
 inline constexpr int FIELD_BYTES = 20;
@@ -74,3 +76,5 @@ void DecodeRecord(const char* bytes, VerbRecord* rec);
 // The number of records a file of `bytes` bytes counts: the length divided by
 // the record length, rounded to the nearest whole number, a tie to the even one.
 qint64 RecordCount(qint64 bytes, int recLen = RECORD_BYTES);
+
+}  // namespace data

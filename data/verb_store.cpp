@@ -4,16 +4,15 @@
 #include <QDir>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
-#include <csetjmp>
-#include <csignal>
 #include <cstring>
 
 #include <vector>
+
+namespace data {
 
 namespace {
 
@@ -58,40 +57,6 @@ QString KindOf(mode_t mode) {
     return QStringLiteral("通常のファイルではありません (not a regular file)");
 }
 
-// A page of a mapped file that is no longer there (the file cut short by
-// someone else, a read error) raises SIGBUS; while names are copied out of
-// the mapping that only ends the copy early.
-thread_local sigjmp_buf* busJump = nullptr;
-
-extern "C" void OnBusError(int) {
-    if (busJump)
-        siglongjmp(*busJump, 1);
-    std::signal(SIGBUS, SIG_DFL);  // not from the copy: fail as without the guard
-    std::raise(SIGBUS);
-}
-
-// Copies field 0 of `count` records out of the mapping; returns how many were
-// copied before a page went missing.
-qint64 CopyNames(const char* map, qint64 count, int recLen, char* names) {
-    struct sigaction guard {
-    }, previous{};
-    guard.sa_handler = OnBusError;
-    sigemptyset(&guard.sa_mask);
-    ::sigaction(SIGBUS, &guard, &previous);
-    sigjmp_buf jump;
-    volatile qint64 done = 0;
-    if (sigsetjmp(jump, 1) == 0) {
-        busJump = &jump;
-        for (qint64 i = 0; i < count; ++i) {
-            std::memcpy(names + i * FIELD_BYTES, map + i * recLen, FIELD_BYTES);
-            done = i + 1;
-        }
-    }
-    busJump = nullptr;
-    ::sigaction(SIGBUS, &previous, nullptr);
-    return done;
-}
-
 }  // namespace
 
 void VerbStore::Fail(const QString& what, const QString& cause) {
@@ -111,9 +76,17 @@ void VerbStore::Fail(const QString& what, const QString& cause) {
 
 void VerbStore::OpenVerbFile() {
     REC_LEN = RECORD_BYTES;
-    CloseVerbFile();
-    REC_COUNT = 0;
     const QString cannotOpen = QStringLiteral("を開けません");
+    if (FILE_NO >= 0) {
+        // Already open: the file opened at start-up serves the whole run, even
+        // if the name has been given to another file since (the data tool
+        // replaces the file by rename), so every list and read agree.
+        struct stat st {};
+        if (::fstat(FILE_NO, &st) != 0)
+            return Fail(cannotOpen, Cause(errno));
+        return Count(st.st_size);
+    }
+    REC_COUNT = 0;
 
     // Look before opening: opening a FIFO can block and opening a device can act on it.
     struct stat st {};
@@ -150,7 +123,17 @@ void VerbStore::OpenVerbFile() {
         return Fail(cannotOpen, Cause(errno));
     if (!S_ISREG(st.st_mode))
         return Fail(cannotOpen, KindOf(st.st_mode));
-    REC_COUNT = RecordCount(st.st_size, REC_LEN);
+    Count(st.st_size);
+}
+
+void VerbStore::Count(qint64 bytes) {
+    const qint64 count = RecordCount(bytes, REC_LEN);
+    if (count > MAX_RECORDS)
+        return Fail(QStringLiteral("を開けません"),
+                    QStringLiteral("レコードが多すぎます: %1 件 (上限 %2 件) (too many records)")
+                        .arg(count)
+                        .arg(MAX_RECORDS));
+    REC_COUNT = count;
 }
 
 qint64 VerbStore::ReadAt(char* buf, qint64 len, qint64 offset) {
@@ -198,34 +181,10 @@ bool VerbStore::ReadNamesByBlocks(qint64 first, char* names) {
     return true;
 }
 
-qint64 VerbStore::MapNames(char* names) {
-    // Only the 20 name bytes of each 1060 are wanted: a mapping hands them over
-    // without copying the whole file out of the page cache, as reads must.
-    struct stat st {};
-    if (::fstat(FILE_NO, &st) != 0)
-        return 0;
-    const qint64 len = std::min<qint64>(st.st_size, REC_COUNT * REC_LEN);
-    if (len < FIELD_BYTES)
-        return 0;
-    void* map = ::mmap(nullptr, static_cast<size_t>(len), PROT_READ, MAP_PRIVATE, FILE_NO, 0);
-    if (map == MAP_FAILED)
-        return 0;
-    // Records whose name lies wholly in the file as it is now.
-    const qint64 whole = (len - FIELD_BYTES) / REC_LEN + 1;
-    const qint64 done = CopyNames(static_cast<const char*>(map), whole, REC_LEN, names);
-    ::munmap(map, static_cast<size_t>(len));
-    return done;
-}
-
 void VerbStore::FillVerbList(ListSink& list) {
     std::vector<char> bytes(static_cast<size_t>(REC_COUNT * FIELD_BYTES), ' ');
-    if (FILE_NO >= 0) {
-        // What the mapping did not give (a last record held in part, a file
-        // cut short meanwhile, a read error) is read as before, with its report.
-        const qint64 mapped = MapNames(bytes.data());
-        if (!ReadNamesByBlocks(mapped + 1, bytes.data()))
-            return;
-    }
+    if (FILE_NO >= 0 && !ReadNamesByBlocks(1, bytes.data()))
+        return;
     QStringList names;
     names.reserve(static_cast<qsizetype>(REC_COUNT));
     for (qint64 i = 0; i < REC_COUNT; ++i) names.append(FieldText(bytes.data() + i * FIELD_BYTES));
@@ -237,3 +196,5 @@ void VerbStore::CloseVerbFile() {
         ::close(FILE_NO);
     FILE_NO = -1;
 }
+
+}  // namespace data

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace data {
+
 // Where FillVerbList puts the names: the verb lists of the screens.
 class ListSink {
 public:
@@ -28,8 +30,9 @@ public:
     VerbStore(const VerbStore&) = delete;
     VerbStore& operator=(const VerbStore&) = delete;
 
-    // Opens (creating it empty when absent) and counts the data file. A
-    // handle opened earlier is closed first.
+    // Opens (creating it empty when absent) and counts the data file. Once
+    // open, the same file serves the whole run: a later call counts the file
+    // already open, whatever the name "fra_verb.dat" names by then.
     void OpenVerbFile();
     // Reads record n (1 to REC_COUNT) into VERB_REC. Bytes past the end of
     // the file, as in a last record the file holds only in part, read as spaces.
@@ -52,14 +55,24 @@ public:
     qint64 REC_NO = 0;
     VerbRecord VERB_REC;
 
+    // The most records a data file may hold; a larger one is reported as a
+    // fault when opened, before anything is allocated for it. All of French
+    // (verbiste's full table, about 7,000 verbs) is far below; at this bound
+    // the lists still fill in well under a second and a hundred megabytes,
+    // while a damaged or wrong file (a sparse 8 TiB one counts 8 billion
+    // records) would exhaust the memory.
+    static constexpr qint64 MAX_RECORDS = 100000;
+
 private:
     void Fail(const QString& what, const QString& cause);
-    // Field 0 of records 1 to REC_COUNT into `names`, 20 bytes each: as many
-    // as a mapping of the file gives, then the rest from the blocks.
-    qint64 MapNames(char* names);
-    // From record `first` on; false after reporting a read error.
+    // Sets REC_COUNT from the file's length, within MAX_RECORDS.
+    void Count(qint64 bytes);
+    // Field 0 of the records from `first` to REC_COUNT into `names`, 20 bytes
+    // each, read in large blocks; false after reporting a read error.
     bool ReadNamesByBlocks(qint64 first, char* names);
     // Reads up to `len` bytes at `offset`; a short count means end of file.
     // Returns -1 after reporting a read error.
     qint64 ReadAt(char* buf, qint64 len, qint64 offset);
 };
+
+}  // namespace data

@@ -3,6 +3,8 @@
 
 #include "data/notation.h"
 
+namespace drill {
+
 namespace {
 constexpr int ENTER = 13;
 const QString VRAI = QStringLiteral("Vrai ");
@@ -13,12 +15,12 @@ const QString VRAI_SPOKEN = QStringLiteral("正解 Vrai");
 const QString FAUX_SPOKEN = QStringLiteral("不正解 Faux");
 
 // A form as a speech engine should read it: real letters, no padding.
-QString Spoken(const FIX20& form) {
+QString Spoken(const data::FIX20& form) {
     QString text = form.Text();
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0)
         text.truncate(nul);  // as the box cuts it
-    text = FromNotation(text.trimmed());
+    text = data::FromNotation(text.trimmed());
     return text.isEmpty() ? QStringLiteral("空欄") : text;
 }
 }  // namespace
@@ -39,7 +41,7 @@ AnswerSheet::AnswerSheet(AnswerList& answer, const Widgets& widgets, std::functi
     w_.Command2->Click = [this] { OnCancel(); };
 }
 
-void AnswerSheet::LoadAnswers(std::span<const FIX20> forms) {
+void AnswerSheet::LoadAnswers(std::span<const data::FIX20> forms) {
     for (int i = 0; i < N() && i < static_cast<int>(forms.size()); ++i)
         ANSWER[static_cast<size_t>(i)] = forms[static_cast<size_t>(i)];
 }
@@ -59,7 +61,14 @@ void AnswerSheet::OnBoxKey(int i, int& keyCode) {
     keyCode = 0;
     const auto at = static_cast<size_t>(i);
     tk::TextBox* box = w_.V_CONJ[at];
-    TYPED[at] = box->Text();
+    // Real accented letters count as the notation the data is written in. The
+    // box shows the entry as it was read, so a right answer typed "préfères"
+    // stays as "pre'fe`res", the very form the hint shows.
+    const QString text = box->Text();
+    const QString entry = data::EntryToNotation(text);
+    if (entry != text)
+        box->SetText(entry);
+    TYPED[at] = entry;
     if (!(TYPED[at] == ANSWER[at])) {
         w_.V_MSG->SetForeColor(tk::Red());
         w_.V_MSG->SetText(FAUX);
@@ -102,3 +111,5 @@ void AnswerSheet::OnCancel() {
     if (leave_)
         leave_();
 }
+
+}  // namespace drill

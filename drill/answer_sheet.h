@@ -4,7 +4,8 @@
 // judges each entry against the program-wide ANSWER on Enter.
 //
 //   list left / "開始" → the screen calls ClearSheet, LoadAnswers, focus to box 0
-//   Enter in box i     → OnBoxKey: "Vrai " (blue) and on to box i + 1, or
+//   Enter in box i     → OnBoxKey: the entry read as our notation (é as e'),
+//                        then "Vrai " (blue) and on to box i + 1, or
 //                        "Faux " (red) and box i emptied for another try;
 //                        the last box right clears the sheet, focus to the home list
 //   "？"               → OnHint: box CUR_BOX shows its form in red for about a second
@@ -19,6 +20,8 @@
 #include <functional>
 #include <span>
 #include <vector>
+
+namespace drill {
 
 class AnswerSheet {
 public:
@@ -38,14 +41,14 @@ public:
     int N() const { return static_cast<int>(w_.V_CONJ.size()); }
 
     // Sets ANSWER(0) to ANSWER(N - 1); the entries after them keep what they held.
-    void LoadAnswers(std::span<const FIX20> forms);
+    void LoadAnswers(std::span<const data::FIX20> forms);
     void ClearSheet();
     void OnBoxFocus(int i);
     void OnBoxKey(int i, int& keyCode);
     void OnHint();
     void OnCancel();
 
-    std::array<FIX20, ANSWER_COUNT> TYPED;
+    std::array<data::FIX20, ANSWER_COUNT> TYPED;
     qint16 CUR_BOX = 0;
     // The clock the hint waits on; tests give it a scripted one.
     Clock* clock = &SystemClock();
@@ -55,3 +58,5 @@ private:
     Widgets w_;
     std::function<void()> leave_;
 };
+
+}  // namespace drill

@@ -8,5 +8,9 @@
 
 #include <array>
 
+namespace drill {
+
 inline constexpr int ANSWER_COUNT = 6;
-using AnswerList = std::array<FIX20, ANSWER_COUNT>;
+using AnswerList = std::array<data::FIX20, ANSWER_COUNT>;
+
+}  // namespace drill

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <thread>
 
+namespace drill {
+
 namespace {
 
 class MachineClock : public Clock {
@@ -61,3 +63,5 @@ void Pause(Clock& clock, const std::function<void()>& meanwhile) {
             meanwhile();
     }
 }
+
+}  // namespace drill

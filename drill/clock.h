@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace drill {
+
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -28,3 +30,5 @@ double RoundHalfEven(double x);
 // the wait, and at the latest after MAX_PAUSE_SECONDS of monotonic time.
 // `meanwhile` runs between the clock's readings.
 void Pause(Clock& clock, const std::function<void()>& meanwhile = {});
+
+}  // namespace drill

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
+using namespace data;
+
 namespace {
 
 int CodePoints(const QString& s) {

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <string>
 
+using namespace data;
+
 namespace {
 
 struct Count : ListSink {

@@ -11,6 +11,8 @@
 
 #include <cstdint>
 
+using namespace data;
+
 namespace {
 
 bool Read(const QByteArray& bytes, const char* name,

@@ -76,8 +76,8 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
     V_MSG->setAccessibleName(Label5->text());
     List1->setAccessibleName(Label3->text());
 
-    AnswerSheet::Widgets w{V_CONJ, V_MSG, Command3, Command2, List1};
-    sheet_ = std::make_unique<AnswerSheet>(state_.ANSWER, w, [this] {
+    drill::AnswerSheet::Widgets w{V_CONJ, V_MSG, Command3, Command2, List1};
+    sheet_ = std::make_unique<drill::AnswerSheet>(state_.ANSWER, w, [this] {
         Hide();
         nav_.ShowScreen(ScreenId::Main);
     });

@@ -41,7 +41,7 @@ public:
     tk::Label* Label3;  // the list's title
     tk::Label* Label5;  // 判定
 
-    AnswerSheet& Sheet() { return *sheet_; }
+    drill::AnswerSheet& Sheet() { return *sheet_; }
 
     struct Layout {
         QString caption;
@@ -79,7 +79,7 @@ protected:
 
 private:
     Navigator& nav_;
-    std::unique_ptr<AnswerSheet> sheet_;
+    std::unique_ptr<drill::AnswerSheet> sheet_;
 };
 
 // A drill whose forms come from a built-in table: series s fills entries

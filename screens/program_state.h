@@ -9,11 +9,11 @@
 
 #include <array>
 
-using Table = std::array<FIX20, 61>;
+using Table = std::array<data::FIX20, 61>;
 
 struct ProgramState {
-    VerbStore VERB;
-    AnswerList ANSWER;
+    data::VerbStore VERB;
+    drill::AnswerList ANSWER;
     Table PRON_TBL;
     Table OTHR_TBL;
 };

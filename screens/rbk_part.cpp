@@ -48,11 +48,11 @@ void RBK_PART::Start() {
         List1->SetFocus();
         return;
     }
-    VerbStore& store = state_.VERB;
+    data::VerbStore& store = state_.VERB;
     store.REC_NO = List1->ListIndex() + 1;
     store.ReadVerbRec(store.REC_NO);
-    const VerbRecord& r = store.VERB_REC;
-    const std::array<FIX20, 4> forms{r.PAST_PART, r.PRES_PART, r.AUX, r.GERUND};
+    const data::VerbRecord& r = store.VERB_REC;
+    const std::array<data::FIX20, 4> forms{r.PAST_PART, r.PRES_PART, r.AUX, r.GERUND};
     Sheet().LoadAnswers(forms);
     V_CONJ.front()->SetFocus();
 }

@@ -38,7 +38,7 @@ void RBK_VERB::Load() {
     state_.VERB.OpenVerbFile();
     state_.VERB.FillVerbList(*List1);
     QStringList tenses;
-    for (const QString& t : TenseLabels()) tenses << t;
+    for (const QString& t : data::TenseLabels()) tenses << t;
     List2->AddItems(tenses);
 }
 
@@ -58,7 +58,7 @@ bool RBK_VERB::ReadSelection() {
     }
     const auto t = static_cast<size_t>(List2->ListIndex());
     Sheet().LoadAnswers(
-        std::span(state_.VERB.VERB_REC.CONJ).subspan(t * PERSON_COUNT, PERSON_COUNT));
+        std::span(state_.VERB.VERB_REC.CONJ).subspan(t * data::PERSON_COUNT, data::PERSON_COUNT));
     V_CONJ.front()->SetFocus();
     return true;
 }

@@ -5,9 +5,9 @@ RUNTIME_PACKAGES=(qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho)
 DATA_PACKAGES=(verbiste)
 # The install and package checks run the desktop's validators and CPack's
 # dependency scan; clang and its runtimes build the sanitizer tree and the
-# fuzz targets; the screen reader test runs Orca on a private AT-SPI bus under
-# Xvfb with openbox.
-TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file clang libclang-rt-14-dev
+# fuzz targets; clang-format checks the house layout; the screen reader test
+# runs Orca on a private AT-SPI bus under Xvfb with openbox.
+TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file clang libclang-rt-dev clang-format
     openbox dbus dbus-x11 at-spi2-core python3-pyatspi orca)
 # The screenshot script drives the program under a virtual X server with a
 # window manager.

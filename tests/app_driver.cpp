@@ -10,6 +10,8 @@
 // ends with "終了". With "read-error" the verb screen's reads then fail
 // with a real EIO from the kernel (the handle is swapped for /proc/self/mem,
 // whose unmapped low addresses cannot be read), as a failing disk would.
+#include "helpers.h"
+
 #include "app/program.h"
 #include "screens/rbk_main.h"
 #include "screens/rbk_part.h"
@@ -24,23 +26,14 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace data;
+
 namespace {
 
 void Print(const QString& line) {
     const QByteArray bytes = (line + u'\n').toUtf8();  // NULs included
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
     std::fflush(stdout);
-}
-
-QString Bracketed(const QString& text) {
-    return u'[' + text + u']';
-}
-
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        tk::RunPending();
-    }
 }
 
 void Click(QWidget* w) {

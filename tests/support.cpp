@@ -17,6 +17,9 @@
 #include <cstdlib>
 #include <utility>
 
+using namespace data;
+using namespace drill;
+
 QByteArray Record(const QStringList& fields) {
     QByteArray rec(RECORD_BYTES, ' ');
     for (int k = 0; k < fields.size() && k < FIELD_COUNT; ++k) {
@@ -68,7 +71,11 @@ QString Describe(const QString& path) {
                     .arg(st.st_mtim.tv_nsec, 9, 10, QChar(u'0'));
     if (S_ISLNK(st.st_mode))
         d += QStringLiteral(" to ") + QFile::symLinkTarget(path);
-    if (S_ISREG(st.st_mode)) {
+    // A large file (a sparse one standing for a huge data file) is told by
+    // its blocks, not read: its size and time already show a write.
+    if (S_ISREG(st.st_mode) && st.st_size > (qint64(64) << 20)) {
+        d += QStringLiteral(" blocks %1").arg(st.st_blocks);
+    } else if (S_ISREG(st.st_mode)) {
         QFile f(path);
         QCryptographicHash sha(QCryptographicHash::Sha256);
         if (f.open(QIODevice::ReadOnly) && sha.addData(&f))
@@ -224,31 +231,6 @@ Recorder::~Recorder() {
     tk::ResetEnding();
 }
 
-void InstantClock::Sleep(double seconds) {
-    if (onSleep)
-        std::exchange(onSleep, nullptr)();
-    wall += seconds;
-    mono += seconds;
-    if (wall >= SECONDS_PER_DAY)
-        wall -= SECONDS_PER_DAY;
-}
-
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        tk::RunPending();
-    }
-}
-
-void TypeText(QWidget* w, const QString& text) {
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(w, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 tk::Screen* ShowAlone(Program& program, ScreenId id) {
     if (id != ScreenId::Main)
         program.Find(ScreenId::Main)->Hide();
@@ -266,6 +248,27 @@ std::unique_ptr<Program> StartProgram() {
     program->Start();
     Settle();
     return program;
+}
+
+void ProgramOnData::Start(const QByteArray& bytes) {
+    Stop();
+    dir = std::make_unique<WorkDir>();
+    dir->WriteData(bytes);
+    rec = std::make_unique<Recorder>();
+    program = StartProgram();
+}
+
+void ProgramOnData::StartWithoutFile() {
+    Stop();
+    dir = std::make_unique<WorkDir>();
+    rec = std::make_unique<Recorder>();
+    program = StartProgram();
+}
+
+void ProgramOnData::Stop() {
+    program.reset();
+    rec.reset();
+    dir.reset();
 }
 
 QStringList DriverRun::OutLines() const {

@@ -6,8 +6,9 @@
 // working folder checks when it goes that the session wrote nothing.
 #pragma once
 
+#include "helpers.h"
+
 #include "app/program.h"
-#include "drill/clock.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -95,29 +96,30 @@ public:
     QList<int> endCodes;
 };
 
-// A clock on which the hint's pause takes no time: both readings move only
-// when the pause sleeps. `onSleep` runs once, at the first sleep (during the pause).
-class InstantClock : public Clock {
-public:
-    double SecondsSinceMidnight() override { return wall; }
-    double MonotonicSeconds() override { return mono; }
-    void Sleep(double seconds) override;
-
-    double wall = 43200.3;
-    double mono = 0;
-    std::function<void()> onSleep;
-};
-
-// Runs deferred handlers and posted events, as the event loop would between
-// two of the learner's actions.
-void Settle();
-
-// Types text into a widget key by key, letters outside ASCII included (as an
-// input method or a compose key would send them).
-void TypeText(QWidget* w, const QString& text);
-
 // A program started the way main() starts it, with its windows.
 std::unique_ptr<Program> StartProgram();
+
+// A data folder with these records and the program on it: the working folder
+// (WorkDir), the recorded boxes and end (Recorder) and the program, made in
+// that order and ended in the other. A test class derives from it and calls
+// Start in each test or in init(), Stop in cleanup().
+class ProgramOnData {
+public:
+    ProgramOnData() = default;
+    ~ProgramOnData() { Stop(); }
+    ProgramOnData(const ProgramOnData&) = delete;
+    ProgramOnData& operator=(const ProgramOnData&) = delete;
+
+    // "fra_verb.dat" holds these bytes, then the program starts on it.
+    void Start(const QByteArray& bytes);
+    // No "fra_verb.dat" at all.
+    void StartWithoutFile();
+    void Stop();
+
+    std::unique_ptr<WorkDir> dir;
+    std::unique_ptr<Recorder> rec;
+    std::unique_ptr<Program> program;
+};
 // Shows one screen with the main screen hidden, as its menu button would.
 tk::Screen* ShowAlone(Program& program, ScreenId id);
 

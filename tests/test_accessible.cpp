@@ -18,12 +18,8 @@ QWidget* Focus() {
 
 }  // namespace
 
-class TestAccessible : public QObject {
+class TestAccessible : public QObject, ProgramOnData {
     Q_OBJECT
-
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<Recorder> rec;
-    std::unique_ptr<Program> program;
 
     tk::Screen* Open(ScreenId id) { return ShowAlone(*program, id); }
     static void Row(const char* screen, const char* control, const QString& name,
@@ -46,7 +42,6 @@ class TestAccessible : public QObject {
 
 private slots:
     void init() {
-        dir = std::make_unique<WorkDir>();
         QStringList fields{"aimer", "aime'", "aimant", "avoir", "en aimant"};
         fields << "aime"
                << "aimes"
@@ -54,15 +49,9 @@ private slots:
                << "aimons"
                << "aimez"
                << "aiment";
-        dir->WriteData(Record(fields));
-        rec = std::make_unique<Recorder>();
-        program = StartProgram();
+        Start(Record(fields));
     }
-    void cleanup() {
-        program.reset();
-        rec.reset();
-        dir.reset();
-    }
+    void cleanup() { Stop(); }
 
     void namesAndRoles_data() {
         QTest::addColumn<int>("screen");

@@ -10,39 +10,10 @@
 #include <cmath>
 #include <functional>
 
-namespace {
+using namespace data;
+using namespace drill;
 
-// A wall clock and a monotonic clock that move only when the pause sleeps;
-// `step` moves the wall clock alone once, at a given monotonic time.
-class ScriptedClock : public Clock {
-public:
-    explicit ScriptedClock(double wallStart) : wall(wallStart) {}
-    double SecondsSinceMidnight() override { return wall; }
-    double MonotonicSeconds() override { return mono; }
-    void Sleep(double seconds) override {
-        if (onSleep)
-            onSleep();
-        onSleep = nullptr;
-        wall += seconds;
-        mono += seconds;
-        if (!stepped && mono >= stepAt) {
-            stepped = true;
-            wall += stepBy;
-            if (wall >= SECONDS_PER_DAY)
-                wall -= SECONDS_PER_DAY;
-        }
-        if (wall >= SECONDS_PER_DAY)
-            wall -= SECONDS_PER_DAY;  // midnight
-        if (wall < 0)
-            wall += SECONDS_PER_DAY;  // set back over midnight
-    }
-    double wall;
-    double mono = 5000.0;
-    double stepAt = 1e9;
-    double stepBy = 0;
-    bool stepped = false;
-    std::function<void()> onSleep;  // runs once, inside the pause
-};
+namespace {
 
 class SheetScreen : public tk::Screen {
 public:
@@ -168,6 +139,88 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), right ? six->Box(2) : six->Box(1));
         QCOMPARE(six->Box(1)->Text(), right ? typed : QString());
         QCOMPARE(six->sheet->TYPED[1], FIX20(typed));
+    }
+
+    // French typed with real accented letters is judged as the notation the
+    // data is written in; after a right answer the box shows it so.
+    void realLetters_data() {
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("read");  // what the box shows and TYPED holds
+        const QString prefere = QStringLiteral("pre'fe`res");
+        QTest::newRow("préfères") << prefere << "préfères" << true << prefere;
+        QTest::newRow("pre'fe`res in the notation") << prefere << prefere << true << prefere;
+        QTest::newRow("an accent left out") << prefere << "prefères" << false << "prefe`res";
+        QTest::newRow("the wrong accent") << prefere << "préféres" << false << "pre'fe'res";
+        QTest::newRow("the notation and a real letter mixed")
+            << prefere << "pre'fères" << true << prefere;
+        QTest::newRow("combining accents (pasted text)")
+            << prefere << QStringLiteral("pre\u0301fe\u0300res") << true << prefere;
+        QTest::newRow("a leading space still counts")
+            << prefere << " préfères" << false << " pre'fe`res";
+        QTest::newRow("ça") << "c;a"
+                            << "ça" << true << "c;a";
+        QTest::newRow("ca without the cedilla") << "c;a"
+                                                << "ca" << false << "ca";
+        QTest::newRow("Été with capitals") << "E'te'"
+                                           << "Été" << true << "E'te'";
+        QTest::newRow("été where a capital is expected") << "E'te'"
+                                                         << "été" << false << "e'te'";
+        QTest::newRow("Été where a small letter is expected") << "e'te'"
+                                                              << "Été" << false << "E'te'";
+        QTest::newRow("E'te' in the notation") << "E'te'"
+                                               << "E'te'" << true << "E'te'";
+        QTest::newRow("circumflexes") << "a^e^i^o^u^"
+                                      << "âêîôû" << true << "a^e^i^o^u^";
+        QTest::newRow("capital circumflexes") << "A^E^I^O^U^"
+                                              << "ÂÊÎÔÛ" << true << "A^E^I^O^U^";
+        QTest::newRow("diaereses") << "e:i:u:y:"
+                                   << "ëïüÿ" << true << "e:i:u:y:";
+        QTest::newRow("capital diaereses") << "E:I:U:Y:"
+                                           << "ËÏÜŸ" << true << "E:I:U:Y:";
+        QTest::newRow("grave accents") << "a`e`u`"
+                                       << "àèù" << true << "a`e`u`";
+        QTest::newRow("capital grave accents and cedilla") << "A`E`U`C;"
+                                                           << "ÀÈÙÇ" << true << "A`E`U`C;";
+        QTest::newRow("ligatures") << "oeuvre ex aequo"
+                                   << "œuvre ex æquo" << true << "oeuvre ex aequo";
+        QTest::newRow("typographic apostrophe") << "m'appelle"
+                                                << "m’appelle" << true << "m'appelle";
+        QTest::newRow("no^tre typed nôtre") << "no^tre"
+                                            << "nôtre" << true << "no^tre";
+        QTest::newRow("a letter outside the notation stays wrong") << "no^tre"
+                                                                   << "nòtre" << false << "nòtre";
+        // 20 characters typed, 24 once read: judged on the first 20 of those.
+        QTest::newRow("the 20-character cut after reading")
+            << "pre'fe`respre'fe`res"
+            << "préfèrespréfèrespréf" << true << "pre'fe`respre'fe`respre'f";
+        QTest::newRow("the 20-character cut: a wrong letter beyond it")
+            << "e'e'e'e'e'e'e'e'e'e'"
+            << "ééééééééééx" << true << "e'e'e'e'e'e'e'e'e'e'x";
+        QTest::newRow("the 20-character cut: the mark of the 20th letter cut off")
+            << "abcdefghijklmnopqrse"
+            << "abcdefghijklmnopqrsé" << true << "abcdefghijklmnopqrse'";
+    }
+    void realLetters() {
+        QFETCH(QString, expected);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        QFETCH(QString, read);
+        QStringList forms(6, "x");
+        forms[2] = expected;
+        six->sheet->LoadAnswers(Forms(forms));
+        // Each letter arrives as one key event carrying it, as from a French
+        // layout or a compose key.
+        QTest::mouseClick(six->Box(2), Qt::LeftButton);
+        TypeText(six->Box(2), typed);
+        QCOMPARE(six->Box(2)->Text(), typed);
+        QTest::keyClick(six->Box(2), Qt::Key_Return);
+        QCOMPARE(six->Verdict(), right ? "Vrai " : "Faux ");
+        QCOMPARE(six->widgets.V_MSG->ForeColor(), right ? QColor(0, 0, 255) : QColor(255, 0, 0));
+        QCOMPARE(QApplication::focusWidget(), right ? six->Box(3) : six->Box(2));
+        QCOMPARE(six->Box(2)->Text(), right ? read : QString());
+        QCOMPARE(six->sheet->TYPED[2], FIX20(read));
     }
 
     void beforeAnyLoadEverythingIsWrong() {

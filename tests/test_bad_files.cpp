@@ -6,6 +6,8 @@
 // the driver tours both verb screens and prints what they list and expect.
 #include "support.h"
 
+#include "data/verb_store.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -14,14 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
+using namespace data;
 
-QString Padded(const QString& s) {
-    return s.leftJustified(20, u' ');
-}
-QString Bracketed(const QString& s) {
-    return u'[' + s + u']';
-}
+namespace {
 
 // One verb whose imperative ends in a form of all 20 bytes, so a file one
 // byte short shows its cut; its other tenses hold "x".
@@ -157,6 +154,14 @@ private slots:
             << Tour(2, DamagedText(), LEAD_AT_END_TEXT, QStringList(6, LEAD_AT_END_TEXT),
                     QStringList(4, LEAD_AT_END_TEXT))
             << "";
+        // Reported as the file is opened at start-up, before a list is made
+        // (a list of its 8 billion records would exhaust the memory).
+        QTest::newRow("a sparse 8 TiB file: too many records")
+            << "sparse" << QByteArray::number(qint64(8) << 40) << "tour" << 1 << QStringList{REPORT}
+            << "を開けません: レコードが多すぎます";
+        QTest::newRow("one record past the bound")
+            << "sparse" << QByteArray::number((VerbStore::MAX_RECORDS + 1) * RECORD_BYTES) << "tour"
+            << 1 << QStringList{REPORT} << "を開けません: レコードが多すぎます";
         QTest::newRow("a read error: reported, the program ends")
             << "file" << aimer + Finir() << "read-error" << 1
             << QStringList{"SHOWN ロンベリカ",
@@ -183,6 +188,10 @@ private slots:
         QTemporaryDir runtime;  // the unprivileged user's own XDG_RUNTIME_DIR
         if (setup == "file")
             dir.WriteData(bytes);
+        if (setup == "sparse") {
+            dir.WriteData(QByteArray());
+            QVERIFY(QFile::resize(dir.FilePath(name), bytes.toLongLong()));
+        }
         if (setup == "dir")
             QVERIFY(QDir(dir.Path()).mkdir(name));
         if (setup == "fifo")

@@ -13,6 +13,9 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace data;
+using namespace drill;
+
 namespace {
 
 const QStringList AIMER_PRESENT{"aime", "aimes", "aime", "aimons", "aimez", "aiment"};
@@ -43,18 +46,10 @@ QByteArray Finir() {
     return Verb("finir", {"fini", "finissant", "avoir", "en finissant"}, {FINIR_PRESENT});
 }
 
-QString Padded(const QString& s) {
-    return s.leftJustified(20, u' ');
-}
-
 }  // namespace
 
-class TestDrillScreens : public QObject {
+class TestDrillScreens : public QObject, ProgramOnData {
     Q_OBJECT
-
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<Recorder> rec;
-    std::unique_ptr<Program> program;
 
     RBK_MAIN* Main() { return static_cast<RBK_MAIN*>(program->Find(ScreenId::Main)); }
     template <class S>
@@ -103,17 +98,10 @@ class TestDrillScreens : public QObject {
 
 private slots:
     void init() {
-        dir = std::make_unique<WorkDir>();
-        dir->WriteData(Aimer() + Finir());
-        rec = std::make_unique<Recorder>();
-        program = StartProgram();
+        Start(Aimer() + Finir());
         QVERIFY(QTest::qWaitForWindowActive(Main()));
     }
-    void cleanup() {
-        program.reset();
-        rec.reset();
-        dir.reset();
-    }
+    void cleanup() { Stop(); }
 
     void eachDrillOpensAsLaidOut_data() {
         QTest::addColumn<int>("id");
@@ -308,6 +296,24 @@ private slots:
             QCOMPARE(parts->List1->item(i)->text(), verbs->List1->item(i)->text());
     }
 
+    // The data file holds "aime'"; the learner types the real letter.
+    void participleTypedWithRealLetters() {
+        DrillScreen* s = Open(ScreenId::Part);
+        ClickRow(s->List1, 0);
+        QTest::mouseClick(s->Command1, Qt::LeftButton);
+        Settle();
+        QCOMPARE(Focus(), s->V_CONJ[0]);
+        TypeText(Focus(), "aimé");
+        Key(Qt::Key_Return);
+        QCOMPARE(s->V_MSG->Text(), "Vrai ");
+        QCOMPARE(s->V_CONJ[0]->Text(), "aime'");
+        QCOMPARE(Focus(), s->V_CONJ[1]);
+        TypeText(Focus(), "aimànt");
+        Key(Qt::Key_Return);
+        QCOMPARE(s->V_MSG->Text(), "Faux ");
+        QCOMPARE(s->V_CONJ[1]->Text(), QString());
+    }
+
     void pronounDrill() {
         DrillScreen* s = Open(ScreenId::Noun);
         ClickRow(s->List1, 0);
@@ -329,8 +335,10 @@ private slots:
         QTest::addColumn<QString>("verdict");
         QTest::newRow("caret notation") << "no^tre"
                                         << "Vrai ";
-        QTest::newRow("accented letter") << "nôtre"
-                                         << "Faux ";
+        QTest::newRow("accented letter, read as the caret notation") << "nôtre"
+                                                                     << "Vrai ";
+        QTest::newRow("the wrong accent") << "nötre"
+                                          << "Faux ";
         QTest::newRow("no caret") << "notre"
                                   << "Faux ";
     }
@@ -361,8 +369,10 @@ private slots:
                                                         << "Vrai ";
         QTest::newRow("l' feminine, ASCII apostrophe") << 2 << 1 << "l'"
                                                        << "Vrai ";
-        QTest::newRow("l' with a typographic apostrophe") << 2 << 1 << "l’"
-                                                          << "Faux ";
+        QTest::newRow("l' with a typographic apostrophe, read as the ASCII one") << 2 << 1 << "l’"
+                                                                                 << "Vrai ";
+        QTest::newRow("l' with an acute accent sign") << 2 << 1 << "l´"
+                                                      << "Faux ";
         QTest::newRow("ceux") << 4 << 2 << "ceux"
                               << "Vrai ";
     }
@@ -446,6 +456,51 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(s));
         QCOMPARE(Focus(), s->List1);
         rec = std::make_unique<Recorder>();
+    }
+
+    // Pressing a button while leaving a list with nothing selected: the list's
+    // message box opens inside the press, and takes the release (the window
+    // under the mouse is blocked). After OK no button is left drawn pressed.
+    void pressThatRaisesABox_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("開始") << "開始";
+        QTest::newRow("キャンセル") << "キャンセル";
+    }
+    void pressThatRaisesABox() {
+        QFETCH(QString, button);
+        rec.reset();  // the real box
+        DrillScreen* s = Open(ScreenId::Noun);
+        s->List1->SetFocus();
+        Settle();
+        QCOMPARE(s->List1->ListIndex(), -1);
+        tk::CommandButton* pressed = button == "開始" ? s->Command1 : s->Command2;
+        QCOMPARE(pressed->text(), button);
+        QString text;
+        bool releaseBlocked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            text = box->text();
+            // The learner lets the button go while the box is up, then answers it.
+            QTest::mouseRelease(pressed, Qt::LeftButton);
+            releaseBlocked = pressed->isDown() == false;
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QTest::mousePress(pressed, Qt::LeftButton);
+        Settle();
+        QCOMPARE(text, "代名詞を選択してください");
+        QVERIFY(releaseBlocked);
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        for (auto* b : s->findChildren<tk::CommandButton*>())
+            QVERIFY2(!b->isDown(), qPrintable(b->text() + " is drawn pressed"));
+        QCOMPARE(Focus(), s->List1);
+        QCOMPARE(Visible(), QList<QWidget*>{s});
+        rec = std::make_unique<Recorder>();
+        // The next click is an ordinary one.
+        QTest::mouseClick(s->Command2, Qt::LeftButton);
+        Settle();
+        QCOMPARE(Visible(), QList<QWidget*>{Main()});
     }
 
     void cancelAndComeBack() {
@@ -552,28 +607,19 @@ private slots:
         QTest::mouseClick(s->Command1, Qt::LeftButton);
         Settle();
         QTest::mouseClick(s->V_CONJ[2], Qt::LeftButton);
-        struct Instant : Clock {
-            double t = 100.2;
-            QString* seen;
-            int caret = -1;
-            tk::TextBox* box;
-            double SecondsSinceMidnight() override { return t; }
-            double MonotonicSeconds() override { return t; }
-            void Sleep(double dt) override {
-                if (seen->isEmpty())
-                    *seen = box->Text(), caret = box->cursorPosition();
-                t += dt;
-            }
-        } clock;
+        ScriptedClock clock(100.2);
         QString seen;
-        clock.seen = &seen;
-        clock.box = s->V_CONJ[2];
+        int caret = -1;
+        clock.onSleep = [&] {
+            seen = s->V_CONJ[2]->Text();
+            caret = s->V_CONJ[2]->cursorPosition();
+        };
         s->Sheet().clock = &clock;
         QTest::mouseClick(s->Command3, Qt::LeftButton);
         QCOMPARE(seen, Padded("ceux"));
         // Shown from its first letter: with the caret after the padding the
         // box would scroll to it, and the form's first letters out of sight.
-        QCOMPARE(clock.caret, 0);
+        QCOMPARE(caret, 0);
         QCOMPARE(Focus(), s->V_CONJ[2]);
         QCOMPARE(s->V_CONJ[2]->Text(), QString());
         s->Sheet().clock = &SystemClock();

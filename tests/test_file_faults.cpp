@@ -12,11 +12,10 @@
 #include <QFileInfo>
 #include <QTest>
 
-namespace {
+using namespace data;
+using namespace drill;
 
-QString Padded(const QString& s) {
-    return s.leftJustified(20, u' ');
-}
+namespace {
 
 QString NameOf(int n) {
     return QStringLiteral("v%1").arg(n, 5, 10, QChar(u'0'));
@@ -53,12 +52,8 @@ QStringList Imperative(int n) {
 
 }  // namespace
 
-class TestFileFaults : public QObject {
+class TestFileFaults : public QObject, ProgramOnData {
     Q_OBJECT
-
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<Recorder> rec;
-    std::unique_ptr<Program> program;
 
     RBK_MAIN* Main() { return static_cast<RBK_MAIN*>(program->Find(ScreenId::Main)); }
     QWidget* Focus() { return QApplication::focusWidget(); }
@@ -106,19 +101,12 @@ class TestFileFaults : public QObject {
         for (tk::TextBox* box : s->V_CONJ) QCOMPARE(box->Text(), QString());
     }
     void StartOn(const QByteArray& bytes) {
-        dir = std::make_unique<WorkDir>();
-        dir->WriteData(bytes);
-        rec = std::make_unique<Recorder>();
-        program = StartProgram();
+        Start(bytes);
         QVERIFY(QTest::qWaitForWindowActive(Main()));
     }
 
 private slots:
-    void cleanup() {
-        program.reset();
-        rec.reset();
-        dir.reset();
-    }
+    void cleanup() { Stop(); }
 
     void moreRecordsThanASixteenBitCount_data() {
         QTest::addColumn<int>("count");
@@ -159,10 +147,10 @@ private slots:
         QTest::addColumn<int>("partListLength");  // when the participle screen opens after
         QTest::newRow("truncated to nothing") << "truncate 0" << true << 0;
         QTest::newRow("truncated inside the last record") << "truncate 2200" << true << 2;
-        QTest::newRow("removed: the open file still reads, then it is created anew")
-            << "remove" << false << 0;
-        QTest::newRow("replaced: the open file still reads, then the new one")
-            << "replace" << false << 1;
+        QTest::newRow("removed: the open file still reads, and lists again")
+            << "remove" << false << 3;
+        QTest::newRow("replaced by rename: the open file still reads, and lists again")
+            << "replace" << false << 3;
     }
     void fileChangedWhileRunning() {
         QFETCH(QString, change);
@@ -194,7 +182,7 @@ private slots:
         QCOMPARE(rec->messages, QStringList{"時制を選択してください"});
         QVERIFY(rec->endCodes.isEmpty());
 
-        // The participle screen opens the file again and lists what it holds now.
+        // The participle screen lists what the open file holds now.
         Click(s->Command2);
         auto* part = Open<RBK_PART>(Main()->Command5, ScreenId::Part);
         QCOMPARE(part->List1->count(), partListLength);
@@ -203,7 +191,49 @@ private slots:
             QCOMPARE(rec->messages.last(), "動詞を選択してください");
         QVERIFY(rec->endCodes.isEmpty());
         if (change == "remove")
-            QCOMPARE(QFileInfo(path).size(), 0);
+            QVERIFY(!QFileInfo::exists(path));  // not created anew under the name
+    }
+
+    // The file opened at start-up is the one both verb screens list and read,
+    // though the name is given to another file (as the data tool writes one)
+    // between their first showings.
+    void oneFileForTheWholeRun() {
+        StartOn(Numbered(1) + Numbered(2) + Numbered(3));
+        auto* verb = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
+        QCOMPARE(verb->List1->count(), 3);
+        Click(verb->Command2);
+
+        dir->ExpectChanges();
+        QStringList other{"manger", "mange'", "mangeant", "avoir", "en mangeant"};
+        for (int k = 0; k < 48; ++k) other << "mange";
+        QFile next(dir->FilePath("next.dat"));
+        QVERIFY(next.open(QIODevice::WriteOnly) && next.write(Record(other)) == RECORD_BYTES);
+        next.close();
+        QCOMPARE(::rename("next.dat", "fra_verb.dat"), 0);
+
+        auto* part = Open<RBK_PART>(Main()->Command5, ScreenId::Part);
+        QCOMPARE(part->List1->count(), 3);
+        for (int n = 1; n <= 3; ++n) {
+            QCOMPARE(part->List1->item(n - 1)->text(), Padded(NameOf(n)));
+            QCOMPARE(verb->List1->item(n - 1)->text(), Padded(NameOf(n)));
+        }
+        QTest::mouseClick(part->List1->viewport(), Qt::LeftButton, {},
+                          part->List1->visualItemRect(part->List1->item(1)).center());
+        Settle();
+        Click(part->Command1);
+        QCOMPARE(program->state.VERB.VERB_REC.NAME, FIX20(NameOf(2)));
+        AnswerAll(part, {"pp", "pr", "avoir", "en pr"});
+        Click(part->Command2);
+
+        verb = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
+        QCOMPARE(verb->List1->count(), 3);
+        PickLastVerbAndTense(verb);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(program->state.VERB.VERB_REC.NAME, FIX20(NameOf(3)));
+        AnswerAll(verb, Imperative(3));
+        QCOMPARE(rec->messages, QStringList{"時制を選択してください"});
+        QVERIFY(rec->endCodes.isEmpty());
     }
 
     void formsThatCannotBeTyped() {
@@ -226,7 +256,7 @@ private slots:
         TypeText(Focus(), QStringLiteral("\uFFFD\uFFFDab"));
         Key(Qt::Key_Return);
         QCOMPARE(s->V_MSG->Text(), "Faux ");
-        InstantClock clock;
+        ScriptedClock clock;
         QString seen;
         clock.onSleep = [&] { seen = s->V_CONJ[0]->Text(); };
         s->Sheet().clock = &clock;

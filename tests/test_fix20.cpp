@@ -8,6 +8,8 @@
 
 #include <iconv.h>
 
+using namespace data;
+
 class TestFix20 : public QObject {
     Q_OBJECT
 private slots:

@@ -2,7 +2,8 @@
 // The program as a desktop installs it: `cmake --install` into a fresh prefix
 // and the Debian package from CPack. The desktop entry and the metainfo pass
 // the desktop's own validators, the entry starts the program in its data
-// folder, and the icons are the very picture of the main screen's window icon.
+// folder, the icons are the very picture of the main screen's window icon, and
+// the learner's guide finds the screenshots it shows beside it.
 #include "support.h"
 
 #include "screens/pictures.h"
@@ -13,8 +14,12 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,6 +82,15 @@ QByteArray Contents(const QString& file) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// The pictures a Markdown page shows (![text](path)), as written there.
+QStringList PicturesShown(const QString& page) {
+    QStringList paths;
+    static const QRegularExpression image(QStringLiteral(R"(!\[[^\]]*\]\(([^)\s]+)\))"));
+    for (const QRegularExpressionMatch& m : image.globalMatch(QString::fromUtf8(Contents(page))))
+        paths << m.captured(1);
+    return paths;
+}
+
 }  // namespace
 
 class TestInstall : public QObject {
@@ -106,6 +120,8 @@ private slots:
             QTest::addRow("icon %d", size)
                 << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(APP_ID)
                 << false;
+        QTest::newRow("learner's guide") << "share/doc/ronberika/guide/ja.md" << false;
+        QTest::newRow("README for Japanese readers") << "share/doc/ronberika/README.ja.md" << false;
     }
     void installedFiles() {
         QFETCH(QString, file);
@@ -124,6 +140,33 @@ private slots:
             QSKIP("this build makes no default data");
         QVERIFY2(QFileInfo(installed).isFile(), "fra_verb.dat is not installed");
         QCOMPARE(Contents(installed), Contents(built));
+    }
+
+    // Every picture the installed guide shows is found beside it, as the
+    // screenshot script took it; and the guide shows each screen.
+    void guidePictures() {
+        const QString guide = Installed("share/doc/ronberika/guide/ja.md");
+        const QStringList pictures = PicturesShown(guide);
+        QVERIFY2(!pictures.isEmpty(), "the installed guide shows no picture");
+        for (const QString& picture : pictures) {
+            const QString installed = QFileInfo(guide).dir().filePath(picture);
+            QVERIFY2(QFileInfo(installed).isFile(), qPrintable(picture + " does not resolve"));
+            QVERIFY2(!QImage(installed).isNull(), qPrintable(picture + " is not a picture"));
+            const QString taken = QStringLiteral(RBK_SOURCE_DIR "/docs/guide/") + picture;
+            QVERIFY2(Contents(installed) == Contents(taken),
+                     qPrintable(picture + " differs from docs/screenshots"));
+        }
+        for (const char* screen : {"main", "verb", "participle", "pronoun", "article"})
+            QVERIFY2(std::any_of(pictures.cbegin(), pictures.cend(),
+                                 [&](const QString& p) {
+                                     return p.startsWith(QStringLiteral("../screenshots/") +
+                                                         QLatin1String(screen));
+                                 }),
+                     qPrintable(QStringLiteral("no picture of the %1 screen").arg(screen)));
+        // Nothing beyond what the guide shows goes with it.
+        const QStringList shipped = QDir(Installed("share/doc/ronberika/screenshots"))
+                                        .entryList(QDir::Files | QDir::NoDotAndDotDot);
+        QCOMPARE(shipped.size(), QSet<QString>(pictures.cbegin(), pictures.cend()).size());
     }
 
     void desktopEntry() {
@@ -171,11 +214,9 @@ private slots:
         QCOMPARE(installed.convertToFormat(QImage::Format_RGB32), drawn);
         if (size == 48)
             return;  // the window icon has 16 and 32 only
-        WorkDir dir;
-        dir.WriteData(NumberedRecord("aimer"));
-        Recorder rec;
-        auto program = StartProgram();
-        const QIcon windowIcon = program->Find(ScreenId::Main)->windowIcon();
+        ProgramOnData on;
+        on.Start(NumberedRecord("aimer"));
+        const QIcon windowIcon = on.program->Find(ScreenId::Main)->windowIcon();
         QCOMPARE(windowIcon.pixmap(size).toImage().convertToFormat(QImage::Format_RGB32), drawn);
     }
 
@@ -203,10 +244,14 @@ private slots:
 
         const Run list = RunTool(dpkgDeb, {"-c", deb});
         QCOMPARE(list.exitCode, 0);
-        for (const QString& file : {QStringLiteral("./usr/bin/ronberika"),
-                                    "./usr/share/applications/" + APP_ID + ".desktop",
-                                    "./usr/share/metainfo/" + APP_ID + ".metainfo.xml",
-                                    "./usr/share/icons/hicolor/48x48/apps/" + APP_ID + ".png"})
+        for (const QString& file :
+             {QStringLiteral("./usr/bin/ronberika"),
+              "./usr/share/applications/" + APP_ID + ".desktop",
+              "./usr/share/metainfo/" + APP_ID + ".metainfo.xml",
+              "./usr/share/icons/hicolor/48x48/apps/" + APP_ID + ".png",
+              QStringLiteral("./usr/share/doc/ronberika/guide/ja.md"),
+              QStringLiteral("./usr/share/doc/ronberika/screenshots/main.png"),
+              QStringLiteral("./usr/share/doc/ronberika/README.ja.md")})
             QVERIFY2(list.out.contains(u' ' + file + u'\n'), qPrintable(file + " is not packed"));
 
         QTemporaryDir unpacked;

@@ -80,12 +80,8 @@ QColor MostPainted(QWidget* w) {
 
 }  // namespace
 
-class TestLayout : public QObject {
+class TestLayout : public QObject, ProgramOnData {
     Q_OBJECT
-
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<Recorder> rec;
-    std::unique_ptr<Program> program;
 
     tk::Screen* Open(ScreenId id) { return ShowAlone(*program, id); }
 
@@ -161,17 +157,10 @@ class TestLayout : public QObject {
 
 private slots:
     void init() {
-        dir = std::make_unique<WorkDir>();
-        dir->WriteData(Record({"aimer", "aime'", "aimant", "avoir", "en aimant"}));
-        rec = std::make_unique<Recorder>();
-        program = StartProgram();
+        Start(Record({"aimer", "aime'", "aimant", "avoir", "en aimant"}));
         QVERIFY(rec->messages.isEmpty());
     }
-    void cleanup() {
-        program.reset();
-        rec.reset();
-        dir.reset();
-    }
+    void cleanup() { Stop(); }
 
     void mainScreen_data() {
         Columns();

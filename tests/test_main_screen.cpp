@@ -17,39 +17,33 @@ RBK_MAIN* MainOf(Program& p) {
 
 }  // namespace
 
-class TestMainScreen : public QObject {
+class TestMainScreen : public QObject, ProgramOnData {
     Q_OBJECT
 private slots:
+    void cleanup() { Stop(); }
+
     void noDataSaysSoAndEnds() {
-        WorkDir dir;
-        Recorder rec;
-        auto program = StartProgram();
-        QCOMPARE(rec.messages, QStringList{"活用表データがありません"});
-        QCOMPARE(rec.endCodes, QList<int>{0});
+        StartWithoutFile();
+        QCOMPARE(rec->messages, QStringList{"活用表データがありません"});
+        QCOMPARE(rec->endCodes, QList<int>{0});
         QVERIFY(!MainOf(*program)->isVisible());
         QVERIFY(!program->state.VERB.IsOpen());
-        QFileInfo data(dir.FilePath("fra_verb.dat"));
+        QFileInfo data(dir->FilePath("fra_verb.dat"));
         QVERIFY(data.exists());
         QCOMPARE(data.size(), 0);
     }
 
     void emptyFileSaysSoToo() {
-        WorkDir dir;
-        dir.WriteData(QByteArray());
-        Recorder rec;
-        auto program = StartProgram();
-        QCOMPARE(rec.messages, QStringList{"活用表データがありません"});
-        QCOMPARE(rec.endCodes, QList<int>{0});
+        Start(QByteArray());
+        QCOMPARE(rec->messages, QStringList{"活用表データがありません"});
+        QCOMPARE(rec->endCodes, QList<int>{0});
     }
 
     void showsTheMenu() {
-        WorkDir dir;
-        dir.WriteData(NumberedRecord("aimer"));
-        Recorder rec;
-        auto program = StartProgram();
+        Start(NumberedRecord("aimer"));
         RBK_MAIN* main = MainOf(*program);
         QVERIFY(QTest::qWaitForWindowActive(main));
-        QVERIFY(rec.messages.isEmpty());
+        QVERIFY(rec->messages.isEmpty());
         QCOMPARE(main->windowTitle(), "ロンベリカ");
         QCOMPARE(main->palette().color(QPalette::Window), QColor(0, 0, 255));
         QCOMPARE(main->size(), QSize(531, 353));
@@ -76,10 +70,7 @@ private slots:
     }
 
     void tabCyclesTheMenu() {
-        WorkDir dir;
-        dir.WriteData(NumberedRecord("aimer"));
-        Recorder rec;
-        auto program = StartProgram();
+        Start(NumberedRecord("aimer"));
         RBK_MAIN* main = MainOf(*program);
         QVERIFY(QTest::qWaitForWindowActive(main));
         QCOMPARE(QApplication::focusWidget(), main->Command1);
@@ -104,10 +95,7 @@ private slots:
     }
     void exitEnds() {
         QFETCH(QString, how);
-        WorkDir dir;
-        dir.WriteData(NumberedRecord("aimer"));
-        Recorder rec;
-        auto program = StartProgram();
+        Start(NumberedRecord("aimer"));
         RBK_MAIN* main = MainOf(*program);
         QVERIFY(QTest::qWaitForWindowActive(main));
         QVERIFY(program->state.VERB.IsOpen());
@@ -119,9 +107,9 @@ private slots:
         }
         if (how == "close")
             main->close();
-        QCOMPARE(rec.endCodes, QList<int>{0});
+        QCOMPARE(rec->endCodes, QList<int>{0});
         QVERIFY(!program->state.VERB.IsOpen());
-        QVERIFY(rec.messages.isEmpty());
+        QVERIFY(rec->messages.isEmpty());
     }
 
     void wholeProgramNoData() {

@@ -20,6 +20,8 @@
 #include <deque>
 #include <random>
 
+using namespace data;
+
 namespace {
 
 constexpr quint64 DEFAULT_SEED = 20250607;
@@ -76,13 +78,10 @@ quint64 EnvNumber(const char* name, quint64 fallback) {
 
 }  // namespace
 
-class TestMonkey : public QObject {
+class TestMonkey : public QObject, ProgramOnData {
     Q_OBJECT
 
-    std::unique_ptr<WorkDir> dir;
-    std::unique_ptr<Recorder> rec;
-    std::unique_ptr<Program> program;
-    InstantClock clock;
+    ScriptedClock clock;
     std::mt19937_64 rng;
     std::deque<QString> log;  // the last actions
     // What the last navigation chose; nullopt once the program has ended.
@@ -370,10 +369,7 @@ private slots:
         const quint64 seed = EnvNumber("RBK_MONKEY_SEED", DEFAULT_SEED);
         const int steps = static_cast<int>(EnvNumber("RBK_MONKEY_STEPS", DEFAULT_STEPS));
         rng.seed(seed);
-        dir = std::make_unique<WorkDir>();
-        dir->WriteData(DataFile());
-        rec = std::make_unique<Recorder>();
-        program = StartProgram();
+        Start(DataFile());
         QVERIFY(QTest::qWaitForWindowActive(Main()));
 
         for (int step = 1; step <= steps; ++step) {
@@ -401,11 +397,7 @@ private slots:
         QVERIFY(restarts > 0);
     }
 
-    void cleanup() {
-        program.reset();
-        rec.reset();
-        dir.reset();
-    }
+    void cleanup() { Stop(); }
 };
 
 QTEST_MAIN(TestMonkey)

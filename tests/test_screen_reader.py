@@ -235,22 +235,6 @@ def notifications(events):
             and e["detail1"] and e["role"] == "notification"]
 
 
-def orca_listens(env):
-    """True once Orca listens to the keyboard through AT-SPI, which it does
-    when it is ready to speak."""
-    a11y = subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus",
-                           "--object-path", "/org/a11y/bus", "--method",
-                           "org.a11y.Bus.GetAddress"], env=env, capture_output=True,
-                          text=True, timeout=15)
-    address = a11y.stdout.strip().removeprefix("('").removesuffix("',)")
-    listeners = subprocess.run(["gdbus", "call", "--address", address, "--dest",
-                                "org.a11y.atspi.Registry", "--object-path",
-                                "/org/a11y/atspi/registry/deviceeventcontroller", "--method",
-                                "org.a11y.atspi.DeviceEventController.GetKeystrokeListeners"],
-                               env=env, capture_output=True, text=True, timeout=15)
-    return "/org/a11y/atspi/listeners/" in listeners.stdout
-
-
 def speech(log):
     try:
         with open(log, encoding="utf-8", errors="replace") as f:
@@ -296,16 +280,22 @@ def run(session, home, program, tool, pyatspi, GLib):
         skip("orca is not installed")
     prefs = os.path.join(home, "orca-prefs")
     os.makedirs(prefs)
-    # No speech server: Orca writes what it would say to its log, and flushes
-    # the log when it ends. With no server to start it does not wait for one.
+    # Orca buffers its log; flushed line by line, it shows what Orca says as
+    # it says it. Orca runs the customisations file of its settings folder.
+    with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
+        f.write("import orca.debug\n"
+                "if orca.debug.debugFile:\n"
+                "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+    # No speech server: Orca writes what it would say to its log. With no
+    # server to start it does not wait for one.
     orca_env = dict(session.env, SPEECHD_CMD=os.path.join(home, "no-speech-dispatcher"),
                     SPEECHD_ADDRESS="unix_socket:" + os.path.join(home, "no-speechd.sock"))
     orca = session.start(["orca", "-u", prefs, "--debug-file", orca_log], env=orca_env,
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     end = time.monotonic() + 30
-    while not orca_listens(session.env):
+    while "'Screen reader on.'" not in " ".join(speech(orca_log)):
         if time.monotonic() > end or orca.poll() is not None:
-            skip("Orca did not start listening to the keyboard within 30 s")
+            skip("Orca did not start within 30 s")
         listener.pump(0.2)
     listener.settle()
 
@@ -439,17 +429,14 @@ def run(session, home, program, tool, pyatspi, GLib):
     # during its pause, an empty box when the answer came after it.
     print("info: the box read when the hint was announced: %s" % seen_in_box, flush=True)
 
-    # What Orca said, from its log once it has ended.
-    listener.pump(2)
-    app_proc.terminate()
-    app_proc.wait(timeout=15)
-    orca.send_signal(signal.SIGTERM)
-    # It says goodbye, and flushes its log, while it ends; answer it meanwhile.
-    end = time.monotonic() + 15
-    while orca.poll() is None and "Screen reader off." not in " ".join(speech(orca_log)):
+    # What Orca said, from its log: it may still be working through the
+    # events, so wait until the last of them is said.
+    end = time.monotonic() + 30
+    while not any("préfères" in line for line in speech(orca_log)):
         if time.monotonic() > end:
-            raise Failure("Orca did not end within 15 s")
-        listener.pump(0.1)
+            break
+        listener.pump(0.2)
+    listener.pump(1)
     heard = speech(orca_log)
     print("Orca said:\n  " + "\n  ".join(heard), flush=True)
     for w in ("Vrai", "Faux", "préfères"):

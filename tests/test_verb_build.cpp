@@ -3,19 +3,17 @@
 // glosses, and the failures that must leave no file behind.
 #include "support.h"
 
-#include "data/verb_store.h"
 #include "data/notation.h"
+#include "data/verb_store.h"
 #include "tools/verb_builder.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTest>
 
-namespace {
+using namespace data;
 
-QString Padded(const QString& s) {
-    return FIX20(s).Text();
-}
+namespace {
 
 void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
@@ -317,6 +315,69 @@ private slots:
         QCOMPARE(store.VERB_REC.CONJ[46].Text(), Padded("restez"));
     }
 
+    // The list, the corrections file and the être list name a verb in real
+    // letters or in our notation alike.
+    void eitherSpelling_data() {
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<QString>("etre");
+        QTest::newRow("real letters everywhere") << "créer"
+                                                 << "créer"
+                                                 << "créer";
+        QTest::newRow("our notation everywhere") << "cre'er"
+                                                 << "cre'er"
+                                                 << "cre'er";
+        QTest::newRow("mixed") << "cre'er"
+                               << "créer"
+                               << "cre'er";
+        QTest::newRow("mixed, the other way") << "créer"
+                                              << "cre'er"
+                                              << "créer";
+    }
+    void eitherSpelling() {
+        QFETCH(QString, listed);
+        QFETCH(QString, corrected);
+        QFETCH(QString, etre);
+        Fixture fx({"aimer", "créer"});
+        WriteFile(fx.project + "/corrections.tsv", (corrected + "\tpres.je\tcrée-je\n").toUtf8());
+        WriteFile(fx.project + "/etre.txt", etre.toUtf8() + "\n");
+        BuildReport report;
+        QString error;
+        const BuildRequest request = fx.Request({listed});
+        QVERIFY2(BuildFile(request, &report, &error), qPrintable(error));
+        QFile f(request.output);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray record = f.readAll();
+        QCOMPARE(record.size(), RECORD_BYTES);
+        QCOMPARE(DecodeField(record.constData()).Text(), Padded("cre'er"));
+        QCOMPARE(DecodeField(record.constData() + 3 * FIELD_BYTES).Text(), Padded("e^tre"));
+        QCOMPARE(DecodeField(record.constData() + 5 * FIELD_BYTES).Text(), Padded("cre'e-je"));
+        QCOMPARE(DecodeField(record.constData() + 6 * FIELD_BYTES).Text(), Padded("cre'es"));
+    }
+
+    void unknownNameSuggestsTheNearest_data() {
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("accents") << "crèer"
+                                 << "crèer: not in the verb tables; did you mean créer?";
+        QTest::newRow("our notation") << "cre`er"
+                                      << "crèer: not in the verb tables; did you mean créer?";
+        QTest::newRow("a letter off") << "aimir"
+                                      << "aimir: not in the verb tables; did you mean aimer?";
+        QTest::newRow("nothing near") << "zzzzzz"
+                                      << "zzzzzz: not in the verb tables";
+    }
+    void unknownNameSuggestsTheNearest() {
+        QFETCH(QString, listed);
+        QFETCH(QString, message);
+        Fixture fx({"aimer", "créer"});
+        BuildReport report;
+        QString error;
+        QVERIFY(!BuildFile(fx.Request({listed}), &report, &error));
+        QCOMPARE(error, message);
+        QVERIFY(fx.OutFiles().isEmpty());
+    }
+
     void overlongFormRejected() {
         Fixture fx({"aimer", "désapprovisionner"});
         BuildReport report;
@@ -439,12 +500,12 @@ private slots:
             << QStringList{"build", "--al"} << 2 << "Unknown option 'al'" << false;
         QTest::newRow("both a list and --all")
             << QStringList{"build", "--all", "LIST"} << 2 << "either a LIST or --all" << false;
-        QTest::newRow("build") << QStringList{"build", "LIST"} << 0 << "fra_verb.dat: 1 verb"
-                               << true;
+        QTest::newRow("build") << QStringList{"build", "LIST"} << 0
+                               << "1 verb written to " + QDir::tempPath() << true;
         QTest::newRow("build, malformed XML") << QStringList{"build", "LIST", "--tables", "BROKEN"}
                                               << 2 << "verbs-fr.xml:3:" << false;
         QTest::newRow("show an unknown verb")
-            << QStringList{"show", "OLD", "finir"} << 2 << "no record \"finir\"" << false;
+            << QStringList{"show", "OLD", "finir"} << 2 << "no verb \"finir\"" << false;
         QTest::newRow("check a bad file") << QStringList{"check", "OLD"} << 1 << "1 fault" << false;
     }
     void commandLine() {

@@ -3,12 +3,17 @@
 // tab-separated form that `import` and `export` turn records into and back.
 #include "support.h"
 
+#include "data/cp932.h"
 #include "data/verb_record.h"
+#include "tools/message.h"
+#include "tools/near_names.h"
 #include "tools/verb_file.h"
 
 #include <QTest>
 
 #include <set>
+
+using namespace data;
 
 namespace {
 
@@ -37,6 +42,12 @@ QByteArray WithField(QByteArray rec, int k, const QByteArray& bytes) {
 }
 
 using Kinds = std::set<int>;
+
+// One line of the tab-separated form: these fields, then blank ones to 53.
+QByteArray Line(QStringList fields) {
+    while (fields.size() < FIELD_COUNT) fields << QString();
+    return fields.join(u'\t').toUtf8();
+}
 
 }  // namespace
 
@@ -74,6 +85,28 @@ private slots:
             << good + WithField(good, 30, "") << Kinds{Fault::EmptySlot} << qint64(2) << 30;
         QTest::newRow("imperative with a person missing")
             << WithField(good, 51, "") << Kinds{Fault::EmptySlot} << qint64(1) << 51;
+        QTest::newRow("tab inside a form")
+            << WithField(good, 9, "ai\tme") << Kinds{Fault::NotSpaceAfter} << qint64(1) << 9;
+        QTest::newRow("line break after a form")
+            << WithField(good, 9, "aime\n") << Kinds{Fault::NotSpaceAfter} << qint64(1) << 9;
+        // 0xFA4A and 0x8754 are both Roman numeral one; CP932 writes it 0x8754.
+        QTest::newRow("a character's second code")
+            << WithField(good, 0, "aimer \xfa\x4a") << Kinds{Fault::SecondCode} << qint64(1) << 0;
+        QTest::newRow("a character's usual code")
+            << WithField(good, 0, "aimer \x87\x54") << Kinds{} << qint64(0) << -1;
+        // Warnings: forms a learner could match only by typing the spaces exactly.
+        QTest::newRow("leading space")
+            << WithField(good, 6, " aimes") << Kinds{Fault::LeadingSpace} << qint64(1) << 6;
+        QTest::newRow("doubled space") << good + WithField(good, 4, "en  aimant")
+                                       << Kinds{Fault::DoubledSpace} << qint64(2) << 4;
+        QTest::newRow("space before a comma")
+            << WithField(good, 7, "paie ,paye") << Kinds{Fault::SpaceByComma} << qint64(1) << 7;
+        QTest::newRow("space after a comma")
+            << WithField(good, 7, "paie, paye") << Kinds{Fault::SpaceByComma} << qint64(1) << 7;
+        QTest::newRow("alternatives without spaces")
+            << WithField(good, 7, "paie,paye") << Kinds{} << qint64(0) << -1;
+        QTest::newRow("the name is only listed: its spaces are free")
+            << WithField(good, 0, " aimer  \x88\xa4\x82\xb7\x82\xe9") << Kinds{} << qint64(0) << -1;
     }
     void check() {
         QFETCH(QByteArray, file);
@@ -89,6 +122,141 @@ private slots:
         QCOMPARE(faults.size(), 1);
         QCOMPARE(faults[0].record, record);
         QCOMPARE(faults[0].field, field);
+    }
+
+    void warningsAreNotFaults() {
+        const CheckReport report =
+            CheckFile(WithField(WithField(GoodRecord(), 6, " aimes"), 7, "a  b"), 100);
+        QCOMPARE(report.faults, qint64(0));
+        QCOMPARE(report.warnings, qint64(2));
+        QCOMPARE(report.listed.size(), 2);
+        QVERIFY(report.listed[0].IsWarning());
+        QCOMPARE(report.listed[0].message,
+                 QStringLiteral("record 1 (aimer) field 6 (indicative present tu): starts with a "
+                                "space"));
+    }
+
+    // A file of zeros: every field of every record at fault, all counted,
+    // only the first few kept with a message.
+    void checkKeepsABoundedList() {
+        const QByteArray zeros(5 * RECORD_BYTES, '\0');
+        const qint64 all = CheckFile(zeros).size();
+        QCOMPARE(all, qint64(5 * FIELD_COUNT));
+        const CheckReport report = CheckFile(zeros, 7);
+        QCOMPARE(report.listed.size(), 7);
+        QCOMPARE(report.faults, all);
+        QCOMPARE(report.listed[6].record, qint64(1));
+        QCOMPARE(report.listed[6].field, 6);
+        QVERIFY(!report.listed[6].message.isEmpty());
+    }
+
+    // A field that would change the columns of the tab-separated form is
+    // refused by export and reported by check.
+    void exportRefuses_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("tab") << QByteArray("ai\tme") << "<U+0009>";
+        QTest::newRow("line feed") << QByteArray("aime\n") << "<U+000A>";
+        QTest::newRow("carriage return") << QByteArray("ai\rme") << "<U+000D>";
+        QTest::newRow("NUL") << QByteArray("aime\0", 5) << "<U+0000>";
+    }
+    void exportRefuses() {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, shown);
+        const QByteArray file = GoodRecord() + WithField(GoodRecord(), 7, field);
+        QByteArray tsv = "old";
+        QString error;
+        QVERIFY(!ExportTsv(file, false, &tsv, &error));
+        QCOMPARE(error,
+                 "record 2 (aimer) field 7 (indicative present il): holds the control byte " +
+                     shown +
+                     ", which the tab-separated form cannot hold (check lists such faults)");
+        QVERIFY(tsv.isEmpty());
+        bool reported = false;
+        for (const Fault& f : CheckFile(file))
+            reported = reported || (!f.IsWarning() && f.record == 2 && f.field == 7);
+        QVERIFY(reported);
+    }
+
+    void looksLikeText_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("text");
+        QTest::newRow("records") << GoodRecord() + GoodRecord() << false;
+        QTest::newRow("a tab-separated file") << Line({"aimer", "aimé"}) + "\n" << true;
+        QTest::newRow("a list") << QByteArray("aimer\nfinir\n") << true;
+        QTest::newRow("a tab after the first record only")
+            << GoodRecord() + WithField(GoodRecord(), 3, "\t") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void looksLikeText() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, text);
+        QString why;
+        QCOMPARE(LooksLikeText(bytes, &why), text);
+        if (text)
+            QVERIFY2(why.startsWith(u"not verb data"), qPrintable(why));
+    }
+
+    // show finds a verb by either spelling, pronominal or not.
+    void findVerb_data() {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QList<qint64>>("found");
+        QTest::newRow("plain") << "aimer" << QList<qint64>{1};
+        QTest::newRow("real letters") << "préférer" << QList<qint64>{2};
+        QTest::newRow("our notation") << "pre'fe'rer" << QList<qint64>{2};
+        QTest::newRow("pronominal") << "se lever" << QList<qint64>{3};
+        QTest::newRow("pronominal, extra spaces") << " se  lever " << QList<qint64>{3};
+        QTest::newRow("pronominal, real letters") << "s'écrier" << QList<qint64>{4};
+        QTest::newRow("pronominal, our notation") << "s'e'crier" << QList<qint64>{4};
+        QTest::newRow("the gloss is not the name") << "se" << QList<qint64>{};
+        QTest::newRow("a form is not the name") << "aime" << QList<qint64>{};
+    }
+    void findVerb() {
+        QFETCH(QString, asked);
+        QFETCH(QList<qint64>, found);
+        const QByteArray file = Record({"aimer 愛する"}) + Record({"pre'fe'rer より好む"}) +
+                                Record({"se lever 起きる"}) + Record({"s'e'crier"});
+        QCOMPARE(FindVerb(file, asked), found);
+        QCOMPARE(VerbNames(file), QStringList({"aimer", "préférer", "se lever", "s'écrier"}));
+    }
+
+    void nearNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("near");
+        QTest::newRow("accents only, real letters")
+            << "préfèrer" << QStringList{"préférer", "proférer", "référer"};
+        QTest::newRow("accents only, our notation")
+            << "pre'fe`rer" << QStringList{"préférer", "proférer", "référer"};
+        QTest::newRow("no accents") << "preferer" << QStringList{"préférer", "proférer", "référer"};
+        QTest::newRow("one letter off, same start first")
+            << "finer" << QStringList{"faner", "finir", "biner"};
+        QTest::newRow("nothing near") << "xyzzyq" << QStringList{};
+        QTest::newRow("short: one letter off at most") << "fair" << QStringList{"faire"};
+    }
+    void nearNames() {
+        QFETCH(QString, name);
+        QFETCH(QStringList, near);
+        const QStringList known{"aimer", "biner",    "dîner",    "faire",  "faner",
+                                "finir", "préférer", "proférer", "référer"};
+        QCOMPARE(NearNames(name, known), near);
+    }
+
+    void shown_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "aimer %1%2"
+                               << "aimer %1%2";
+        QTest::newRow("control characters") << "a\tb\x1b[2J"
+                                            << "a<U+0009>b<U+001B>[2J";
+        QTest::newRow("80 characters stay") << QString(80, u'x') << QString(80, u'x');
+        QTest::newRow("longer: start and end")
+            << QString(50, u'a') + QString(50, u'z')
+            << QString(40, u'a') + "…" + QString(30, u'z') + " (100 characters)";
+    }
+    void shown() {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(Shown(text), shown);
     }
 
     void checkNamesTheVerbAndField() {
@@ -108,7 +276,7 @@ private slots:
                      : f == 48 ? QStringLiteral("sois")
                                : QString());
         }
-        const QString tsv = aimer.join(u'\t') + u'\n' + etre.join(u'\t') + u'\n';
+        const QByteArray tsv = (aimer.join(u'\t') + u'\n' + etre.join(u'\t') + u'\n').toUtf8();
         QByteArray records;
         QString error;
         QVERIFY2(ImportTsv(tsv, "verbs.tsv", &records, &error), qPrintable(error));
@@ -121,52 +289,139 @@ private slots:
         QCOMPARE(records.mid(RECORD_BYTES + 44 * 20, 20),
                  QByteArray("fu^mes").leftJustified(20, ' '));
         QVERIFY(CheckFile(records.left(RECORD_BYTES)).isEmpty());
-        QCOMPARE(ExportTsv(records), tsv);
+        QByteArray exported;
+        QVERIFY2(ExportTsv(records, false, &exported, &error), qPrintable(error));
+        QCOMPARE(exported, tsv);
 
-        // A line cut short of its last fields reads them as blank.
-        QVERIFY(ImportTsv(etre.mid(0, 50).join(u'\t'), "short.tsv", &records, &error));
-        QCOMPARE(ExportTsv(records), etre.join(u'\t') + u'\n');
+        // With the header line, which import skips.
+        QVERIFY2(ExportTsv(records, true, &exported, &error), qPrintable(error));
+        QCOMPARE(exported, (TsvHeader().join(u'\t') + u'\n').toUtf8() + tsv);
+        QByteArray again;
+        QVERIFY2(ImportTsv(exported, "header.tsv", &again, &error), qPrintable(error));
+        QCOMPARE(again, records);
+    }
+
+    void header() {
+        const QStringList labels = TsvHeader();
+        QCOMPARE(labels.size(), FIELD_COUNT);
+        QCOMPARE(labels[0], QStringLiteral("名前 name"));
+        QCOMPARE(labels[1], QStringLiteral("過去分詞 pp"));
+        QCOMPARE(labels[2], QStringLiteral("現在分詞 ppr"));
+        QCOMPARE(labels[3], QStringLiteral("助動詞 aux"));
+        QCOMPARE(labels[4], QStringLiteral("ジェロンディフ gerund"));
+        QCOMPARE(labels[5], QStringLiteral("直説法現在 je"));
+        QCOMPARE(labels[10], QStringLiteral("直説法現在 ils"));
+        QCOMPARE(labels[11], QStringLiteral("直説法半過去 je"));
+        QCOMPARE(labels[52], QStringLiteral("命令法 ils"));
+        // No record can hold the gerund's label: a line with it is never a verb.
+        QByteArray encoded;
+        QVERIFY(EncodeCp932(labels[4], &encoded));
+        QVERIFY(encoded.size() > FIELD_BYTES);
     }
 
     // Found by fuzzing: a line ending "\r\r\n" (a file converted to CRLF
     // twice) kept one CR in its last field, which export then wrote at the end
     // of the line and a second import dropped.
     void carriageReturnsEndTheLineOnly() {
-        const QString line = "aimer" + QString(52, u'\t') + "x";
-        QByteArray records, again;
+        const QByteArray line = "aimer" + QByteArray(52, '\t') + "x";
+        QByteArray records, again, exported;
         QString error;
         QVERIFY(ImportTsv(line + "\r\r\n", "crlf.tsv", &records, &error));
         QCOMPARE(records.mid(52 * FIELD_BYTES, FIELD_BYTES),
                  QByteArray("x").leftJustified(20, ' '));
-        QVERIFY(ImportTsv(ExportTsv(records), "again.tsv", &again, &error));
+        QVERIFY(ExportTsv(records, false, &exported, &error));
+        QVERIFY(ImportTsv(exported, "again.tsv", &again, &error));
         QCOMPARE(again, records);
     }
 
+    // Accepted spellings of the same one verb.
+    void importAccepts_data() {
+        QTest::addColumn<QByteArray>("tsv");
+        const QByteArray line = Line({"aimer", "aimé"});
+        const QByteArray header = (TsvHeader().join(u'\t') + u'\n').toUtf8();
+        QTest::newRow("53 fields") << line + "\n";
+        QTest::newRow("no final line break") << line;
+        QTest::newRow("CRLF") << line + "\r\n";
+        QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + line + "\n";
+        QTest::newRow("header line") << header + line + "\n";
+        QTest::newRow("byte order mark, CRLF header")
+            << "\xEF\xBB\xBF" + header.chopped(1) + "\r\n" + line + "\r\n";
+        QTest::newRow("empty lines around") << "\n" + line + "\n\n\r\n";
+    }
+    void importAccepts() {
+        QFETCH(QByteArray, tsv);
+        QByteArray records;
+        QString error;
+        QVERIFY2(ImportTsv(tsv, "in.tsv", &records, &error), qPrintable(error));
+        QCOMPARE(records, Record({"aimer", "aime'"}));
+    }
+
     void importErrors_data() {
-        QTest::addColumn<QString>("tsv");
+        QTest::addColumn<QByteArray>("tsv");
         QTest::addColumn<QString>("message");
-        QTest::newRow("form too long") << "aimer\taimé\n\nvenir\tdésapprovisionnement"
-                                       << "in.tsv:3: field 1 (past participle) "
-                                          "\"de'sapprovisionnement\" is longer than 20 bytes";
+        const QByteArray good = Line({"aimer"}) + "\n";
+        QTest::newRow("form too long")
+            << good + "\n" + Line({"venir", "désapprovisionnement"})
+            << "in.tsv:3: field 1 (past participle) \"de'sapprovisionnement\" is longer than "
+               "20 bytes";
         QTest::newRow("gloss too long in CP932")
-            << "aimer 愛する愛する愛する"
-            << "in.tsv:1: field 0 (name) \"aimer 愛する愛する愛する\" "
-               "is longer than 20 bytes";
-        QTest::newRow("no CP932 form") << "aimer 😀"
-                                       << "in.tsv:1: field 0 (name) \"aimer 😀\" has a "
-                                          "character CP932 lacks";
-        QTest::newRow("too many fields")
-            << "aimer" + QString(53, u'\t') << "in.tsv:1: 54 fields, at most 53";
+            << Line({"aimer 愛する愛する愛する"})
+            << "in.tsv:1: field 0 (name) \"aimer 愛する愛する愛する\" is longer than 20 bytes";
+        QTest::newRow("no CP932 form")
+            << Line({"aimer 😀"})
+            << "in.tsv:1: field 0 (name) \"aimer 😀\" has a character CP932 lacks";
+        QTest::newRow("52 fields") << good + Line({"aimer"}).chopped(1)
+                                   << "in.tsv:2: 52 fields where a verb has 53, one a column, "
+                                      "separated by tabs";
+        QTest::newRow("54 fields") << Line({"aimer"}) + "\t"
+                                   << "in.tsv:1: 54 fields where a verb has 53, one a column, "
+                                      "separated by tabs";
+        QTest::newRow("one field") << QByteArray("aimer\n")
+                                   << "in.tsv:1: 1 field where a verb has 53, one a column, "
+                                      "separated by tabs";
+        QTest::newRow("NUL") << Line({"aimer", QString(QChar(0))})
+                             << "in.tsv:1: field 1 (past participle) holds the control character "
+                                "<U+0000>";
+        QTest::newRow("control byte") << good + Line({"aimer", "", "", "", "", "ai\x01me"})
+                                      << "in.tsv:2: field 5 (indicative present je) holds the "
+                                         "control character <U+0001>";
+        QTest::newRow("CR inside a line")
+            << Line({"aim\rer"}) << "in.tsv:1: field 0 (name) holds the control character <U+000D>";
+        QTest::newRow("DEL") << Line({"aimer", "\x7f"})
+                             << "in.tsv:1: field 1 (past participle) holds the control character "
+                                "<U+007F>";
+        QTest::newRow("not UTF-8")
+            << good + Line({"aimer"}).replace("aimer", "aim\xe9") << "in.tsv:2: not UTF-8 text";
+        QTest::newRow("empty input") << QByteArray() << "in.tsv: no verbs (an empty file?)";
+        QTest::newRow("only empty lines")
+            << QByteArray("\r\n\n") << "in.tsv: no verbs (an empty file?)";
+        QTest::newRow("only the header")
+            << (TsvHeader().join(u'\t') + u'\n').toUtf8() << "in.tsv: only a header line, no verbs";
+        QStringList labels = TsvHeader();
+        labels[7] = "il";
+        QTest::newRow("a header with a column renamed")
+            << (labels.join(u'\t') + u'\n').toUtf8() + good
+            << "in.tsv:1: a header line, but column 8 reads \"il\" where \"直説法現在 il\" belongs";
+        QTest::newRow("a verb named like the first label is a verb")
+            << Line({"名前 name", "x", "y", "z", "ジェロンディフ"}) + "\n" + Line({"aimer", "\x02"})
+            << "in.tsv:2: field 1 (past participle) holds the control character <U+0002>";
+        QTest::newRow("a header line later on")
+            << good + (TsvHeader().join(u'\t') + u'\n').toUtf8()
+            << "in.tsv:2: a header line, which belongs only at the top";
+        QTest::newRow("a long name is shortened")
+            << Line({QString(300, u'x') + "%1%2"})
+            << "in.tsv:1: field 0 (name) \"" + QString(40, u'x') + "…" + QString(26, u'x') +
+                   "%1%2 (304 characters)\" is longer than 20 bytes";
     }
     void importErrors() {
-        QFETCH(QString, tsv);
+        QFETCH(QByteArray, tsv);
         QFETCH(QString, message);
-        QByteArray records;
+        QByteArray records = "old";
         QString error;
         QVERIFY(!ImportTsv(tsv, "in.tsv", &records, &error));
         QCOMPARE(error, message);
+        QVERIFY(records.isEmpty());
     }
 };
-
 QTEST_GUILESS_MAIN(TestVerbFile)
 #include "test_verb_file.moc"

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace data;
+
 namespace {
 
 struct Names : ListSink {
@@ -29,10 +31,6 @@ struct Store {
         store.onFatal = [this](const QString& r) { reports << r; };
     }
 };
-
-QString Padded(const QString& s) {
-    return s + QString(20 - s.size(), u' ');
-}
 
 }  // namespace
 
@@ -242,6 +240,69 @@ private slots:
         Names names;
         s.store.FillVerbList(names);
         QCOMPARE(names.items, QStringList({Padded("aimer"), QString(20, u' ')}));
+        QVERIFY(s.reports.isEmpty());
+    }
+
+    // A file beyond the record bound is a fault at its opening, before a list
+    // is filled from it; up to the bound every record lists.
+    void recordBound_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<bool>("fits");
+        const qint64 bound = VerbStore::MAX_RECORDS * RECORD_BYTES;
+        QTest::newRow("exactly the bound") << bound << true;
+        QTest::newRow("half a record more: the tie rounds to the even bound")
+            << bound + 530 << true;
+        QTest::newRow("one byte more: past the bound") << bound + 531 << false;
+        QTest::newRow("a sparse 8 TiB file") << (qint64(8) << 40) << false;
+    }
+    void recordBound() {
+        QFETCH(qint64, bytes);
+        QFETCH(bool, fits);
+        WorkDir dir;
+        dir.WriteData(QByteArray());
+        QVERIFY(QFile::resize(dir.FilePath("fra_verb.dat"), bytes));  // sparse: nothing written
+        dir.Snapshot();
+        Store s;
+        s.store.OpenVerbFile();
+        if (!fits) {
+            QCOMPARE(s.reports.size(), 1);
+            QVERIFY2(s.reports[0].contains("fra_verb.dat を開けません: レコードが多すぎます"),
+                     qPrintable(s.reports[0]));
+            QVERIFY2(s.reports[0].contains(QString::number(VerbStore::MAX_RECORDS)),
+                     qPrintable(s.reports[0]));
+            QCOMPARE(s.store.REC_COUNT, qint64(0));
+            QVERIFY(!s.store.IsOpen());
+            return;
+        }
+        QVERIFY(s.reports.isEmpty());
+        QCOMPARE(s.store.REC_COUNT, VerbStore::MAX_RECORDS);
+        Names names;
+        s.store.FillVerbList(names);
+        QCOMPARE(names.items.size(), qsizetype(VerbStore::MAX_RECORDS));
+        QCOMPARE(names.items.last(), QString(20, QChar(0)));
+    }
+
+    // The file opened first serves every later opening, whatever the name
+    // names meanwhile: the data tool replaces the file by rename.
+    void laterOpeningsKeepTheFirstFile() {
+        WorkDir dir;
+        dir.WriteData(NumberedRecord("aimer") + NumberedRecord("finir") + NumberedRecord("venir"));
+        Store s;
+        s.store.OpenVerbFile();
+        dir.ExpectChanges();
+        QFile next(dir.FilePath("next.dat"));
+        QVERIFY(next.open(QIODevice::WriteOnly));
+        QCOMPARE(next.write(NumberedRecord("manger")), qint64(RECORD_BYTES));
+        next.close();
+        QCOMPARE(::rename("next.dat", "fra_verb.dat"), 0);
+
+        s.store.OpenVerbFile();
+        QCOMPARE(s.store.REC_COUNT, qint64(3));
+        Names names;
+        s.store.FillVerbList(names);
+        QCOMPARE(names.items, QStringList({Padded("aimer"), Padded("finir"), Padded("venir")}));
+        s.store.ReadVerbRec(1);
+        QCOMPARE(s.store.VERB_REC.CONJ[0].Text(), Padded("aimer.5"));
         QVERIFY(s.reports.isEmpty());
     }
 };

@@ -27,6 +27,18 @@
 #include <utility>
 #include <vector>
 
+// The sanitizer tree checks for leaks where the program ends (see EndProgram).
+#if defined(__SANITIZE_ADDRESS__)
+#define RBK_LEAK_CHECK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define RBK_LEAK_CHECK 1
+#endif
+#endif
+#ifdef RBK_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace tk {
 
 namespace {
@@ -35,6 +47,7 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
 
 bool ending = false;
 bool running = false;
+int messagesShown = 0;  // counts MsgBox calls, so the input gate sees one open
 std::deque<std::function<void()>> pending;
 
 bool IsInput(QEvent::Type t) {
@@ -81,7 +94,14 @@ protected:
         // waits) but has not selected the row yet: the handler reads it selected.
         if (event->type() == QEvent::MouseButtonPress)
             SelectPressedRow(target, static_cast<QMouseEvent*>(event));
+        const int messagesBefore = messagesShown;
         RunPending();
+        // A message box opened inside a press takes its release (the window is
+        // blocked meanwhile). Delivered now, the press would leave the button
+        // drawn pressed, waiting for a release that has gone: drop it instead.
+        if (messagesShown != messagesBefore && event->type() == QEvent::MouseButtonPress &&
+            !(QGuiApplication::mouseButtons() & static_cast<QMouseEvent*>(event)->button()))
+            return true;
         // A handler may have moved the focus: the key goes where the focus is now.
         if (event->type() == QEvent::KeyPress && target->isWidgetType()) {
             QWidget* now = QApplication::focusWidget();
@@ -176,6 +196,7 @@ Hooks& TestHooks() {
 }
 
 void MsgBox(QWidget* parent, const QString& prompt) {
+    ++messagesShown;
     QWidget* window = parent ? parent->window() : nullptr;
     if (TestHooks().msgBox) {
         TestHooks().msgBox(window, prompt);
@@ -201,6 +222,13 @@ void EndProgram(int exitCode) {
     }
     std::fflush(stdout);
     std::fflush(stderr);
+#ifdef RBK_LEAK_CHECK
+    // _Exit skips the exit-time leak check: run it here, so that whole-program
+    // runs in the sanitizer tree fail on a leak. What the windows still hold
+    // is reachable and not a leak.
+    __lsan_do_leak_check();
+#endif
+    // At once: no destructor, no Qt teardown, no handler runs after the end.
     std::_Exit(exitCode);
 }
 
@@ -504,7 +532,7 @@ void ListBox::SetFocus() {
 void ListBox::NameForScreenReader(QListWidgetItem* row) {
     // The row shows the field as stored, padding and notation included; a
     // speech engine reads the trimmed text in real letters ("être いる・ある").
-    row->setData(Qt::AccessibleTextRole, FromNotation(row->text().trimmed()));
+    row->setData(Qt::AccessibleTextRole, data::FromNotation(row->text().trimmed()));
 }
 
 void ListBox::ForgetCurrent() {

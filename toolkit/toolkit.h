@@ -161,7 +161,7 @@ protected:
 
 // Single selection, never sorted. LostFocus is raised (deferred) when the
 // focus moves to another control of the same window.
-class ListBox : public QListWidget, public ListSink {
+class ListBox : public QListWidget, public data::ListSink {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent);

@@ -3,12 +3,16 @@
 
 #include "data/cp932.h"
 #include "data/notation.h"
+#include "tools/file_io.h"
+#include "tools/message.h"
+#include "tools/near_names.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
+#include <QStringDecoder>
 
 #include <cstring>
+
+using namespace data;
 
 namespace {
 
@@ -22,15 +26,18 @@ constexpr const char* PERSONS[PERSON_COUNT] = {"je", "tu", "il", "nous", "vous",
 // Reads a UTF-8 text file's lines; "#" comments and blank lines are dropped.
 // Each line comes with its number.
 bool ReadLines(const QString& path, QList<std::pair<int, QString>>* lines, QString* error) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *error = QStringLiteral("%1: %2").arg(path, f.errorString());
+    QByteArray bytes;
+    if (!ReadWhole(path, LIST_LIMIT, &bytes, error))
         return false;
-    }
-    // Read whole, not through QTextStream, so that a pipe is read to its end.
-    const QStringList text = QString::fromUtf8(f.readAll()).split(u'\n');
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        QString line = text[i];
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QList<QByteArray> raw = bytes.split('\n');
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        QString line = utf8(raw[i]);
+        if (utf8.hasError()) {
+            *error =
+                Shown(path) + u':' + QString::number(i + 1) + QStringLiteral(": not UTF-8 text");
+            return false;
+        }
         const qsizetype hash = line.indexOf(u'#');
         if (hash >= 0)
             line.truncate(hash);
@@ -46,14 +53,27 @@ bool Columns(const QString& path, const std::pair<int, QString>& line, int n, QS
     *cols = line.second.split(u'\t');
     for (QString& c : *cols) c = c.trimmed();
     if (cols->size() != n) {
-        *error = QStringLiteral("%1:%2: expected %3 tab-separated columns, found %4")
-                     .arg(path)
-                     .arg(line.first)
-                     .arg(n)
-                     .arg(cols->size());
+        *error = Shown(path) + u':' + QString::number(line.first) + QStringLiteral(": expected ") +
+                 QString::number(n) + QStringLiteral(" tab-separated columns, found ") +
+                 QString::number(cols->size());
         return false;
     }
     return true;
+}
+
+// The verb a pronominal infinitive is built from: "se lever", "s'en aller"
+// -> "lever", "aller".
+QString BaseVerb(const QString& infinitive) {
+    QString v = infinitive;
+    if (v.startsWith(QStringLiteral("se ")))
+        v.remove(0, 3);
+    else if (v.startsWith(QStringLiteral("s'")) || v.startsWith(QStringLiteral("s’")))
+        v.remove(0, 2);
+    else
+        return v;
+    if (v.startsWith(QStringLiteral("en ")))
+        v.remove(0, 3);
+    return v;
 }
 
 }  // namespace
@@ -62,7 +82,8 @@ bool ReadNameList(const QString& path, QStringList* names, QString* error) {
     QList<std::pair<int, QString>> lines;
     if (!ReadLines(path, &lines, error))
         return false;
-    for (const auto& line : lines) *names << line.second.trimmed();
+    // Our notation or real letters: the names are kept in real letters, as the tables have them.
+    for (const auto& line : lines) *names << FromNotation(line.second.simplified());
     return true;
 }
 
@@ -81,7 +102,7 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
     for (const auto& line : lines) {
         if (!Columns(glossPath, line, 2, &cols, error))
             return false;
-        data->glosses.insert(cols[0], cols[1]);
+        data->glosses.insert(FromNotation(cols[0]), cols[1]);
     }
 
     lines.clear();
@@ -91,16 +112,15 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
     for (const auto& line : lines) {
         if (!Columns(fixPath, line, 3, &cols, error))
             return false;
+        cols[0] = FromNotation(cols[0].simplified());
         if (cols[1] == u"template") {
             data->templateFixes.insert(cols[0], cols[2]);
             continue;
         }
         const auto field = FieldByKey(cols[1]);
         if (!field) {
-            *error = QStringLiteral("%1:%2: no such form \"%3\"")
-                         .arg(fixPath)
-                         .arg(line.first)
-                         .arg(cols[1]);
+            *error = Shown(fixPath) + u':' + QString::number(line.first) +
+                     QStringLiteral(": no such form \"") + Shown(cols[1]) + u'"';
             return false;
         }
         // "-" marks a form that does not exist.
@@ -125,8 +145,8 @@ QString FieldName(int k) {
             break;
     }
     const int c = k - HEAD_FIELDS;
-    return QStringLiteral("%1 %2").arg(QLatin1String(TENSE_NAMES[c / PERSON_COUNT]),
-                                       QLatin1String(PERSONS[c % PERSON_COUNT]));
+    return QLatin1String(TENSE_NAMES[c / PERSON_COUNT]) + u' ' +
+           QLatin1String(PERSONS[c % PERSON_COUNT]);
 }
 
 std::optional<int> FieldByKey(const QString& key) {
@@ -165,18 +185,19 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
     if (templateName.isEmpty())
         templateName = tables.templateOf.value(infinitive);
     if (templateName.isEmpty()) {
-        *error = QStringLiteral("%1: not in the verb tables").arg(infinitive);
+        *error = Shown(infinitive) + QStringLiteral(": not in the verb tables");
         return false;
     }
     const auto templ = tables.templates.constFind(templateName);
     if (templ == tables.templates.cend()) {
-        *error = QStringLiteral("%1: template \"%2\" not in the conjugation tables")
-                     .arg(infinitive, templateName);
+        *error = Shown(infinitive) + QStringLiteral(": template \"") + Shown(templateName) +
+                 QStringLiteral("\" not in the conjugation tables");
         return false;
     }
     if (!infinitive.endsWith(templ->ending)) {
-        *error = QStringLiteral("%1: does not end in \"%2\" as its template \"%3\" does")
-                     .arg(infinitive, templ->ending, templateName);
+        *error = Shown(infinitive) + QStringLiteral(": does not end in \"") + Shown(templ->ending) +
+                 QStringLiteral("\" as its template \"") + Shown(templateName) +
+                 QStringLiteral("\" does");
         return false;
     }
     const QByteArray radical =
@@ -190,10 +211,9 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
     record->fill(' ', RECORD_BYTES);
     char* out = record->data();
     const auto fail = [&](int k, const QString& text, const char* why) {
-        *error = QStringLiteral("%1: field %2 (%3) \"%4\" %5")
-                     .arg(infinitive)
-                     .arg(k)
-                     .arg(FieldName(k), text, QLatin1String(why));
+        *error = Shown(infinitive) + QStringLiteral(": field ") + QString::number(k) +
+                 QStringLiteral(" (") + FieldName(k) + QStringLiteral(") \"") + Shown(text) +
+                 QStringLiteral("\" ") + QLatin1String(why);
         return false;
     };
     // Field k holds a + b; a form that does not fit rejects the verb.
@@ -234,27 +254,27 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
     return true;
 }
 
-bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        *error = QStringLiteral("%1: %2").arg(path, f.errorString());
-        return false;
-    }
-    return true;
-}
-
 bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error) {
     VerbTables tables;
     ProjectData project;
     if (!LoadVerbTables(request.tablesDir, &tables, error) ||
         !LoadProjectData(request.projectDir, &project, error))
         return false;
-    const QStringList& verbs = request.all ? tables.infinitives : request.verbs;
+    QStringList listed;
+    for (const QString& v : request.verbs) listed << FromNotation(v.simplified());
+    const QStringList& verbs = request.all ? tables.infinitives : listed;
     QByteArray out;
     out.reserve(static_cast<qsizetype>(verbs.size()) * RECORD_BYTES);
     QByteArray record(RECORD_BYTES, ' ');
     QString why;
     for (const QString& verb : verbs) {
+        const QString base = BaseVerb(verb);
+        if (!request.all && !tables.templateOf.contains(base) &&
+            !project.templateFixes.contains(base)) {
+            report->rejected << Shown(verb) + QStringLiteral(": not in the verb tables") +
+                                    DidYouMean(NearNames(verb, tables.infinitives));
+            continue;
+        }
         if (BuildRecord(tables, project, verb, request.withGloss, &record, &why)) {
             out += record;
             ++report->written;

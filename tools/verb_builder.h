@@ -6,6 +6,7 @@
 // verbiste's forms.
 #pragma once
 
+#include "tools/file_io.h"
 #include "tools/verbiste_tables.h"
 
 #include <QByteArray>
@@ -73,7 +74,3 @@ struct BuildReport {
 // file is written: the teacher asked for exactly those verbs. With `all`, a
 // verb that does not fit is left out and reported.
 bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error);
-
-// Writes `bytes` to `path` through a temporary file in the same folder that
-// is renamed over it at the end, so a failure leaves the old file or none.
-bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error);

@@ -2,17 +2,23 @@
 #include "tools/verb_file.h"
 
 #include "data/cp932.h"
-#include "data/verb_record.h"
 #include "data/notation.h"
+#include "data/verb_record.h"
+#include "tools/message.h"
 #include "tools/verb_builder.h"
 
-#include <QStringList>
+#include <QStringDecoder>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
+
+using namespace data;
 
 namespace {
 
 constexpr qint64 MAX_RECORDS = 32767;
+constexpr const char* PERSONS[PERSON_COUNT] = {"je", "tu", "il", "nous", "vous", "ils"};
 
 // Record n's bytes, filled out with spaces where the file ends first.
 QByteArray RecordBytes(const QByteArray& bytes, qint64 n) {
@@ -28,9 +34,10 @@ QString Trimmed(const FIX20& f) {
     return s;
 }
 
-// The verb a record names: field 0 up to the first space.
-QString VerbOf(const VerbRecord& rec) {
-    return Trimmed(rec.NAME).section(u' ', 0, 0);
+QByteArray TrimmedBytes(const char* field) {
+    int n = FIELD_BYTES;
+    while (n > 0 && field[n - 1] == ' ') --n;
+    return QByteArray(field, n);
 }
 
 // Whether record field k must hold a form. The imperative has no je, il or
@@ -69,6 +76,11 @@ bool HasImperative(const char* rec) {
     return false;
 }
 
+bool ControlByte(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f;
+}
+
 // Display columns of text in a terminal: East Asian wide characters take two.
 int Columns(const QString& text) {
     int n = 0;
@@ -87,84 +99,169 @@ QString Pad(const QString& text, int width) {
     return text + QString(std::max(0, width - Columns(text)), u' ');
 }
 
-}  // namespace
+QString FieldShown(int k) {
+    return QStringLiteral("field ") + QString::number(k) + QStringLiteral(" (") + FieldName(k) +
+           u')';
+}
 
-QList<Fault> CheckFile(const QByteArray& bytes) {
-    QList<Fault> faults;
+// The warnings for a form's spaces, which a learner would have to type exactly.
+void SpaceWarnings(const QString& text, const std::function<void(Fault::Kind, QString)>& add) {
+    if (text.startsWith(u' '))
+        add(Fault::LeadingSpace, QStringLiteral("starts with a space"));
+    if (text.contains(QStringLiteral("  ")))
+        add(Fault::DoubledSpace, QStringLiteral("holds two spaces in a row"));
+    if (text.contains(QStringLiteral(" ,")) || text.contains(QStringLiteral(", ")))
+        add(Fault::SpaceByComma, QStringLiteral("has a space next to a comma; alternatives are "
+                                                "written \"a,b\""));
+}
+
+void Scan(const QByteArray& bytes, qsizetype limit, CheckReport* report) {
+    const auto keep = [&](Fault f) {
+        if (f.IsWarning())
+            ++report->warnings;
+        else
+            ++report->faults;
+        if (report->listed.size() < limit)
+            report->listed.append(std::move(f));
+    };
     const qint64 size = bytes.size();
     if (size == 0) {
-        faults.append({Fault::NoRecords, 0, -1, QStringLiteral("the file is empty: no verbs")});
-        return faults;
+        keep({Fault::NoRecords, 0, -1, QStringLiteral("the file is empty: no verbs")});
+        return;
     }
     if (size % RECORD_BYTES != 0) {
-        faults.append({Fault::PartialRecord, size / RECORD_BYTES + 1, -1,
-                       QStringLiteral("%1 bytes is not a whole number of %2-byte records: the last "
-                                      "holds only %3 bytes")
-                           .arg(size)
-                           .arg(RECORD_BYTES)
-                           .arg(size % RECORD_BYTES)});
+        keep({Fault::PartialRecord, size / RECORD_BYTES + 1, -1,
+              QString::number(size) + QStringLiteral(" bytes is not a whole number of ") +
+                  QString::number(RECORD_BYTES) +
+                  QStringLiteral("-byte records: the last holds only ") +
+                  QString::number(size % RECORD_BYTES) + QStringLiteral(" bytes")});
     }
     const qint64 count = (size + RECORD_BYTES - 1) / RECORD_BYTES;
     if (count > MAX_RECORDS) {
-        faults.append({Fault::TooManyRecords, 0, -1,
-                       QStringLiteral("%1 records: more than %2, the most the program can count")
-                           .arg(count)
-                           .arg(MAX_RECORDS)});
+        keep({Fault::TooManyRecords, 0, -1,
+              QString::number(count) + QStringLiteral(" records: more than ") +
+                  QString::number(MAX_RECORDS) +
+                  QStringLiteral(", the most the program can count")});
     }
     for (qint64 n = 1; n <= count; ++n) {
         const QByteArray rec = RecordBytes(bytes, n);
         VerbRecord decoded;
         DecodeRecord(rec.constData(), &decoded);
-        const QString verb = VerbOf(decoded);
+        const QString verb = VerbOfName(Trimmed(decoded.NAME));
         const bool impersonal = Impersonal(rec.constData());
         const bool imperative = HasImperative(rec.constData());
         const bool partial = n * RECORD_BYTES > size;
-        const auto add = [&](Fault::Kind kind, int k, const QString& what) {
-            faults.append({kind, n, k,
-                           QStringLiteral("record %1 (%2) field %3 (%4): %5")
-                               .arg(n)
-                               .arg(verb.isEmpty() ? QStringLiteral("no name") : verb)
-                               .arg(k)
-                               .arg(FieldName(k), what)});
+        int k = 0;
+        const auto add = [&](Fault::Kind kind, const QString& what) {
+            // Building the message costs more than the scan: only for the kept ones.
+            QString message;
+            if (report->listed.size() < limit)
+                message = QStringLiteral("record ") + QString::number(n) + QStringLiteral(" (") +
+                          (verb.isEmpty() ? QStringLiteral("no name") : Shown(verb)) +
+                          QStringLiteral(") ") + FieldShown(k) + QStringLiteral(": ") + what;
+            keep({kind, n, k, message});
         };
-        for (int k = 0; k < FIELD_COUNT; ++k) {
+        for (k = 0; k < FIELD_COUNT; ++k) {
             const char* f = rec.constData() + k * FIELD_BYTES;
             const QByteArray raw(f, FIELD_BYTES);
             if (raw.contains('\0'))
-                add(Fault::NulBytes, k, QStringLiteral("holds NUL bytes"));
+                add(Fault::NulBytes, QStringLiteral("holds NUL bytes"));
             // CP932 has no U+FFFD of its own: every one marks a byte that did not decode.
-            if (decoded.Field(k).Text().contains(QChar(QChar::ReplacementCharacter)))
-                add(Fault::Undecodable, k, QStringLiteral("holds bytes that are not CP932"));
+            const QString text = decoded.Field(k).Text();
+            const bool undecodable = text.contains(QChar(QChar::ReplacementCharacter));
+            if (undecodable)
+                add(Fault::Undecodable, QStringLiteral("holds bytes that are not CP932"));
             // The text ends at the first control byte; what follows must be spaces.
             int end = 0;
-            while (end < FIELD_BYTES && static_cast<unsigned char>(f[end]) >= 0x20 &&
-                   f[end] != 0x7f)
-                ++end;
+            while (end < FIELD_BYTES && !ControlByte(f[end])) ++end;
             bool stray = false;
             for (int i = end; i < FIELD_BYTES; ++i)
                 if (f[i] != ' ' && f[i] != '\0')
                     stray = true;
             if (stray)
-                add(Fault::NotSpaceAfter, k,
-                    QStringLiteral("bytes after the text are not spaces: \"%1\" can never be "
-                                   "typed")
-                        .arg(QString::fromLatin1(raw.toHex(' '))));
+                add(Fault::NotSpaceAfter,
+                    QStringLiteral("bytes after the text are not spaces: \"") +
+                        QString::fromLatin1(raw.toHex(' ')) +
+                        QStringLiteral("\" can never be typed"));
+            // A character with two CP932 codes comes back from the TSV form
+            // with its usual one; only text outside ASCII can have them.
+            if (!undecodable && end == FIELD_BYTES &&
+                std::any_of(raw.begin(), raw.end(), [](char c) { return c & 0x80; })) {
+                const QByteArray own = TrimmedBytes(f);
+                QByteArray again;
+                if (EncodeCp932(Trimmed(decoded.Field(k)), &again) && again != own)
+                    add(Fault::SecondCode,
+                        QStringLiteral("holds a character's second CP932 code (\"") +
+                            QString::fromLatin1(own.toHex(' ')) +
+                            QStringLiteral("\"), which import and export turn into its usual one "
+                                           "(\"") +
+                            QString::fromLatin1(again.toHex(' ')) + QStringLiteral("\")"));
+            }
             // A record the file holds in part is reported once, above.
             if (!partial && Blank(f) && Expected(k, impersonal, imperative))
-                add(Fault::EmptySlot, k, QStringLiteral("empty, but a form is expected"));
+                add(Fault::EmptySlot, QStringLiteral("empty, but a form is expected"));
+            // The name is only listed, never typed.
+            if (k > 0)
+                SpaceWarnings(Trimmed(decoded.Field(k)), add);
         }
     }
-    return faults;
+}
+
+// The tab-separated form's column keys after the Japanese label.
+QString ColumnKey(int k) {
+    static constexpr const char* head[HEAD_FIELDS] = {"name", "pp", "ppr", "aux", "gerund"};
+    if (k < HEAD_FIELDS)
+        return QString::fromLatin1(head[k]);
+    return QString::fromLatin1(PERSONS[(k - HEAD_FIELDS) % PERSON_COUNT]);
+}
+
+QString ColumnLabel(int k) {
+    static const QString head[HEAD_FIELDS] = {QStringLiteral("名前"), QStringLiteral("過去分詞"),
+                                              QStringLiteral("現在分詞"), QStringLiteral("助動詞"),
+                                              QStringLiteral("ジェロンディフ")};
+    const QString label =
+        k < HEAD_FIELDS ? head[k]
+                        : TenseLabels()[static_cast<size_t>((k - HEAD_FIELDS) / PERSON_COUNT)];
+    return label + u' ' + ColumnKey(k);
+}
+
+bool ControlChar(char32_t c) {
+    return c < 0x20 || (c >= 0x7f && c < 0xa0);
+}
+
+}  // namespace
+
+CheckReport CheckFile(const QByteArray& bytes, qsizetype limit) {
+    CheckReport report;
+    Scan(bytes, limit, &report);
+    return report;
+}
+
+QList<Fault> CheckFile(const QByteArray& bytes) {
+    return CheckFile(bytes, std::numeric_limits<qsizetype>::max()).listed;
+}
+
+bool LooksLikeText(const QByteArray& bytes, QString* why) {
+    const QByteArray first = bytes.left(RECORD_BYTES);
+    const qsizetype tab = first.indexOf('\t');
+    const qsizetype line = first.indexOf('\n');
+    if (tab < 0 && line < 0)
+        return false;
+    *why = QStringLiteral("not verb data: it holds ") +
+           (tab >= 0 ? QStringLiteral("tabs") : QStringLiteral("line breaks")) +
+           QStringLiteral(
+               " where a record's fields would be, as text has (a tab-separated file "
+               "is for import; check tells what is wrong with a damaged data file)");
+    return true;
 }
 
 QString ListTable(const QByteArray& bytes) {
     const qint64 count = RecordCount(bytes.size());
     QString out;
     const auto row = [&](const QStringList& cols) {
-        out += QStringLiteral("%1  %2  %3  %4  %5  %6\n")
-                   .arg(cols[0], 5)
-                   .arg(Pad(cols[1], 20), Pad(cols[2], 20), Pad(cols[3], 20), Pad(cols[4], 6),
-                        cols[5]);
+        out += cols[0].rightJustified(5) + QStringLiteral("  ") + Pad(cols[1], 20) +
+               QStringLiteral("  ") + Pad(cols[2], 20) + QStringLiteral("  ") + Pad(cols[3], 20) +
+               QStringLiteral("  ") + Pad(cols[4], 6) + QStringLiteral("  ") + cols[5] + u'\n';
     };
     row({QStringLiteral("#"), QStringLiteral("name"), QStringLiteral("past participle"),
          QStringLiteral("present participle"), QStringLiteral("aux"), QStringLiteral("gerund")});
@@ -180,81 +277,165 @@ QString ListTable(const QByteArray& bytes) {
 QString ShowRecord(const QByteArray& bytes, qint64 n) {
     VerbRecord rec;
     DecodeRecord(RecordBytes(bytes, n).constData(), &rec);
-    QString out = QStringLiteral("record %1: %2\n").arg(n).arg(Trimmed(rec.NAME));
+    QString out = QStringLiteral("record ") + QString::number(n) + QStringLiteral(": ") +
+                  Trimmed(rec.NAME) + u'\n';
     for (int k = 1; k < HEAD_FIELDS; ++k)
-        out += QStringLiteral("  %1  %2\n").arg(FieldName(k), -20).arg(Trimmed(rec.Field(k)));
-    static constexpr const char* persons[PERSON_COUNT] = {"je", "tu", "il", "nous", "vous", "ils"};
+        out += QStringLiteral("  ") + FieldName(k).leftJustified(20) + QStringLiteral("  ") +
+               Trimmed(rec.Field(k)) + u'\n';
     for (int t = 0; t < TENSE_COUNT; ++t) {
-        out += QStringLiteral("  %1\n").arg(TenseLabels()[static_cast<size_t>(t)]);
+        out += QStringLiteral("  ") + TenseLabels()[static_cast<size_t>(t)] + u'\n';
         for (int p = 0; p < PERSON_COUNT; ++p) {
-            out += QStringLiteral("    %1  %2\n")
-                       .arg(QLatin1String(persons[p]), -4)
-                       .arg(Trimmed(rec.CONJ[static_cast<size_t>(t * PERSON_COUNT + p)]));
+            out += QStringLiteral("    ") + QString::fromLatin1(PERSONS[p]).leftJustified(4) +
+                   QStringLiteral("  ") +
+                   Trimmed(rec.CONJ[static_cast<size_t>(t * PERSON_COUNT + p)]) + u'\n';
         }
     }
     return out;
 }
 
+QString VerbOfName(const QString& nameField) {
+    // Our notation is ASCII and a gloss is not: the verb is the words before
+    // the first word with a letter outside ASCII.
+    const QStringList words = nameField.split(u' ', Qt::SkipEmptyParts);
+    QStringList verb;
+    for (const QString& w : words) {
+        if (std::any_of(w.begin(), w.end(), [](QChar c) { return c.unicode() >= 0x80; }))
+            break;
+        verb << w;
+    }
+    return verb.join(u' ');
+}
+
 QList<qint64> FindVerb(const QByteArray& bytes, const QString& verb) {
     QList<qint64> found;
+    const QString wanted = FromNotation(verb.simplified());
     const qint64 count = RecordCount(bytes.size());
     for (qint64 n = 1; n <= count; ++n) {
         const FIX20 name = DecodeField(RecordBytes(bytes, n).constData());
-        const QString v = Trimmed(name).section(u' ', 0, 0);
-        if (v == verb || FromNotation(v) == verb)
+        if (FromNotation(VerbOfName(Trimmed(name))) == wanted)
             found << n;
     }
     return found;
 }
 
-QString ExportTsv(const QByteArray& bytes) {
+QStringList VerbNames(const QByteArray& bytes) {
+    QStringList names;
     const qint64 count = RecordCount(bytes.size());
-    QString out;
-    for (qint64 n = 1; n <= count; ++n) {
-        VerbRecord rec;
-        DecodeRecord(RecordBytes(bytes, n).constData(), &rec);
-        QStringList cols;
-        for (int k = 0; k < FIELD_COUNT; ++k) cols << FromNotation(Trimmed(rec.Field(k)));
-        out += cols.join(u'\t') + u'\n';
-    }
-    return out;
+    for (qint64 n = 1; n <= count; ++n)
+        names << FromNotation(VerbOfName(Trimmed(DecodeField(RecordBytes(bytes, n).constData()))));
+    return names;
 }
 
-bool ImportTsv(const QString& tsv, const QString& fileName, QByteArray* records, QString* error) {
-    records->clear();
-    const QStringList lines = tsv.split(u'\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        while (line.endsWith(u'\r'))  // a CRLF file, or one converted twice
-            line.chop(1);
-        if (line.trimmed().isEmpty())
-            continue;
-        const QStringList cols = line.split(u'\t');
-        const auto where = QStringLiteral("%1:%2: ").arg(fileName).arg(i + 1);
-        if (cols.size() > FIELD_COUNT) {
-            *error =
-                where + QStringLiteral("%1 fields, at most %2").arg(cols.size()).arg(FIELD_COUNT);
-            return false;
+QStringList TsvHeader() {
+    QStringList labels;
+    for (int k = 0; k < FIELD_COUNT; ++k) labels << ColumnLabel(k);
+    return labels;
+}
+
+bool ExportTsv(const QByteArray& bytes, bool header, QByteArray* tsv, QString* error) {
+    tsv->clear();
+    const qint64 count = RecordCount(bytes.size());
+    QString out;
+    if (header)
+        out += TsvHeader().join(u'\t') + u'\n';
+    for (qint64 n = 1; n <= count; ++n) {
+        const QByteArray raw = RecordBytes(bytes, n);
+        VerbRecord rec;
+        DecodeRecord(raw.constData(), &rec);
+        QStringList cols;
+        for (int k = 0; k < FIELD_COUNT; ++k) {
+            const QByteArray text = TrimmedBytes(raw.constData() + k * FIELD_BYTES);
+            const auto bad = std::find_if(text.begin(), text.end(), ControlByte);
+            if (bad != text.end()) {
+                *error = QStringLiteral("record ") + QString::number(n) + QStringLiteral(" (") +
+                         Shown(VerbOfName(Trimmed(rec.NAME))) + QStringLiteral(") ") +
+                         FieldShown(k) + QStringLiteral(": holds the control byte ") +
+                         Shown(QString(QChar(char16_t(static_cast<unsigned char>(*bad))))) +
+                         QStringLiteral(
+                             ", which the tab-separated form cannot hold (check lists "
+                             "such faults)");
+                return false;
+            }
+            cols << FromNotation(Trimmed(rec.Field(k)));
         }
+        out += cols.join(u'\t') + u'\n';
+    }
+    *tsv = out.toUtf8();
+    return true;
+}
+
+bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* records,
+               QString* error) {
+    records->clear();
+    QByteArray text = tsv;
+    if (text.startsWith("\xEF\xBB\xBF"))  // a spreadsheet's byte order mark
+        text.remove(0, 3);
+    const QList<QByteArray> lines = text.split('\n');
+    const QStringList header = TsvHeader();
+    bool first = true;
+    qint64 headers = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray bytes = lines[i];
+        while (bytes.endsWith('\r'))  // a CRLF file, or one converted twice
+            bytes.chop(1);
+        if (bytes.isEmpty())
+            continue;
+        const QString where =
+            Shown(fileName) + u':' + QString::number(i + 1) + QStringLiteral(": ");
+        const auto fail = [&](const QString& what) {
+            *error = where + what;
+            records->clear();
+            return false;
+        };
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString line = utf8(bytes);
+        if (utf8.hasError())
+            return fail(QStringLiteral("not UTF-8 text"));
+        const QStringList cols = line.split(u'\t');
+        if (cols.size() != FIELD_COUNT)
+            return fail(Counted(cols.size(), "field", "fields") +
+                        QStringLiteral(" where a verb has 53, one a column, separated by tabs"));
+        // The gerund's label takes 21 bytes of CP932: no record can hold it,
+        // so a line that has it is a header, never a verb.
+        if (cols[4] == header[4]) {
+            if (!first)
+                return fail(QStringLiteral("a header line, which belongs only at the top"));
+            first = false;
+            for (int k = 0; k < FIELD_COUNT; ++k) {
+                if (cols[k] != header[k])
+                    return fail(QStringLiteral("a header line, but column ") +
+                                QString::number(k + 1) + QStringLiteral(" reads \"") +
+                                Shown(cols[k]) + QStringLiteral("\" where \"") + header[k] +
+                                QStringLiteral("\" belongs"));
+            }
+            ++headers;
+            continue;
+        }
+        first = false;
         QByteArray rec(RECORD_BYTES, ' ');
-        for (int k = 0; k < cols.size(); ++k) {
-            const QString text = ToNotation(cols[k]);
+        for (int k = 0; k < FIELD_COUNT; ++k) {
+            const QString& col = cols[k];
+            for (char32_t c : col.toUcs4()) {
+                if (ControlChar(c))
+                    return fail(FieldShown(k) + QStringLiteral(" holds the control character ") +
+                                Shown(QString::fromUcs4(&c, 1)));
+            }
+            const QString typed = ToNotation(col);
             QByteArray encoded;
-            if (!EncodeCp932(text, &encoded)) {
-                *error = where + QStringLiteral("field %1 (%2) \"%3\" has a character CP932 lacks")
-                                     .arg(k)
-                                     .arg(FieldName(k), text);
-                return false;
-            }
-            if (encoded.size() > FIELD_BYTES) {
-                *error = where + QStringLiteral("field %1 (%2) \"%3\" is longer than 20 bytes")
-                                     .arg(k)
-                                     .arg(FieldName(k), text);
-                return false;
-            }
+            if (!EncodeCp932(typed, &encoded))
+                return fail(FieldShown(k) + QStringLiteral(" \"") + Shown(typed) +
+                            QStringLiteral("\" has a character CP932 lacks"));
+            if (encoded.size() > FIELD_BYTES)
+                return fail(FieldShown(k) + QStringLiteral(" \"") + Shown(typed) +
+                            QStringLiteral("\" is longer than 20 bytes"));
             rec.replace(k * FIELD_BYTES, encoded.size(), encoded);
         }
         records->append(rec);
+    }
+    if (records->isEmpty()) {
+        *error = Shown(fileName) + (headers ? QStringLiteral(": only a header line, no verbs")
+                                            : QStringLiteral(": no verbs (an empty file?)"));
+        return false;
     }
     return true;
 }

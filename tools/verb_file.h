@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 struct Fault {
     enum Kind {
@@ -17,27 +18,61 @@ struct Fault {
         Undecodable,    // bytes that are not CP932
         NotSpaceAfter,  // bytes after the text that are not spaces: never matched
         EmptySlot,      // no form where the learner is asked for one
+        SecondCode,     // a character's second CP932 code, which the TSV form cannot keep
+        // Warnings from here to the end (IsWarning): check lists them but they
+        // leave its exit status 0. A learner could match these only by typing
+        // spaces exactly so.
+        LeadingSpace,
+        DoubledSpace,
+        SpaceByComma,
     };
     Kind kind;
     qint64 record;  // 1-based; 0 for the file as a whole
     int field;      // -1 for the file or record as a whole
     QString message;
+
+    bool IsWarning() const { return kind >= LeadingSpace; }
 };
 
-// Every fault found in a file's bytes, in file order.
+// What `check` found: the first findings in file order, and how many in all.
+struct CheckReport {
+    QList<Fault> listed;
+    qint64 faults = 0;
+    qint64 warnings = 0;
+};
+// At most `limit` findings are kept with their message; all are counted.
+CheckReport CheckFile(const QByteArray& bytes, qsizetype limit);
+// Every finding (for small files).
 QList<Fault> CheckFile(const QByteArray& bytes);
+
+// Whether the bytes are plainly text rather than records: a tab or a line
+// break among the first record's bytes, as a tab-separated file or a list
+// has. *why then says so, for a message after the file's name.
+bool LooksLikeText(const QByteArray& bytes, QString* why);
 
 // The records as tables: one line per verb with its head fields, or one verb
 // in full. `n` is 1-based; a last record held in part reads its rest as spaces.
 QString ListTable(const QByteArray& bytes);
 QString ShowRecord(const QByteArray& bytes, qint64 n);
-// The records whose verb (field 0 up to the first space) is `verb`.
+// The verb a name field names: its leading words in our notation ("aimer",
+// "se lever"), without the gloss.
+QString VerbOfName(const QString& nameField);
+// The records whose verb is `verb`, given in real letters or in our notation.
 QList<qint64> FindVerb(const QByteArray& bytes, const QString& verb);
+// Every record's verb, in real letters, in file order.
+QStringList VerbNames(const QByteArray& bytes);
 
+// The column labels of the tab-separated form, Japanese and English
+// ("名前 name", "過去分詞 pp", …, "命令法 ils").
+QStringList TsvHeader();
 // One verb a line, the 53 fields with trailing spaces dropped, turned back
-// from our notation into accented letters, separated by tabs.
-QString ExportTsv(const QByteArray& bytes);
-// The reverse: each field into our notation and CP932. Fails, naming the line
-// and field, on more than 53 fields, text without a CP932 form, or text longer
-// than 20 bytes. Missing fields at the end of a line are blank.
-bool ImportTsv(const QString& tsv, const QString& fileName, QByteArray* records, QString* error);
+// from our notation into accented letters, separated by tabs; with `header`
+// a first line of column labels. Fails, naming record and field, on a control
+// byte inside a field (a tab or a line break would change the columns).
+bool ExportTsv(const QByteArray& bytes, bool header, QByteArray* tsv, QString* error);
+// The reverse: each field into our notation and CP932. Fails, naming the file,
+// line and field, on a line of other than 53 fields, text that is not UTF-8,
+// a control character, text without a CP932 form or longer than 20 bytes, or
+// no verb at all. A header line as export writes it, a byte order mark, CRLF
+// line ends and empty lines are accepted.
+bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* records, QString* error);

@@ -2,15 +2,20 @@
 #include "tools/verbiste_tables.h"
 
 #include "data/notation.h"
+#include "tools/file_io.h"
+#include "tools/message.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
+
+using namespace data;
 
 namespace {
 
 QString Where(const QString& fileName, const QXmlStreamReader& xml) {
-    return QStringLiteral("%1:%2: ").arg(fileName).arg(xml.lineNumber());
+    return Shown(fileName) + u':' + QString::number(xml.lineNumber()) + QStringLiteral(": ");
 }
 
 // Finishes a read: a reader error (malformed XML, a truncated file) wins over
@@ -122,8 +127,8 @@ bool ReadTemplates(QIODevice& in, const QString& fileName, VerbTables* tables, Q
             const QString tname = xml.attributes().value(QLatin1String("name")).toString();
             const qsizetype colon = tname.indexOf(u':');
             if (colon < 0) {
-                *error = Where(fileName, xml) +
-                         QStringLiteral("template name \"%1\" has no colon").arg(tname);
+                *error = Where(fileName, xml) + QStringLiteral("template name \"") + Shown(tname) +
+                         QStringLiteral("\" has no colon");
                 return false;
             }
             current = &tables->templates[tname];
@@ -162,12 +167,21 @@ bool ReadTemplates(QIODevice& in, const QString& fileName, VerbTables* tables, Q
 bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error) {
     const auto read = [&](const QString& base, auto reader) {
         const QString path = QDir(dir).filePath(base);
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            *error = QStringLiteral("%1: %2").arg(path, f.errorString());
+        if (!QFileInfo::exists(path)) {
+            *error = Shown(path) + QStringLiteral(
+                                       ": not found. Verbiste's French tables come with the Debian "
+                                       "package verbiste (apt install verbiste); --tables names "
+                                       "another folder that holds them.");
             return false;
         }
-        return reader(f, path, tables, error);
+        // Read whole first and parsed from memory: a read error is one error,
+        // never a reader waiting for the rest of a document.
+        QByteArray bytes;
+        if (!ReadWhole(path, TABLE_LIMIT, &bytes, error))
+            return false;
+        QBuffer in(&bytes);
+        in.open(QIODevice::ReadOnly);
+        return reader(in, path, tables, error);
     };
     return read(QStringLiteral("verbs-fr.xml"), ReadVerbList) &&
            read(QStringLiteral("conjugation-fr.xml"), ReadTemplates);

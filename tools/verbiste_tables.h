@@ -19,10 +19,10 @@ struct VerbTemplate {
     // Endings by record field (1 past participle, 2 present participle,
     // 5 + tense * 6 + person); each slot lists the alternatives in the order
     // the data gives them, none for a form that does not exist.
-    std::array<QStringList, FIELD_COUNT> forms;
+    std::array<QStringList, data::FIELD_COUNT> forms;
     // The first alternative of each slot in our ASCII notation, made once
     // here so that building thousands of verbs only copies bytes.
-    std::array<QByteArray, FIELD_COUNT> typed;
+    std::array<QByteArray, data::FIELD_COUNT> typed;
 };
 
 struct VerbTables {
@@ -39,5 +39,5 @@ bool ReadTemplates(QIODevice& in, const QString& fileName, VerbTables* tables, Q
 // Reads verbs-fr.xml and conjugation-fr.xml from `dir`.
 bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error);
 
-// Verbiste's installed tables.
-inline constexpr char VERBISTE_DIR[] = "/usr/share/verbiste-0.1";
+// Verbiste's installed tables: the build's RBK_VERBISTE_DIR (tools/CMakeLists.txt).
+inline constexpr char VERBISTE_DIR[] = RBK_VERBISTE_DIR;

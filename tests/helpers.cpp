@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "helpers.h"
+
+#include "toolkit/toolkit.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <utility>
+
+QString Padded(const QString& text) {
+    return text.leftJustified(20, u' ');
+}
+
+QString Bracketed(const QString& text) {
+    return u'[' + text + u']';
+}
+
+void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        tk::RunPending();
+    }
+}
+
+void TypeText(QWidget* w, const QString& text) {
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(w, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void ScriptedClock::Sleep(double seconds) {
+    if (onSleep)
+        std::exchange(onSleep, nullptr)();
+    wall += seconds;
+    mono += seconds;
+    if (!stepped && mono >= stepAt) {
+        stepped = true;
+        wall += stepBy;
+    }
+    if (wall >= drill::SECONDS_PER_DAY)
+        wall -= drill::SECONDS_PER_DAY;  // midnight
+    if (wall < 0)
+        wall += drill::SECONDS_PER_DAY;  // set back over midnight
+}

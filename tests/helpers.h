@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The small helpers every test program and the whole-program driver share:
+// text as a field shows it, the event loop's turn between two actions, typing
+// as a keyboard does, and a clock the tests script.
+#pragma once
+
+#include "drill/clock.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Text filled out with spaces to the 20 characters of a field, as every list
+// entry, box and expected form shows it.
+QString Padded(const QString& text);
+// Text between brackets, so that trailing spaces show in a message.
+QString Bracketed(const QString& text);
+
+// Runs deferred handlers and posted events, as the event loop would between
+// two of the learner's actions.
+void Settle();
+
+// Types text into a widget key by key, letters outside ASCII included (as an
+// input method or a compose key would send them).
+void TypeText(QWidget* w, const QString& text);
+
+// A wall clock and a monotonic clock that move only when the hint's pause
+// sleeps, so a pause takes no real time. `onSleep` runs once, at the first
+// sleep (inside the pause); `stepBy` moves the wall clock alone once, when
+// the monotonic clock reaches `stepAt`. The wall clock wraps at midnight.
+class ScriptedClock : public drill::Clock {
+public:
+    explicit ScriptedClock(double wallStart = 43200.3) : wall(wallStart) {}
+    double SecondsSinceMidnight() override { return wall; }
+    double MonotonicSeconds() override { return mono; }
+    void Sleep(double seconds) override;
+
+    double wall;
+    double mono = 5000.0;
+    double stepAt = 1e9;
+    double stepBy = 0;
+    bool stepped = false;
+    std::function<void()> onSleep;
+};

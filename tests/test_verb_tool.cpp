@@ -1,0 +1,606 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// ronberika-verbs run as a teacher runs it, on real files and real faults:
+// outputs that are devices, FIFOs, links, sockets or folders; a full device
+// as a file and as the standard output; read errors (through the tool built
+// with a failing read); inputs without end; a file it was not told to
+// replace. Whatever fails has exit status 2, a message naming the file, and
+// leaves the folder as it was.
+#include "support.h"
+
+#include "data/verb_record.h"
+#include "tools/verbiste_tables.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+
+using namespace data;
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Runs the tool (or its build with a failing read, when `fault` is given) in
+// the working folder; its standard output goes to `stdoutFile` if given.
+Run Tool(QStringList args, const QString& stdoutFile = QString(), const QByteArray& fault = {},
+         const QByteArray& input = {}) {
+    for (QString& a : args) {
+        if (a == u"TABLES")
+            a = QString::fromLatin1(VERBISTE_DIR);
+        else if (a == u"PROJECT")
+            a = QStringLiteral(RBK_PROJECT_DATA);
+    }
+    QProcess tool;
+    if (!stdoutFile.isEmpty())
+        tool.setStandardOutputFile(stdoutFile);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));  // messages in English
+    if (!fault.isEmpty())
+        env.insert(QStringLiteral("RBK_READ_FAULT"), QString::fromUtf8(fault));
+    tool.setProcessEnvironment(env);
+    tool.start(qEnvironmentVariable(fault.isEmpty() ? "RBK_VERBTOOL" : "RBK_VERBTOOL_FAULTS"),
+               args);
+    Run run;
+    if (!tool.waitForStarted())
+        return run;
+    tool.write(input);
+    tool.closeWriteChannel();
+    // A generous guard only: a hung tool fails the test instead of the suite.
+    if (!tool.waitForFinished(120000)) {
+        tool.kill();
+        tool.waitForFinished();
+        run.err = QStringLiteral("hung");
+        return run;
+    }
+    run.out = tool.readAllStandardOutput();
+    run.err = QString::fromUtf8(tool.readAllStandardError());
+    if (tool.exitStatus() == QProcess::NormalExit)
+        run.status = tool.exitCode();
+    return run;
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray Read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+mode_t Type(const QString& path, bool follow = false) {
+    struct stat st {};
+    const QByteArray p = QFile::encodeName(path);
+    if ((follow ? ::stat(p.constData(), &st) : ::lstat(p.constData(), &st)) != 0)
+        return 0;
+    return st.st_mode & S_IFMT;
+}
+
+// A character device node in the working folder (1,3 null, 1,5 zero, 1,7
+// full), or why the machine does not allow one.
+QString MakeDevice(const QString& name, unsigned minor) {
+    const QByteArray p = QFile::encodeName(name);
+    if (::mknod(p.constData(), S_IFCHR | 0666, makedev(1, minor)) != 0)
+        return QStringLiteral("mknod refused: ") + QString::fromLocal8Bit(std::strerror(errno));
+    const int fd = ::open(p.constData(), O_RDWR);
+    if (fd < 0)
+        return QStringLiteral("device nodes do not open here: ") +
+               QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    return QString();
+}
+
+// A socket bound to a name in the working folder; it stays open for the test.
+int MakeSocket(const QString& name) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray p = QFile::encodeName(name);
+    std::memcpy(addr.sun_path, p.constData(), static_cast<size_t>(p.size()));
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0)
+        qFatal("cannot bind a socket");
+    return fd;
+}
+
+// The standard output for the write-error tests: a full device in the
+// folder, or the system's own where nodes cannot be made (only written to).
+QString FullDevice() {
+    if (MakeDevice(QStringLiteral("full"), 7).isEmpty())
+        return QStringLiteral("full");
+    return QStringLiteral("/dev/full");
+}
+
+const QStringList BUILD_ARGS{"--tables", "TABLES", "--project", "PROJECT"};
+
+}  // namespace
+
+class TestVerbTool : public QObject {
+    Q_OBJECT
+
+    QByteArray data_;  // three verbs built from verbiste's tables
+    QByteArray tsv_;   // the same, exported with --header
+
+    // The working folder every test starts from: the data, its TSV form, the list.
+    void Fill(WorkDir& dir) {
+        Write(dir.FilePath("good.dat"), data_);
+        Write(dir.FilePath("good.tsv"), tsv_);
+        Write(dir.FilePath("list.txt"), "# three verbs\naimer\ne^tre\nfinir\n");
+    }
+
+private slots:
+    void initTestCase() {
+        WorkDir dir;
+        dir.ExpectChanges();
+        Write(dir.FilePath("list.txt"), "aimer\nêtre\nfinir\n");
+        const Run build = Tool(QStringList{"build", "list.txt", "-o", "good.dat"} + BUILD_ARGS);
+        QVERIFY2(build.status == 0, qPrintable(build.err));
+        data_ = Read(dir.FilePath("good.dat"));
+        QCOMPARE(data_.size(), 3 * RECORD_BYTES);
+        const Run exported = Tool({"export", "--header", "good.dat"});
+        QVERIFY2(exported.status == 0, qPrintable(exported.err));
+        tsv_ = exported.out;
+        QVERIFY(tsv_.startsWith("名前 name\t"));
+    }
+
+    // Every command that writes a file, on every kind of target.
+    void outputs_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        const QList<std::pair<const char*, QStringList>> commands{
+            {"build", QStringList{"build", "list.txt"} + BUILD_ARGS},
+            {"import", {"import", "good.tsv"}},
+            {"export", {"export", "--header", "good.dat"}},
+        };
+        const QList<std::tuple<const char*, int, const char*>> targets{
+            {"absent", 0, "3 verbs written to target"},
+            {"regular", 0, "3 verbs written to target"},
+            {"link to regular", 0, "3 verbs written to target"},
+            {"null device", 0, "3 verbs written to target"},
+            {"link to null device", 0, "3 verbs written to target"},
+            {"FIFO", 0, "3 verbs written to target"},
+            {"full device", 2, "target: write error: No space left on device"},
+            {"socket", 2, "target: a socket, never replaced; nothing written"},
+            {"folder", 2, "target: a folder, never replaced; nothing written"},
+            {"link to nothing", 2, "target: a link to nothing"},
+        };
+        for (const auto& [command, args] : commands) {
+            for (const auto& [target, status, said] : targets) {
+                QTest::addRow("%s -o %s", command, target)
+                    << args + QStringList{"-o", "target"} << QString::fromLatin1(target) << status
+                    << QString::fromLatin1(said);
+            }
+        }
+    }
+    void outputs() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, target);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        WorkDir dir;
+        Fill(dir);
+        const QByteArray expected = args.first() == u"export" ? tsv_ : data_;
+        int fifo = -1, socket = -1;
+        QString why;
+        if (target == u"regular") {
+            Write("target", "old bytes");
+        } else if (target == u"link to regular") {
+            Write("real", "old bytes");
+            QVERIFY(QFile::link("real", "target"));
+        } else if (target == u"null device") {
+            why = MakeDevice("target", 3);
+        } else if (target == u"link to null device") {
+            why = MakeDevice("null", 3);
+            QVERIFY(QFile::link("null", "target"));
+        } else if (target == u"full device") {
+            why = MakeDevice("target", 7);
+        } else if (target == u"FIFO") {
+            QCOMPARE(::mkfifo("target", 0644), 0);
+            fifo = ::open("target", O_RDONLY | O_NONBLOCK);  // the reader the tool writes to
+            QVERIFY(fifo >= 0);
+        } else if (target == u"socket") {
+            socket = MakeSocket("target");
+        } else if (target == u"folder") {
+            QVERIFY(QDir().mkdir("target"));
+        } else if (target == u"link to nothing") {
+            QVERIFY(QFile::link("missing", "target"));
+        }
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        dir.Snapshot();
+        const mode_t before = Type("target");
+
+        const Run run = Tool(args);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        // Never replaced by another kind of file.
+        QCOMPARE(Type("target"), target == u"absent" && status == 0 ? S_IFREG : before);
+        if (status != 0) {
+            QCOMPARE(dir.Written(), QStringList());
+        } else {
+            dir.ExpectChanges();
+            if (target == u"absent" || target == u"regular")
+                QCOMPARE(Read("target"), expected);
+            if (target == u"link to regular") {
+                QCOMPARE(QFile::symLinkTarget("target"), dir.FilePath("real"));
+                QCOMPARE(Read("real"), expected);
+            }
+            if (fifo >= 0) {
+                QByteArray got(expected.size() + 1, '\0');
+                QCOMPARE(::read(fifo, got.data(), static_cast<size_t>(got.size())),
+                         ssize_t(expected.size()));
+                QCOMPARE(got.left(expected.size()), expected);
+            }
+            // No temporary file left behind.
+            QStringList entries = QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                                   QDir::NoDotAndDotDot);
+            entries.removeAll("real");
+            entries.removeAll("null");
+            QCOMPARE(entries, QStringList({"good.dat", "good.tsv", "list.txt", "target"}));
+        }
+        if (fifo >= 0)
+            ::close(fifo);
+        if (socket >= 0)
+            ::close(socket);
+    }
+
+    // A new file gets the usual mode; a replaced one keeps its own.
+    void replacedFileKeepsItsMode() {
+        WorkDir dir;
+        Fill(dir);
+        Write("target", "old");
+        QVERIFY(QFile::setPermissions("target", QFile::ReadOwner | QFile::WriteOwner));
+        dir.Snapshot();
+        dir.ExpectChanges();
+        QCOMPARE(Tool({"import", "good.tsv", "-o", "target"}).status, 0);
+        struct stat st {};
+        QCOMPARE(::stat("target", &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(0600));
+        QCOMPARE(Read("target"), data_);
+    }
+
+    // A file its owner made read-only is not replaced by someone who may
+    // write in its folder (as root the tool runs the test as nobody).
+    void readOnlyFileIsNotReplaced() {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
+            QSKIP("needs root and setpriv to run the tool as another user");
+        WorkDir dir;
+        Fill(dir);
+        Write("target", "old bytes");
+        QVERIFY(QFile::setPermissions("target",
+                                      QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(".", QFile::Permissions(0x7777)));  // rwx for all
+        dir.Snapshot();
+        QProcess tool;
+        tool.start("setpriv",
+                   {"--reuid=65534", "--regid=65534", "--clear-groups",
+                    qEnvironmentVariable("RBK_VERBTOOL"), "import", "good.tsv", "-o", "target"});
+        QVERIFY(tool.waitForFinished(120000));
+        const QString err = QString::fromUtf8(tool.readAllStandardError());
+        QCOMPARE(tool.exitCode(), 2);
+        QVERIFY2(err.contains(u"target: Permission denied; the file keeps its old bytes"),
+                 qPrintable(err));
+        QCOMPARE(dir.Written(), QStringList());
+    }
+
+    // Every command's standard output into a full device: exit status 2.
+    void fullStandardOutput_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("--help") << QStringList{"--help"};
+        QTest::newRow("build --help") << QStringList{"build", "--help"};
+        QTest::newRow("list") << QStringList{"list", "good.dat"};
+        QTest::newRow("show") << QStringList{"show", "good.dat", "aimer"};
+        QTest::newRow("check") << QStringList{"check", "good.dat"};
+        QTest::newRow("export") << QStringList{"export", "good.dat"};
+        QTest::newRow("export -o -") << QStringList{"export", "good.dat", "-o", "-"};
+        QTest::newRow("import -o -") << QStringList{"import", "good.tsv", "-o", "-"};
+        QTest::newRow("build -o -") << QStringList{"build", "list.txt", "-o", "-"} + BUILD_ARGS;
+    }
+    void fullStandardOutput() {
+        QFETCH(QStringList, args);
+        WorkDir dir;
+        Fill(dir);
+        const QString full = FullDevice();
+        dir.Snapshot();
+        const Run run = Tool(args, full);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(u"ronberika-verbs: standard output: write error") ||
+                     run.err.contains(u": standard output: write error"),
+                 qPrintable(run.err));
+        QVERIFY2(!run.err.contains(u"written to"), qPrintable(run.err));
+    }
+
+    void standardInputAndOutput() {
+        WorkDir dir;
+        Fill(dir);
+        dir.Snapshot();
+        const Run run = Tool({"import", "-", "-o", "-"}, QString(), {}, tsv_);
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, data_);
+        QVERIFY2(run.err.contains(u"3 verbs written to standard output"), qPrintable(run.err));
+    }
+
+    // A read that fails part way: status 2, the file named, nothing written
+    // anywhere (an old target keeps its bytes), and the XML reader ends.
+    void readErrors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("export, data file")
+            << QStringList{"export", "big.dat", "-o", "target"} << QByteArray("big.dat:131072")
+            << "big.dat: read error after 131072 bytes";
+        QTest::newRow("export to standard output")
+            << QStringList{"export", "big.dat"} << QByteArray("big.dat:131072")
+            << "big.dat: read error after 131072 bytes";
+        QTest::newRow("list") << QStringList{"list", "big.dat"} << QByteArray("big.dat:1000")
+                              << "big.dat: read error after 1000 bytes";
+        QTest::newRow("show") << QStringList{"show", "big.dat", "aimer"} << QByteArray("big.dat:0")
+                              << "big.dat: read error after 0 bytes";
+        QTest::newRow("check: an error, not a fault")
+            << QStringList{"check", "big.dat"} << QByteArray("big.dat:70000")
+            << "big.dat: read error after 70000 bytes";
+        QTest::newRow("import") << QStringList{"import", "big.tsv", "-o", "target"}
+                                << QByteArray("big.tsv:50000")
+                                << "big.tsv: read error after 50000 bytes";
+        const QStringList build = QStringList{"build", "list.txt", "-o", "target"} + BUILD_ARGS;
+        QTest::newRow("build, the list")
+            << build << QByteArray("list.txt:20") << "list.txt: read error after 20 bytes";
+        QTest::newRow("build, verbs-fr.xml mid-file")
+            << build << QByteArray("verbs-fr.xml:100000")
+            << "verbs-fr.xml: read error after 100000 bytes";
+        QTest::newRow("build, conjugation-fr.xml mid-file")
+            << build << QByteArray("conjugation-fr.xml:100000")
+            << "conjugation-fr.xml: read error after 100000 bytes";
+        QTest::newRow("build, etre.txt")
+            << build << QByteArray("etre.txt:10") << "etre.txt: read error after 10 bytes";
+        QTest::newRow("build, glosses.tsv")
+            << build << QByteArray("glosses.tsv:100") << "glosses.tsv: read error after 100 bytes";
+        QTest::newRow("build, corrections.tsv") << build << QByteArray("corrections.tsv:100")
+                                                << "corrections.tsv: read error after 100 bytes";
+    }
+    void readErrors() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, fault);
+        QFETCH(QString, said);
+        WorkDir dir;
+        Fill(dir);
+        Write("big.dat", data_.repeated(100));
+        Write("big.tsv", tsv_ + tsv_.mid(tsv_.indexOf('\n') + 1).repeated(99));
+        Write("target", "old bytes");
+        dir.Snapshot();
+        const Run run = Tool(args, QString(), fault);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(dir.Written(), QStringList());
+
+        // Without the fault the same command succeeds: the fault made the difference.
+        if (!args.contains(u"target"))
+            return;
+        dir.ExpectChanges();
+        const Run clean = Tool(args);
+        QVERIFY2(clean.status == 0, qPrintable(clean.err));
+    }
+
+    // Inputs without end or far too large are refused, not read into memory.
+    void inputBounds_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("check /dev/zero") << QStringList{"check", "zero"} << "zero"
+                                         << "zero: larger than 128 MiB";
+        QTest::newRow("list /dev/zero") << QStringList{"list", "zero"} << "zero"
+                                        << "zero: larger than 128 MiB";
+        QTest::newRow("export /dev/zero") << QStringList{"export", "zero"} << "zero"
+                                          << "zero: larger than 128 MiB";
+        QTest::newRow("import /dev/zero")
+            << QStringList{"import", "zero", "-o", "out.dat"} << "zero"
+            << "zero: larger than 128 MiB";
+        QTest::newRow("build from a list of /dev/zero")
+            << QStringList{"build", "zero", "-o", "out.dat"} + BUILD_ARGS << "zero"
+            << "zero: larger than 16 MiB";
+        QTest::newRow("check a huge sparse file") << QStringList{"check", "huge.dat"} << "huge.dat"
+                                                  << "huge.dat: larger than 128 MiB";
+    }
+    void inputBounds() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, input);
+        QFETCH(QString, said);
+        WorkDir dir;
+        if (input == u"zero") {
+            const QString why = MakeDevice("zero", 5);
+            if (!why.isEmpty())
+                QSKIP(qPrintable(why));
+        } else {
+            QFile huge(input);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(129) << 20));
+        }
+        dir.Snapshot();
+        const Run run = Tool(args);
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(dir.Written(), QStringList());
+    }
+
+    // An XML table cut short by its writer (a FIFO closed half way) ends the
+    // build with the place of the fault.
+    void xmlFromAPipeCutShort() {
+        WorkDir dir;
+        Fill(dir);
+        QVERIFY(QDir().mkdir("tables"));
+        QVERIFY(QFile::copy(QString::fromLatin1(VERBISTE_DIR) + "/conjugation-fr.xml",
+                            "tables/conjugation-fr.xml"));
+        QCOMPARE(::mkfifo("tables/verbs-fr.xml", 0644), 0);
+        dir.Snapshot();
+        QProcess tool;
+        tool.start(qEnvironmentVariable("RBK_VERBTOOL"),
+                   {"build", "list.txt", "--tables", "tables", "--project",
+                    QStringLiteral(RBK_PROJECT_DATA), "-o", "out.dat"});
+        QVERIFY(tool.waitForStarted());
+        {
+            QFile fifo("tables/verbs-fr.xml");
+            QVERIFY(fifo.open(QIODevice::WriteOnly));  // waits for the tool to open it
+            const QByteArray all = Read(QString::fromLatin1(VERBISTE_DIR) + "/verbs-fr.xml");
+            QCOMPARE(fifo.write(all.left(all.size() / 2)), all.size() / 2);
+        }
+        QVERIFY(tool.waitForFinished(120000));
+        const QString err = QString::fromUtf8(tool.readAllStandardError());
+        QCOMPARE(tool.exitCode(), 2);
+        QVERIFY2(err.contains(u"tables/verbs-fr.xml:"), qPrintable(err));
+        QVERIFY(!QFileInfo::exists("out.dat"));
+        dir.ExpectChanges();  // the FIFO's time, from our writing
+    }
+
+    // build and import write fra_verb.dat only when it is not there yet.
+    void noOverwriteWithoutOutput_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        const QStringList build = QStringList{"build", "list.txt"} + BUILD_ARGS;
+        const QStringList import{"import", "good.tsv"};
+        const QString refused =
+            "fra_verb.dat already exists here; nothing written. To replace it, name it: -o "
+            "fra_verb.dat";
+        for (const auto& [name, args] : {std::pair("build", build), std::pair("import", import)}) {
+            QTest::addRow("%s, no file yet", name)
+                << args << "none" << 0 << "3 verbs written to fra_verb.dat";
+            QTest::addRow("%s, a teacher's file", name) << args << "file" << 2 << refused;
+            QTest::addRow("%s, a link to nothing", name) << args << "link" << 2 << refused;
+            QTest::addRow("%s -o fra_verb.dat replaces it", name)
+                << args + QStringList{"-o", "fra_verb.dat"} << "file" << 0
+                << "3 verbs written to fra_verb.dat";
+        }
+    }
+    void noOverwriteWithoutOutput() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, existing);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        WorkDir dir;
+        Fill(dir);
+        if (existing == u"file")
+            Write("fra_verb.dat", "edited by hand");
+        else if (existing == u"link")
+            QVERIFY(QFile::link("gone.dat", "fra_verb.dat"));
+        dir.Snapshot();
+        const Run run = Tool(args);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        if (status != 0) {
+            QCOMPARE(dir.Written(), QStringList());
+        } else {
+            dir.ExpectChanges();
+            QCOMPARE(Read("fra_verb.dat"), data_);
+        }
+    }
+
+    // What the teacher reads: usage, spellings, near names, status.
+    void messages_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        const auto build = [](const char* list) {
+            return QStringList{"build", QString::fromLatin1(list), "-o", "out.dat"} + BUILD_ARGS;
+        };
+        QTest::newRow("build --help names the command")
+            << QStringList{"build", "--help"} << 0
+            << "Usage: ronberika-verbs build [options] [LIST]\n";
+        QTest::newRow("export --help") << QStringList{"export", "--help"} << 0
+                                       << "Usage: ronberika-verbs export [options] FILE\n";
+        QTest::newRow("a usage error names the command")
+            << QStringList{"import"} << 2
+            << "import: wrong number of arguments\nUsage: ronberika-verbs import [options] TSV";
+        QTest::newRow("unknown option")
+            << QStringList{"list", "--bogus", "good.dat"} << 2
+            << "list: Unknown option 'bogus'.\nUsage: ronberika-verbs list [options] FILE";
+        QTest::newRow("build in our notation")
+            << build("notation.txt") << 0 << "2 verbs written to out.dat";
+        QTest::newRow("a near name") << build("nearly.txt") << 2
+                                     << "préfèrer: not in the verb tables; did you mean préférer";
+        QTest::newRow("%1 in a name")
+            << build("percent.txt") << 2 << "a%1%2b: not in the verb tables";
+        QTest::newRow("a long name is shortened")
+            << build("long.txt") << 2 << "x (300 characters): not in the verb tables";
+        QTest::newRow("no tables")
+            << QStringList{"build",     "list.txt", "--tables", "empty",
+                           "--project", "PROJECT",  "-o",       "out.dat"}
+            << 2
+            << "empty/verbs-fr.xml: not found. Verbiste's French tables come with the Debian "
+               "package verbiste";
+        QTest::newRow("list of a TSV") << QStringList{"list", "good.tsv"} << 2
+                                       << "list: good.tsv: not verb data: it holds tabs";
+        QTest::newRow("show in our notation")
+            << QStringList{"show", "good.dat", "e^tre"} << 0 << "record 2: e^tre";
+        QTest::newRow("show in real letters")
+            << QStringList{"show", "good.dat", "être"} << 0 << "record 2: e^tre";
+        QTest::newRow("show a near name")
+            << QStringList{"show", "good.dat", "fini"} << 2
+            << "show: no verb \"fini\" in good.dat; did you mean finir?";
+        QTest::newRow("show a record past the end")
+            << QStringList{"show", "good.dat", "4"} << 2
+            << "show: no record 4 in good.dat, which holds 3 records";
+        QTest::newRow("check, clean")
+            << QStringList{"check", "good.dat"} << 0 << "good.dat: 3 records, 0 faults, 0 warnings";
+        QTest::newRow("check, a warning only")
+            << QStringList{"check", "spaced.dat"} << 0
+            << "spaced.dat: warning: record 1 (aimer) field 6 (indicative present tu): starts "
+               "with a space";
+        QTest::newRow("check lists 100 findings, counts the rest")
+            << QStringList{"check", "zeros.dat"} << 1
+            << "zeros.dat: … and 430 more not listed\nzeros.dat: 10 records, 530 faults, 0 "
+               "warnings";
+        QTest::newRow("export with a tab in a field")
+            << QStringList{"export", "tabbed.dat"} << 2
+            << "export: tabbed.dat: record 2 (e^tre) field 7";
+    }
+    void messages() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        WorkDir dir;
+        Fill(dir);
+        Write("notation.txt", "e^tre\npre'fe'rer\n");
+        Write("nearly.txt", "aimer\npre'fe`rer\n");
+        Write("percent.txt", "a%1%2b\n");
+        Write("long.txt", QByteArray(300, 'x') + "\n");
+        QByteArray spaced = data_;
+        spaced.replace(6 * FIELD_BYTES, 6, " aimes");
+        Write("spaced.dat", spaced);
+        Write("zeros.dat", QByteArray(10 * RECORD_BYTES, '\0'));
+        QByteArray tabbed = data_;
+        tabbed.replace(RECORD_BYTES + 7 * FIELD_BYTES + 1, 1, "\t");
+        Write("tabbed.dat", tabbed);
+        QVERIFY(QDir().mkdir("empty"));
+        dir.Snapshot();
+        const Run run = Tool(args);
+        const QString all = QString::fromUtf8(run.out) + run.err;
+        QVERIFY2(all.contains(said), qPrintable(all));
+        QCOMPARE(run.status, status);
+        if (args.contains(u"out.dat") && status == 0)
+            dir.ExpectChanges();
+        else
+            QCOMPARE(dir.Written(), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVerbTool)
+#include "test_verb_tool.moc"

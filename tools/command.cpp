@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "tools/command.h"
+
+#include "data/verb_record.h"
+#include "tools/file_io.h"
+#include "tools/message.h"
+#include "tools/near_names.h"
+#include "tools/verb_builder.h"
+#include "tools/verb_file.h"
+
+#include <QCommandLineParser>
+
+#include <sys/stat.h>
+#include <cstdio>
+
+using namespace data;
+
+namespace {
+
+const char USAGE[] =
+    "Usage: ronberika-verbs COMMAND [options] ...\n"
+    "Makes, examines and converts the verb data file \"fra_verb.dat\" of ロンベリカ.\n"
+    "\n"
+    "Commands:\n"
+    "  build [LIST] [--all]  build a file from verbiste's tables and a list of infinitives\n"
+    "  list FILE             one line a verb: name, participles, auxiliary, gerund\n"
+    "  show FILE [VERB...]   every field of the named verbs (or record numbers), or of all\n"
+    "  check FILE            report what would hurt a learner; exit status 1 if anything\n"
+    "  import TSV            a UTF-8 tab-separated file (accented letters) to records\n"
+    "  export FILE           records to a UTF-8 tab-separated file (--header: column labels)\n"
+    "\n"
+    "build and import write \"fra_verb.dat\" only when it does not exist yet; -o FILE\n"
+    "names the file to write (and replaces it), -o - the standard output.\n"
+    "Exit status: 0 done, 1 check found faults, 2 an error (nothing written).\n"
+    "\"ronberika-verbs COMMAND --help\" tells a command's options; see also\n"
+    "ronberika-verbs(1).\n";
+
+// How many of check's findings are listed; the rest are counted.
+constexpr qsizetype CHECK_LISTED = 100;
+
+enum Exit { OK = 0, FOUND = 1, FAILED = 2 };
+
+void Say(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+int Fail(const QString& message) {
+    Say(QStringLiteral("ronberika-verbs: ") + message + u'\n');
+    return FAILED;
+}
+
+int Print(const QString& text) {
+    QString error;
+    return WriteStdout(text.toUtf8(), &error) ? OK : Fail(error);
+}
+
+QString OptionValue(const QCommandLineParser& p, const QString& name, const QString& fallback) {
+    return p.isSet(name) ? p.value(name) : fallback;
+}
+
+// One command's parser: its usage line names the command.
+class Command {
+public:
+    Command(const char* name, const char* arguments, const char* what)
+        : name_(QString::fromLatin1(name)),
+          usage_(QStringLiteral("Usage: ronberika-verbs ") + name_ + QStringLiteral(" [options] ") +
+                 QString::fromLatin1(arguments) + u'\n') {
+        parser_.setApplicationDescription(QString::fromUtf8(what));
+    }
+    QCommandLineParser& Parser() { return parser_; }
+    const QString& Name() const { return name_; }
+
+    // Parses; false when the command should stop with *exit (help shown, or
+    // a usage error).
+    bool Parse(const QStringList& args, qsizetype minPositional, qsizetype maxPositional,
+               int* exit) {
+        const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                      QStringLiteral("Show this help."));
+        parser_.addOption(help);
+        if (!parser_.parse(QStringList{QStringLiteral("ronberika-verbs")} + args)) {
+            *exit = UsageError(Shown(parser_.errorText()));
+            return false;
+        }
+        if (parser_.isSet(help)) {
+            QString text = parser_.helpText();
+            text.remove(0, text.indexOf(u'\n') + 1);  // Qt's usage line names no command
+            *exit = Print(usage_ + text);
+            return false;
+        }
+        const qsizetype n = parser_.positionalArguments().size();
+        if (n < minPositional || (maxPositional >= 0 && n > maxPositional)) {
+            *exit = UsageError(QStringLiteral("wrong number of arguments"));
+            return false;
+        }
+        return true;
+    }
+    int UsageError(const QString& what) const {
+        return Fail(name_ + QStringLiteral(": ") + what + u'\n' + usage_ +
+                    QStringLiteral("(see ronberika-verbs ") + name_ + QStringLiteral(" --help)"));
+    }
+
+private:
+    QString name_;
+    QString usage_;
+    QCommandLineParser parser_;
+};
+
+QCommandLineOption OutputOption(const char* what) {
+    return QCommandLineOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                              QString::fromLatin1(what), QStringLiteral("FILE"));
+}
+
+// Where build and import write: -o, or "fra_verb.dat" here when it does not
+// exist yet (a teacher's edited file is never lost to a forgotten -o).
+bool OutputPath(const Command& c, const QCommandLineParser& p, QString* path, int* exit) {
+    if (p.isSet(QStringLiteral("output"))) {
+        *path = p.value(QStringLiteral("output"));
+        return true;
+    }
+    *path = QString::fromLatin1(VERB_FILE_NAME);
+    struct stat st {};
+    if (::lstat(VERB_FILE_NAME, &st) == 0) {
+        *exit = Fail(c.Name() + QStringLiteral(": ") + *path +
+                     QStringLiteral(" already exists here; nothing written. To replace it, name "
+                                    "it: -o ") +
+                     *path + QStringLiteral(" (or -o OTHER.dat for a new file)"));
+        return false;
+    }
+    return true;
+}
+
+int Written(qint64 verbs, const QString& path, const QString& more = QString()) {
+    Say(Counted(verbs, "verb", "verbs") + QStringLiteral(" written to ") + FileShown(path, true) +
+        more + u'\n');
+    return OK;
+}
+
+// Reads a verb data file for list, show and export, which refuse text.
+bool ReadData(const Command& c, const QString& path, QByteArray* bytes, int* exit) {
+    QString error;
+    if (!ReadWhole(path, DATA_LIMIT, bytes, &error)) {
+        *exit = Fail(c.Name() + QStringLiteral(": ") + error);
+        return false;
+    }
+    QString why;
+    if (LooksLikeText(*bytes, &why)) {
+        *exit =
+            Fail(c.Name() + QStringLiteral(": ") + FileShown(path) + QStringLiteral(": ") + why);
+        return false;
+    }
+    return true;
+}
+
+int Build(const QStringList& args, const QString& projectDir) {
+    Command c("build", "[LIST]",
+              "Builds a verb data file from verbiste's tables, for the infinitives in LIST\n"
+              "(one a line, # comments, real letters or our notation) or --all of them.");
+    QCommandLineParser& p = c.Parser();
+    const QCommandLineOption all(QStringLiteral("all"),
+                                 QStringLiteral("Every verb of the tables that fits."));
+    const QCommandLineOption tables(
+        QStringLiteral("tables"), QStringLiteral("Folder of verbs-fr.xml and conjugation-fr.xml."),
+        QStringLiteral("DIR"), QString::fromLatin1(VERBISTE_DIR));
+    const QCommandLineOption project(
+        QStringLiteral("project"),
+        QStringLiteral("Folder of our etre.txt, glosses.tsv and corrections.tsv."),
+        QStringLiteral("DIR"), projectDir);
+    const QCommandLineOption noGloss(QStringLiteral("no-gloss"),
+                                     QStringLiteral("Bare infinitives, no Japanese gloss."));
+    p.addOptions({all, tables, project, noGloss,
+                  OutputOption("The file to write, - for the standard output (default: "
+                               "fra_verb.dat, only when it does not exist).")});
+    p.addPositionalArgument(QStringLiteral("LIST"),
+                            QStringLiteral("Infinitives, one a line, # comments (not with --all)."),
+                            QStringLiteral("[LIST]"));
+    int exit = OK;
+    if (!c.Parse(args, 0, 1, &exit))
+        return exit;
+    if (p.isSet(all) == !p.positionalArguments().isEmpty())
+        return c.UsageError(QStringLiteral("give either a LIST or --all"));
+
+    BuildRequest request;
+    request.all = p.isSet(all);
+    request.tablesDir = p.value(tables);
+    request.projectDir = p.value(project);
+    request.withGloss = !p.isSet(noGloss);
+    if (!OutputPath(c, p, &request.output, &exit))
+        return exit;
+    QString error;
+    if (!request.all && !ReadNameList(p.positionalArguments().first(), &request.verbs, &error))
+        return Fail(QStringLiteral("build: ") + error + QStringLiteral("; nothing written"));
+    BuildReport report;
+    if (!BuildFile(request, &report, &error))
+        return Fail(QStringLiteral("build: ") + error + QStringLiteral("\nnothing written"));
+    for (const QString& r : report.rejected) Say(QStringLiteral("left out: ") + r + u'\n');
+    return Written(report.written, request.output,
+                   report.rejected.isEmpty()
+                       ? QString()
+                       : QStringLiteral(", ") + QString::number(report.rejected.size()) +
+                             QStringLiteral(" left out"));
+}
+
+int List(const QStringList& args) {
+    Command c("list", "FILE", "One line a verb: name, participles, auxiliary, gerund.");
+    c.Parser().addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
+    int exit = OK;
+    QByteArray bytes;
+    if (!c.Parse(args, 1, 1, &exit) ||
+        !ReadData(c, c.Parser().positionalArguments().first(), &bytes, &exit))
+        return exit;
+    return Print(ListTable(bytes));
+}
+
+int Show(const QStringList& args) {
+    Command c("show", "FILE [VERB...]",
+              "Every field of the named verbs (real letters or our notation) or record\n"
+              "numbers, or of every verb.");
+    QCommandLineParser& p = c.Parser();
+    p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
+    p.addPositionalArgument(QStringLiteral("VERB"),
+                            QStringLiteral("Infinitives or record numbers; all when none."),
+                            QStringLiteral("[VERB...]"));
+    int exit = OK;
+    QByteArray bytes;
+    if (!c.Parse(args, 1, -1, &exit) ||
+        !ReadData(c, p.positionalArguments().first(), &bytes, &exit))
+        return exit;
+    const QString path = p.positionalArguments().first();
+    const QStringList names = p.positionalArguments().mid(1);
+    const qint64 count = RecordCount(bytes.size());
+    QList<qint64> records;
+    if (names.isEmpty())
+        for (qint64 n = 1; n <= count; ++n) records << n;
+    for (const QString& name : names) {
+        bool number = false;
+        const qint64 n = name.toLongLong(&number);
+        if (number) {
+            if (n < 1 || n > count)
+                return Fail(QStringLiteral("show: no record ") + QString::number(n) +
+                            QStringLiteral(" in ") + FileShown(path) +
+                            QStringLiteral(", which holds ") + Counted(count, "record", "records"));
+            records << n;
+            continue;
+        }
+        const QList<qint64> found = FindVerb(bytes, name);
+        if (found.isEmpty())
+            return Fail(QStringLiteral("show: no verb \"") + Shown(name) +
+                        QStringLiteral("\" in ") + FileShown(path) +
+                        DidYouMean(NearNames(name, VerbNames(bytes))));
+        records += found;
+    }
+    QString out;
+    for (qint64 n : records) out += ShowRecord(bytes, n);
+    return Print(out);
+}
+
+int Check(const QStringList& args) {
+    Command c("check", "FILE",
+              "Reports what would hurt a learner in a verb data file: faults (exit status 1)\n"
+              "and warnings about spaces a learner would have to type exactly so.");
+    c.Parser().addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
+    int exit = OK;
+    if (!c.Parse(args, 1, 1, &exit))
+        return exit;
+    const QString path = c.Parser().positionalArguments().first();
+    QByteArray bytes;
+    QString error;
+    if (!ReadWhole(path, DATA_LIMIT, &bytes, &error))
+        return Fail(QStringLiteral("check: ") + error);
+    const CheckReport report = CheckFile(bytes, CHECK_LISTED);
+    const QString name = FileShown(path);
+    QString out;
+    for (const Fault& f : report.listed)
+        out += name + (f.IsWarning() ? QStringLiteral(": warning: ") : QStringLiteral(": ")) +
+               f.message + u'\n';
+    const qint64 unlisted = report.faults + report.warnings - report.listed.size();
+    if (unlisted > 0)
+        out += name + QStringLiteral(": … and ") + QString::number(unlisted) +
+               QStringLiteral(" more not listed") + u'\n';
+    out += name + QStringLiteral(": ") + Counted(RecordCount(bytes.size()), "record", "records") +
+           QStringLiteral(", ") + Counted(report.faults, "fault", "faults") + QStringLiteral(", ") +
+           Counted(report.warnings, "warning", "warnings") + u'\n';
+    if (const int printed = Print(out); printed != OK)
+        return printed;
+    return report.faults ? FOUND : OK;
+}
+
+int Import(const QStringList& args) {
+    Command c("import", "TSV",
+              "Turns a UTF-8 tab-separated file (one verb a line, 53 fields, real accented\n"
+              "letters; a header line as export --header writes it is skipped) into records.");
+    QCommandLineParser& p = c.Parser();
+    p.addOption(
+        OutputOption("The file to write, - for the standard output (default: "
+                     "fra_verb.dat, only when it does not exist)."));
+    p.addPositionalArgument(QStringLiteral("TSV"),
+                            QStringLiteral("UTF-8, one verb a line; - for the standard input."));
+    int exit = OK;
+    if (!c.Parse(args, 1, 1, &exit))
+        return exit;
+    QString output;
+    if (!OutputPath(c, p, &output, &exit))
+        return exit;
+    const QString path = p.positionalArguments().first();
+    QByteArray text, records;
+    QString error;
+    if (!ReadWhole(path, DATA_LIMIT, &text, &error) || !ImportTsv(text, path, &records, &error) ||
+        !WriteWhole(output, records, &error))
+        return Fail(QStringLiteral("import: ") + error + QStringLiteral("\nnothing written"));
+    return Written(records.size() / RECORD_BYTES, output);
+}
+
+int Export(const QStringList& args) {
+    Command c("export", "FILE",
+              "Writes the records as UTF-8 tab-separated text, one verb a line, real accented\n"
+              "letters, for a spreadsheet; import reads it back.");
+    QCommandLineParser& p = c.Parser();
+    const QCommandLineOption header(
+        QStringLiteral("header"),
+        QStringLiteral("A first line of column labels (名前 name, 過去分詞 pp, …)."));
+    p.addOptions({header, OutputOption("The file to write (default: the standard output).")});
+    p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
+    int exit = OK;
+    QByteArray bytes;
+    if (!c.Parse(args, 1, 1, &exit) || !ReadData(c, p.positionalArguments().first(), &bytes, &exit))
+        return exit;
+    const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
+    QByteArray tsv;
+    QString error;
+    if (!ExportTsv(bytes, p.isSet(header), &tsv, &error))
+        return Fail(QStringLiteral("export: ") + FileShown(p.positionalArguments().first()) +
+                    QStringLiteral(": ") + error + QStringLiteral("\nnothing written"));
+    if (!WriteWhole(output, tsv, &error))
+        return Fail(QStringLiteral("export: ") + error);
+    return Written(RecordCount(bytes.size()), output);
+}
+
+int Dispatch(QStringList args, const QString& projectDir) {
+    if (args.isEmpty()) {
+        Say(QString::fromUtf8(USAGE));
+        return FAILED;
+    }
+    const QString command = args.takeFirst();
+    if (command == u"--help" || command == u"-h" || command == u"help")
+        return Print(QString::fromUtf8(USAGE));
+    if (command == u"build")
+        return Build(args, projectDir);
+    if (command == u"list")
+        return List(args);
+    if (command == u"show")
+        return Show(args);
+    if (command == u"check")
+        return Check(args);
+    if (command == u"import")
+        return Import(args);
+    if (command == u"export")
+        return Export(args);
+    return Fail(QStringLiteral("no command \"") + Shown(command) +
+                QStringLiteral("\" (see ronberika-verbs --help)"));
+}
+
+}  // namespace
+
+int RunTool(const QStringList& args, const QString& projectDir) {
+    const int exit = Dispatch(args, projectDir);
+    QString error;
+    if (!CloseStdout(&error))
+        return Fail(error);
+    return exit;
+}

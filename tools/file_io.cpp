@@ -1,0 +1,254 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "tools/file_io.h"
+
+#include "tools/message.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
+namespace {
+
+qint64 SystemRead(int fd, char* buffer, qint64 size, const QString&) {
+    return ::read(fd, buffer, static_cast<size_t>(size));
+}
+
+ReadFunction g_read = SystemRead;
+bool g_stdoutUsed = false;
+
+QString Why(int error) {
+    return qt_error_string(error);
+}
+
+QString Kind(mode_t mode) {
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    return QStringLiteral("not a regular file");
+}
+
+// Writes all of `bytes` to `fd`, retrying short writes; false with errno set.
+bool WriteAll(int fd, const QByteArray& bytes) {
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// A character device or a FIFO: written straight through, never replaced.
+bool WriteThrough(const QString& path, const QByteArray& bytes, QString* error) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = FileShown(path) + QStringLiteral(": ") + Why(errno) +
+                 QStringLiteral("; nothing written");
+        return false;
+    }
+    const bool wrote = WriteAll(fd, bytes);
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!wrote || !closed) {
+        *error =
+            FileShown(path) + QStringLiteral(": write error: ") + Why(wrote ? errno : writeError);
+        return false;
+    }
+    return true;
+}
+
+// A regular file or an absent name: a temporary file in the same folder,
+// synced and renamed over the target, which keeps its old bytes until then.
+bool Replace(const QString& shownPath, const QString& target, const struct stat* old,
+             const QByteArray& bytes, QString* error) {
+    const QFileInfo info(target);
+    QByteArray temp = QFile::encodeName(
+        QDir(info.absolutePath())
+            .filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".XXXXXX")));
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    const QString what = old ? QStringLiteral("; the file keeps its old bytes")
+                             : QStringLiteral("; nothing written");
+    if (fd < 0) {
+        *error = FileShown(shownPath) + QStringLiteral(": cannot write in its folder: ") +
+                 Why(errno) + what;
+        return false;
+    }
+    // The new file gets the old one's mode (and owner, where we may), or
+    // what the umask leaves of rw-rw-rw-.
+    mode_t mode = 0;
+    if (old) {
+        mode = old->st_mode & 07777;
+        if (::fchown(fd, old->st_uid, old->st_gid) != 0)
+            mode &= 0777;  // another owner: no set-id bits for ours
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int why = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        why = errno;
+    }
+    if (ok && ::rename(temp.constData(), QFile::encodeName(target).constData()) != 0) {
+        ok = false;
+        why = errno;
+    }
+    if (!ok) {
+        ::unlink(temp.constData());
+        *error = FileShown(shownPath) + QStringLiteral(": write error: ") + Why(why) + what;
+    }
+    return ok;
+}
+
+}  // namespace
+
+void SetReadFunction(ReadFunction read) {
+    g_read = read ? read : SystemRead;
+}
+
+QString FileShown(const QString& path, bool output) {
+    if (path == u"-")
+        return output ? QStringLiteral("standard output") : QStringLiteral("standard input");
+    return Shown(path);
+}
+
+bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* error) {
+    bytes->clear();
+    const bool standardInput = path == u"-";
+    const int fd = standardInput ? STDIN_FILENO
+                                 : ::open(QFile::encodeName(path).constData(),
+                                          O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    const QString name = FileShown(path);
+    if (fd < 0) {
+        *error = name + QStringLiteral(": ") + Why(errno);
+        return false;
+    }
+    const auto fail = [&](const QString& why) {
+        *error = name + QStringLiteral(": ") + why;
+        if (!standardInput)
+            ::close(fd);
+        bytes->clear();
+        return false;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return fail(Why(errno));
+    if (S_ISDIR(st.st_mode))
+        return fail(QStringLiteral("is a folder"));
+    const QString tooBig = QStringLiteral("larger than ") + QString::number(limit >> 20) +
+                           QStringLiteral(" MiB, far more than any real data; not read");
+    const bool regular = S_ISREG(st.st_mode);
+    if (regular && st.st_size > limit)
+        return fail(tooBig);
+    if (regular)
+        bytes->reserve(static_cast<qsizetype>(st.st_size));
+    constexpr qint64 CHUNK = 1 << 16;
+    for (;;) {
+        const qint64 at = bytes->size();
+        if (at > limit)
+            return fail(tooBig);
+        bytes->resize(at + CHUNK);
+        const qint64 n = g_read(fd, bytes->data() + at, CHUNK, path);
+        if (n < 0) {
+            if (errno == EINTR) {
+                bytes->resize(at);
+                continue;
+            }
+            return fail(QStringLiteral("read error after ") + QString::number(at) +
+                        QStringLiteral(" bytes: ") + Why(errno));
+        }
+        bytes->resize(at + n);
+        if (n == 0)
+            break;
+    }
+    if (bytes->size() > limit)
+        return fail(tooBig);
+    if (regular && bytes->size() < st.st_size)
+        return fail(QStringLiteral("ended after ") + QString::number(bytes->size()) +
+                    QStringLiteral(" of its ") + QString::number(st.st_size) +
+                    QStringLiteral(" bytes (cut short while it was read?)"));
+    if (!standardInput && ::close(fd) != 0) {
+        *error = name + QStringLiteral(": ") + Why(errno);
+        return false;
+    }
+    return true;
+}
+
+bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
+    if (path == u"-")
+        return WriteStdout(bytes, error);
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(native.constData(), &st) != 0) {
+        if (errno != ENOENT) {
+            *error = FileShown(path) + QStringLiteral(": ") + Why(errno) +
+                     QStringLiteral("; nothing written");
+            return false;
+        }
+        return Replace(path, path, nullptr, bytes, error);
+    }
+    QString target = path;
+    if (S_ISLNK(st.st_mode)) {
+        // A link: what it leads to decides; a regular file is replaced where it is.
+        if (::stat(native.constData(), &st) != 0) {
+            *error = FileShown(path) + QStringLiteral(": a link to nothing (") + Why(errno) +
+                     QStringLiteral("); nothing written");
+            return false;
+        }
+        target = QFileInfo(path).canonicalFilePath();
+    }
+    if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
+        return WriteThrough(path, bytes, error);
+    if (!S_ISREG(st.st_mode) || target.isEmpty()) {
+        *error = FileShown(path) + QStringLiteral(": ") + Kind(st.st_mode) +
+                 QStringLiteral(", never replaced; nothing written");
+        return false;
+    }
+    // A file its owner made read-only is not replaced behind their back.
+    if (::access(QFile::encodeName(target).constData(), W_OK) != 0) {
+        *error = FileShown(path) + QStringLiteral(": ") + Why(errno) +
+                 QStringLiteral("; the file keeps its old bytes");
+        return false;
+    }
+    return Replace(path, target, &st, bytes, error);
+}
+
+bool WriteStdout(const QByteArray& bytes, QString* error) {
+    g_stdoutUsed = true;
+    if (!WriteAll(STDOUT_FILENO, bytes)) {
+        *error = QStringLiteral("standard output: write error: ") + Why(errno);
+        return false;
+    }
+    return true;
+}
+
+bool CloseStdout(QString* error) {
+    if (!g_stdoutUsed)
+        return true;
+    g_stdoutUsed = false;
+    if (::close(STDOUT_FILENO) != 0) {
+        *error = QStringLiteral("standard output: write error: ") + Why(errno);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// How the verb-data tool reads and writes files, so that it never destroys
+// one and never calls a failure success. Every read is checked to its end and
+// bounded; a regular file (or an absent name) is written whole or not at all
+// through a temporary file renamed over it; a character device or a FIFO is
+// written straight through, any other kind of file is refused; "-" is the
+// standard input or output. Each failure is one message naming the file.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Size bounds, far above real data, so that a device such as /dev/zero or a
+// damaged file is refused instead of filling the memory.
+// The most records the program can count (32,767) make 34.7 MB, and their
+// tab-separated form at most 54 MB (each 20-byte field at most 30 bytes of UTF-8).
+inline constexpr qint64 DATA_LIMIT = qint64(128) << 20;
+// Verbiste's two French tables are 0.3 MB each.
+inline constexpr qint64 TABLE_LIMIT = qint64(64) << 20;
+// A list naming every verb verbiste knows is 80 kB; our project files are smaller.
+inline constexpr qint64 LIST_LIMIT = qint64(16) << 20;
+
+// Reads the whole of `path` ("-": the standard input) into *bytes. Fails on
+// an open or read error, a file that ends before the size it had when
+// opened, a folder, or more than `limit` bytes.
+bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* error);
+
+// Writes `bytes` to `path` ("-": the standard output) as the header
+// describes. On failure a file it was replacing keeps its old bytes.
+bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error);
+
+// Writes to the standard output, checked to the end.
+bool WriteStdout(const QByteArray& bytes, QString* error);
+// Closes the standard output once something was written to it, which reports
+// what a file system could only tell at the end.
+bool CloseStdout(QString* error);
+
+// How a file is named in messages: "-" is the standard input or output, a
+// long name is shortened.
+QString FileShown(const QString& path, bool output = false);
+
+// The one call through which ReadWhole reads: ::read by default. The tool's
+// test build replaces it to fail a read after a given number of bytes.
+using ReadFunction = qint64 (*)(int fd, char* buffer, qint64 size, const QString& path);
+void SetReadFunction(ReadFunction read);

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The names closest to one that is not known, for "did you mean …?": the same
+// letters with other accents first, then names one or two letters away.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// At most `max` names of `known` (in real letters) close to `name` (real
+// letters or our notation), closest first, ties in the order of `known`.
+QStringList NearNames(const QString& name, const QStringList& known, int max = 3);
+
+// " did you mean a, b or c?" or nothing, to follow a message.
+QString DidYouMean(const QStringList& names);
