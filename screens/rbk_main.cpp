@@ -32,8 +32,8 @@ RBK_MAIN::RBK_MAIN(ProgramState& state, Navigator& nav)
     Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("ロンベリカソフト"), 960, 720,
                        5775, 495, gothic24);
     Label1->setWordWrap(true);
-    Label2[0] = MakeLabel(this, QStringLiteral("Label2(0)"), QStringLiteral("V1.0.0"), 3360, 1560,
-                          735, 255, pGothic12);
+    Label2[0] = MakeLabel(this, QStringLiteral("Label2(0)"), QStringLiteral("V" RBK_VERSION), 3360,
+                          1560, 735, 255, pGothic12);
     Label2[1] =
         MakeLabel(this, QStringLiteral("Label2(1)"), QStringLiteral("フランス語 活用練習ドリル"),
                   1680, 2160, 3495, 255, pGothic12);

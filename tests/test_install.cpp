@@ -3,9 +3,11 @@
 // and the Debian package from CPack. The desktop entry and the metainfo pass
 // the desktop's own validators, the entry starts the program in its data
 // folder, the icons are the very picture of the main screen's window icon, and
-// the learner's guide finds the screenshots it shows beside it.
+// the learner's guide finds the screenshots it shows beside it. The package
+// carries its documents and man pages and passes lintian.
 #include "support.h"
 
+#include "data/notation.h"
 #include "screens/pictures.h"
 #include "screens/rbk_main.h"
 
@@ -25,14 +27,26 @@ namespace {
 
 const QString APP_ID = QStringLiteral(RBK_APP_ID);
 const QString BUILD_DIR = QStringLiteral(RBK_BUILD_DIR);
+const QString VERSION = QStringLiteral(RBK_VERSION);
+const QString DOC_DIR = QStringLiteral("share/doc/ronberika/");
+
+// The man pages this build installs, as "ronberika.1" or "ja/ronberika.1".
+QStringList ManPages() {
+    return QStringLiteral(RBK_MAN_PAGES).split(u',', Qt::SkipEmptyParts);
+}
+// Where a man page is installed under the prefix.
+QString ManPath(const QString& page) {
+    const qsizetype slash = page.lastIndexOf(u'/');
+    return QStringLiteral("share/man/%1man1/%2.gz").arg(page.left(slash + 1), page.mid(slash + 1));
+}
 
 struct Run {
     int exitCode = -1;
     QString out;  // standard output and error together
 };
 
-// Runs a tool to its end (a minute at most).
-Run RunTool(const QString& program, const QStringList& args) {
+// Runs a tool to its end (a minute at most, unless told otherwise).
+Run RunTool(const QString& program, const QStringList& args, int timeoutMs = 60000) {
     QProcess proc;
     proc.setProcessChannelMode(QProcess::MergedChannels);
     proc.start(program, args);
@@ -41,10 +55,10 @@ Run RunTool(const QString& program, const QStringList& args) {
         run.out = program + QStringLiteral(" did not start");
         return run;
     }
-    if (!proc.waitForFinished(60000)) {
+    if (!proc.waitForFinished(timeoutMs)) {
         proc.kill();
         proc.waitForFinished();
-        run.out = program + QStringLiteral(" took over a minute");
+        run.out = program + QStringLiteral(" took over %1 s").arg(timeoutMs / 1000);
         return run;
     }
     run.exitCode = proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
@@ -82,6 +96,16 @@ QByteArray Contents(const QString& file) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// A gzipped file's contents, through gzip itself.
+QByteArray Gunzipped(const QString& file) {
+    QProcess proc;
+    proc.start(QStringLiteral("gzip"), {"-d", "-c", file});
+    if (!proc.waitForFinished(60000) || proc.exitStatus() != QProcess::NormalExit ||
+        proc.exitCode() != 0)
+        return QByteArray();
+    return proc.readAllStandardOutput();
+}
+
 // The pictures a Markdown page shows (![text](path)), as written there.
 QStringList PicturesShown(const QString& page) {
     QStringList paths;
@@ -97,6 +121,8 @@ class TestInstall : public QObject {
     Q_OBJECT
 
     QTemporaryDir prefix;
+    QTemporaryDir debDir;
+    QString deb;  // the package CPack made, once for the tests that read it
     QString Installed(const QString& relative) const { return prefix.filePath(relative); }
     QString EntryFile() const { return Installed("share/applications/" + APP_ID + ".desktop"); }
 
@@ -106,6 +132,16 @@ private slots:
         const Run run =
             RunTool(QStringLiteral(RBK_CMAKE), {"--install", BUILD_DIR, "--prefix", prefix.path()});
         QVERIFY2(run.exitCode == 0, qPrintable(run.out));
+
+        QVERIFY(debDir.isValid());
+        const Run cpack = RunTool(
+            QStringLiteral(RBK_CPACK),
+            {"-G", "DEB", "-B", debDir.path(), "--config", BUILD_DIR + "/CPackConfig.cmake"},
+            240000);
+        QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.out));
+        const QStringList debs = QDir(debDir.path()).entryList({"*.deb"}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        deb = debDir.filePath(debs.first());
     }
 
     void installedFiles_data() {
@@ -120,6 +156,11 @@ private slots:
             QTest::addRow("icon %d", size)
                 << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(APP_ID)
                 << false;
+        QTest::newRow("copyright") << DOC_DIR + "copyright" << false;
+        QTest::newRow("changelog") << DOC_DIR + "changelog.gz" << false;
+        QTest::newRow("README") << DOC_DIR + "README.md" << false;
+        for (const QString& page : ManPages())
+            QTest::addRow("man page %s", qPrintable(page)) << ManPath(page) << false;
         QTest::newRow("learner's guide") << "share/doc/ronberika/guide/ja.md" << false;
         QTest::newRow("README for Japanese readers") << "share/doc/ronberika/README.ja.md" << false;
     }
@@ -169,6 +210,33 @@ private slots:
         QCOMPARE(shipped.size(), QSet<QString>(pictures.cbegin(), pictures.cend()).size());
     }
 
+    // The guide's table of letters says what the program reads each letter
+    // as, for every letter the notation has.
+    void guideNotationTable() {
+        const QString guide =
+            QString::fromUtf8(Contents(Installed("share/doc/ronberika/guide/ja.md")));
+        static const QRegularExpression code(QStringLiteral("(`+) ?(.+?) ?\\1"));
+        int letters = 0;
+        for (const QString& line : guide.split(u'\n')) {
+            const QStringList cells = line.split(u'|');
+            // | letters | how they are typed | mark | where it is |
+            if (cells.size() != 6 || cells[2].indexOf(u'`') < 0)
+                continue;
+            const QStringList shown = cells[1].split(u' ', Qt::SkipEmptyParts);
+            QStringList typed;
+            for (const QRegularExpressionMatch& m : code.globalMatch(cells[2]))
+                typed << m.captured(2);
+            QCOMPARE(typed.size(), shown.size());
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                QCOMPARE(data::EntryToNotation(shown[i]), typed[i]);
+                QCOMPARE(data::ToNotation(shown[i]), typed[i]);
+            }
+            letters += int(shown.size());
+        }
+        // é, à è ù, â ê î ô û, ë ï ü ÿ, ç, œ æ
+        QCOMPARE(letters, 16);
+    }
+
     void desktopEntry() {
         const QHash<QString, QString> keys = EntryKeys(EntryFile());
         QCOMPARE(keys.value("Type"), "Application");
@@ -195,8 +263,57 @@ private slots:
         const Run run =
             RunTool(appstream, {"validate-tree", "--no-net", "--strict", prefix.path()});
         QVERIFY2(run.exitCode == 0, qPrintable(run.out));
-        QVERIFY(Contents(Installed("share/metainfo/" + APP_ID + ".metainfo.xml"))
-                    .contains("<launchable type=\"desktop-id\">" + APP_ID.toUtf8() + ".desktop<"));
+        const QByteArray xml = Contents(Installed("share/metainfo/" + APP_ID + ".metainfo.xml"));
+        QVERIFY(xml.contains("<launchable type=\"desktop-id\">" + APP_ID.toUtf8() + ".desktop<"));
+        QVERIFY(xml.contains("<project_license>GPL-2.0-or-later</project_license>"));
+        QVERIFY(xml.contains("<release version=\"" + VERSION.toUtf8() + "\""));
+    }
+
+    // Debian's copyright file in its machine-readable form (the source's
+    // licence line left out).
+    void copyright() {
+        const QString text = QString::fromUtf8(Contents(Installed(DOC_DIR + "copyright")));
+        QVERIFY(text.startsWith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+        QVERIFY(!text.contains(u'@' + QStringLiteral("PROJECT")));
+        // Our code, and the default data made from verbiste's tables.
+        QVERIFY(
+            text.contains("Files: *\nCopyright: 2026 The Ronberika developers\nLicense: GPL-2+\n"));
+        QVERIFY(text.contains("Files: */fra_verb.dat\nCopyright: 2003-2009 Pierre Sarrazin\n"));
+        QVERIFY(text.contains("FreeDict"));
+        QVERIFY(text.contains("\nLicense: GPL-2+\n This program is free software;"));
+    }
+
+    // The changelog and the man pages: gzipped with no name or time stamp
+    // (the same bytes every build), at best compression, with the project's
+    // version put in.
+    void gzipped_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("pattern");  // what the text must match
+        const QString version = QRegularExpression::escape(VERSION);
+        QTest::newRow("changelog")
+            << DOC_DIR + "changelog.gz"
+            << "\\Aronberika \\(" + version +
+                   "\\) unstable; urgency=medium\n\n(  .*\n|\n)+"
+                   " -- Ronberika developers <ronberika@example.org>  "
+                   "\\w{3}, \\d\\d \\w{3} \\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}\n";
+        for (const QString& page : ManPages())
+            QTest::addRow("%s", qPrintable(page))
+                << ManPath(page) << "^\\.TH \\S+ 1 .*\\b" + version + "\\b";
+    }
+    void gzipped() {
+        QFETCH(QString, file);
+        QFETCH(QString, pattern);
+        const QByteArray bytes = Contents(Installed(file));
+        QVERIFY2(bytes.size() > 18, qPrintable(file + " is missing or empty"));
+        QCOMPARE(bytes.left(3), QByteArray("\x1f\x8b\x08"));
+        QVERIFY2(!(bytes[3] & 0x08), "the file's name is inside");
+        QCOMPARE(bytes.mid(4, 4), QByteArray(4, '\0'));  // no time stamp
+        QCOMPARE(int(bytes[8]), 2);                      // gzip -9
+        const QString text = QString::fromUtf8(Gunzipped(Installed(file)));
+        const QRegularExpression re(pattern, QRegularExpression::MultilineOption);
+        QVERIFY2(re.match(text).hasMatch(), qPrintable(text.left(300)));
+        QVERIFY(!text.contains(u'@' + QStringLiteral("PROJECT_VERSION@")));
     }
 
     void icons_data() {
@@ -220,38 +337,46 @@ private slots:
         QCOMPARE(windowIcon.pixmap(size).toImage().convertToFormat(QImage::Format_RGB32), drawn);
     }
 
-    // The package: its dependencies, its files, and its desktop entry's paths
-    // under /usr.
+    // The package: its fields, its files, and its desktop entry's paths under
+    // /usr.
     void debPackage() {
         const QString dpkgDeb = Tool("dpkg-deb");
         QVERIFY(!dpkgDeb.isEmpty());
-        QTemporaryDir out;
-        const Run cpack =
-            RunTool(QStringLiteral(RBK_CPACK),
-                    {"-G", "DEB", "-B", out.path(), "--config", BUILD_DIR + "/CPackConfig.cmake"});
-        QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.out));
-        const QStringList debs = QDir(out.path()).entryList({"*.deb"}, QDir::Files);
-        QCOMPARE(debs.size(), 1);
-        const QString deb = out.filePath(debs.first());
+        QVERIFY2(!deb.isEmpty(), "no package was made");
 
-        const Run fields = RunTool(dpkgDeb, {"-f", deb, "Package", "Depends"});
-        QVERIFY(fields.out.contains("Package: ronberika"));
+        const Run fields =
+            RunTool(dpkgDeb, {"-f", deb, "Package", "Version", "Depends", "Recommends"});
+        QHash<QString, QString> field;
+        for (const QString& line : fields.out.split(u'\n', Qt::SkipEmptyParts))
+            field.insert(line.section(QStringLiteral(": "), 0, 0),
+                         line.section(QStringLiteral(": "), 1));
+        QCOMPARE(field.value("Package"), "ronberika");
+        QCOMPARE(field.value("Version"), VERSION);
+        const QString depends = field.value("Depends");
         for (const char* dependency :
              {"libqt6widgets6", "libqt6gui6", "libqt6core6", "qt6-qpa-plugins",
               "fonts-ipafont-gothic", "fonts-ipafont-mincho"})
-            QVERIFY2(fields.out.contains(QString::fromLatin1(dependency)),
-                     qPrintable(QStringLiteral("no %1 in %2").arg(dependency, fields.out)));
+            QVERIFY2(depends.contains(QString::fromLatin1(dependency)),
+                     qPrintable(QStringLiteral("no %1 in %2").arg(dependency, depends)));
+        // Public Qt API only: any Qt 6 patch release will do.
+        QVERIFY2(!depends.contains("qt6-base-abi"), qPrintable(depends));
+        // The teacher's tool builds from verbiste's tables.
+        QCOMPARE(field.value("Recommends"), "verbiste");
 
         const Run list = RunTool(dpkgDeb, {"-c", deb});
         QCOMPARE(list.exitCode, 0);
-        for (const QString& file :
-             {QStringLiteral("./usr/bin/ronberika"),
-              "./usr/share/applications/" + APP_ID + ".desktop",
-              "./usr/share/metainfo/" + APP_ID + ".metainfo.xml",
-              "./usr/share/icons/hicolor/48x48/apps/" + APP_ID + ".png",
-              QStringLiteral("./usr/share/doc/ronberika/guide/ja.md"),
-              QStringLiteral("./usr/share/doc/ronberika/screenshots/main.png"),
-              QStringLiteral("./usr/share/doc/ronberika/README.ja.md")})
+        QStringList packed{"./usr/bin/ronberika",
+                           "./usr/share/applications/" + APP_ID + ".desktop",
+                           "./usr/share/metainfo/" + APP_ID + ".metainfo.xml",
+                           "./usr/share/icons/hicolor/48x48/apps/" + APP_ID + ".png",
+                           "./usr/" + DOC_DIR + "guide/ja.md",
+                           "./usr/" + DOC_DIR + "screenshots/main.png",
+                           "./usr/" + DOC_DIR + "README.ja.md",
+                           "./usr/" + DOC_DIR + "copyright",
+                           "./usr/" + DOC_DIR + "changelog.gz",
+                           "./usr/" + DOC_DIR + "README.md"};
+        for (const QString& page : ManPages()) packed << "./usr/" + ManPath(page);
+        for (const QString& file : packed)
             QVERIFY2(list.out.contains(u' ' + file + u'\n'), qPrintable(file + " is not packed"));
 
         QTemporaryDir unpacked;
@@ -260,6 +385,26 @@ private slots:
             EntryKeys(unpacked.filePath("usr/share/applications/" + APP_ID + ".desktop"));
         QCOMPARE(keys.value("Exec"), "/usr/bin/ronberika");
         QCOMPARE(keys.value("Path"), "/usr/share/ronberika");
+        // The package's documents are the installed ones.
+        for (const char* doc : {"copyright", "changelog.gz"})
+            QCOMPARE(Contents(unpacked.filePath("usr/" + DOC_DIR + doc)),
+                     Contents(Installed(DOC_DIR + doc)));
+    }
+
+    // What Debian's package checker says: no error and no warning (notes are
+    // fine). Run where lintian is installed; the test command installs it.
+    void lintianClean() {
+        const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
+        if (lintian.isEmpty())
+            QSKIP("lintian is not installed");
+        QVERIFY2(!deb.isEmpty(), "no package was made");
+        const Run run = RunTool(lintian, {"--fail-on", "error,warning", deb}, 240000);
+        QStringList complaints;
+        for (const QString& line : run.out.split(u'\n'))
+            if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: ")))
+                complaints << line;
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join(u'\n')));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.out));
     }
 };
 

@@ -7,10 +7,12 @@
 
 #include "screens/rbk_main.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -22,13 +24,16 @@ const QColor GREEN(128, 255, 128);
 const QString P_GOTHIC = QStringLiteral("ＭＳ Ｐゴシック");
 const QString GOTHIC = QStringLiteral("ＭＳ ゴシック");
 const QString MINCHO = QStringLiteral("ＭＳ 明朝");
+const QString P_MINCHO = QStringLiteral("ＭＳ Ｐ明朝");
 
 enum Align { NotALabel, Left, Centred };
 
 // What each named font must resolve to here.
 QString Substitute(const QString& family) {
-    static const QHash<QString, QString> ipa{
-        {P_GOTHIC, "IPAPGothic"}, {GOTHIC, "IPAGothic"}, {MINCHO, "IPAMincho"}};
+    static const QHash<QString, QString> ipa{{P_GOTHIC, "IPAPGothic"},
+                                             {GOTHIC, "IPAGothic"},
+                                             {MINCHO, "IPAMincho"},
+                                             {P_MINCHO, "IPAPMincho"}};
     return ipa.value(family);
 }
 
@@ -137,7 +142,8 @@ class TestLayout : public QObject, ProgramOnData {
         }
         if (font.isEmpty())
             return;
-        QCOMPARE(w->font().family(), font);
+        // What the learner sees is the font as resolved, whatever name the
+        // screen asked for it by.
         const QFontInfo info(w->font());
         QCOMPARE(info.family(), Substitute(font));
         QCOMPARE(info.pointSize(), points);
@@ -302,6 +308,43 @@ private slots:
             return shown.copy(QRect(logical.topLeft() * ratio, logical.size() * ratio));
         };
         QCOMPARE(row(0), row(1));
+    }
+
+    // Each layout name is drawn with its IPA font. Installed, the font is asked
+    // for by its own name, with no substitution for the layout's name (that
+    // would make fontconfig sort every font at start-up); where the IPA font
+    // is missing, the layout's name stays and is substituted by the IPA name.
+    void layoutFontNames_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("ipaInstalled");
+        for (const QString& name : {P_GOTHIC, GOTHIC, MINCHO, P_MINCHO}) {
+            QTest::addRow("%s installed", qPrintable(Substitute(name))) << name << true;
+            QTest::addRow("%s missing", qPrintable(Substitute(name))) << name << false;
+        }
+    }
+    void layoutFontNames() {
+        QFETCH(QString, layout);
+        QFETCH(bool, ipaInstalled);
+        const QString ipa = Substitute(layout);
+        const QStringList installed = QFontDatabase::families();
+        QVERIFY2(installed.contains(ipa), qPrintable(ipa + " is not installed"));
+        QStringList families = installed;
+        if (!ipaInstalled)
+            families.removeAll(ipa);
+        tk::MapLayoutFonts(families);
+        const auto restore = qScopeGuard([] { tk::RegisterFontSubstitutes(); });
+
+        const QFont font = tk::MakeFont(layout, 12);
+        QCOMPARE(font.family(), ipaInstalled ? ipa : layout);
+        // Qt keeps substitutes in lower case.
+        QCOMPARE(QFont::substitutes(layout),
+                 ipaInstalled ? QStringList() : QStringList{ipa.toLower()});
+        // Either way the text is drawn with the IPA font (here it is installed).
+        QCOMPARE(QFontInfo(font).family(), ipa);
+        // The other names keep their own fonts.
+        for (const QString& other : {P_GOTHIC, GOTHIC, MINCHO, P_MINCHO})
+            if (other != layout)
+                QCOMPARE(tk::FontFamily(other), Substitute(other));
     }
 };
 

@@ -57,7 +57,6 @@ private slots:
         QCOMPARE(main->Label1->text(), "ロンベリカソフト");
         QCOMPARE(main->Label2[0]->text(), "V1.0.0");
         QCOMPARE(main->Label1->palette().color(QPalette::Window), QColor(255, 255, 128));
-        QCOMPARE(main->Label1->font().family(), "ＭＳ ゴシック");
         QCOMPARE(QFontInfo(main->Label1->font()).family(), "IPAGothic");
         QCOMPARE(QFontInfo(main->Command2->font()).family(), "IPAPGothic");
         // The five buttons stand in one row, left to right.

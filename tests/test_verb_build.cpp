@@ -6,6 +6,7 @@
 #include "data/notation.h"
 #include "data/verb_store.h"
 #include "tools/verb_builder.h"
+#include "tools/verb_file.h"
 
 #include <QFile>
 #include <QProcess>
@@ -115,7 +116,7 @@ private slots:
             QTest::addRow("%s %d", verb, field)
                 << QString::fromUtf8(verb) << field << QString::fromUtf8(expected);
         };
-        row("aimer", 0, "aimer 愛する");
+        row("aimer", 0, "aimer 好きだ");
         row("aimer", 1, "aime'");
         row("aimer", 2, "aimant");
         row("aimer", 3, "avoir");
@@ -143,7 +144,7 @@ private slots:
         row("aller", 17, "irai");
         row("aller", 23, "aille");
         row("aller", 48, "va");
-        row("être", 0, "e^tre いる・ある");
+        row("être", 0, "e^tre である");
         row("être", 1, "e'te'");
         row("être", 2, "e'tant");
         row("être", 3, "avoir");
@@ -204,6 +205,247 @@ private slots:
         QCOMPARE(DecodeField(record.constData() + field * FIELD_BYTES).Text(), Padded(expected));
     }
 
+    // Pronominal verbs built from their base verbs on verbiste's tables: the
+    // reflexive pronoun in every form, elided before a vowel or mute h but not
+    // an aspirate one, "en" kept whole, the imperative with hyphens.
+    void pronominal_data() {
+        QTest::addColumn<int>("record");
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](int record, const char* verb, int field, const char* expected) {
+            QTest::addRow("%s %d", verb, field) << record << field << QString::fromUtf8(expected);
+        };
+        // 1 lever, plain, beside 2 se lever.
+        row(1, "lever", 0, "lever 上げる");
+        row(1, "lever", 3, "avoir");
+        row(1, "lever", 5, "le`ve");
+        row(1, "lever", 48, "le`ve");
+        const char* const seLever[FIELD_COUNT] = {"se lever",
+                                                  "leve'",
+                                                  "se levant",
+                                                  "e^tre",
+                                                  "en se levant",
+                                                  "me le`ve",
+                                                  "te le`ves",
+                                                  "se le`ve",
+                                                  "nous levons",
+                                                  "vous levez",
+                                                  "se le`vent",
+                                                  "me levais",
+                                                  "te levais",
+                                                  "se levait",
+                                                  "nous levions",
+                                                  "vous leviez",
+                                                  "se levaient",
+                                                  "me le`verai",
+                                                  "te le`veras",
+                                                  "se le`vera",
+                                                  "nous le`verons",
+                                                  "vous le`verez",
+                                                  "se le`veront",
+                                                  "me le`ve",
+                                                  "te le`ves",
+                                                  "se le`ve",
+                                                  "nous levions",
+                                                  "vous leviez",
+                                                  "se le`vent",
+                                                  "me levasse",
+                                                  "te levasses",
+                                                  "se leva^t",
+                                                  "nous levassions",
+                                                  "vous levassiez",
+                                                  "se levassent",
+                                                  "me le`verais",
+                                                  "te le`verais",
+                                                  "se le`verait",
+                                                  "nous le`verions",
+                                                  "vous le`veriez",
+                                                  "se le`veraient",
+                                                  "me levai",
+                                                  "te levas",
+                                                  "se leva",
+                                                  "nous leva^mes",
+                                                  "vous leva^tes",
+                                                  "se leve`rent",
+                                                  "",
+                                                  "le`ve-toi",
+                                                  "",
+                                                  "levons-nous",
+                                                  "levez-vous",
+                                                  ""};
+        for (int k = 0; k < FIELD_COUNT; ++k) row(2, "se lever", k, seLever[k]);
+        // Elided before a vowel: s'appeler.
+        row(3, "s'appeler", 0, "s'appeler");
+        row(3, "s'appeler", 1, "appele'");
+        row(3, "s'appeler", 2, "s'appelant");
+        row(3, "s'appeler", 3, "e^tre");
+        row(3, "s'appeler", 4, "en s'appelant");
+        row(3, "s'appeler", 5, "m'appelle");
+        row(3, "s'appeler", 6, "t'appelles");
+        row(3, "s'appeler", 7, "s'appelle");
+        row(3, "s'appeler", 8, "nous appelons");
+        row(3, "s'appeler", 10, "s'appellent");
+        row(3, "s'appeler", 38, "nous appellerions");
+        row(3, "s'appeler", 48, "appelle-toi");
+        row(3, "s'appeler", 51, "appelez-vous");
+        // Elided before a mute h, listed in our notation: s'habiller.
+        row(4, "s'habiller", 0, "s'habiller");
+        row(4, "s'habiller", 2, "s'habillant");
+        row(4, "s'habiller", 6, "t'habilles");
+        row(4, "s'habiller", 46, "s'habille`rent");
+        row(4, "s'habiller", 50, "habillons-nous");
+        // Not before an aspirate h: se hâter.
+        row(5, "se ha^ter", 0, "se ha^ter");
+        row(5, "se ha^ter", 2, "se ha^tant");
+        row(5, "se ha^ter", 4, "en se ha^tant");
+        row(5, "se ha^ter", 5, "me ha^te");
+        row(5, "se ha^ter", 6, "te ha^tes");
+        row(5, "se ha^ter", 10, "se ha^tent");
+        row(5, "se ha^ter", 48, "ha^te-toi");
+        // s'en aller: "en" after the pronoun, and in the imperative.
+        const char* const sEnAller[FIELD_COUNT] = {"s'en aller",
+                                                   "alle'",
+                                                   "s'en allant",
+                                                   "e^tre",
+                                                   "en s'en allant",
+                                                   "m'en vais",
+                                                   "t'en vas",
+                                                   "s'en va",
+                                                   "nous en allons",
+                                                   "vous en allez",
+                                                   "s'en vont",
+                                                   "m'en allais",
+                                                   "t'en allais",
+                                                   "s'en allait",
+                                                   "nous en allions",
+                                                   "vous en alliez",
+                                                   "s'en allaient",
+                                                   "m'en irai",
+                                                   "t'en iras",
+                                                   "s'en ira",
+                                                   "nous en irons",
+                                                   "vous en irez",
+                                                   "s'en iront",
+                                                   "m'en aille",
+                                                   "t'en ailles",
+                                                   "s'en aille",
+                                                   "nous en allions",
+                                                   "vous en alliez",
+                                                   "s'en aillent",
+                                                   "m'en allasse",
+                                                   "t'en allasses",
+                                                   "s'en alla^t",
+                                                   "nous en allassions",
+                                                   "vous en allassiez",
+                                                   "s'en allassent",
+                                                   "m'en irais",
+                                                   "t'en irais",
+                                                   "s'en irait",
+                                                   "nous en irions",
+                                                   "vous en iriez",
+                                                   "s'en iraient",
+                                                   "m'en allai",
+                                                   "t'en allas",
+                                                   "s'en alla",
+                                                   "nous en alla^mes",
+                                                   "vous en alla^tes",
+                                                   "s'en alle`rent",
+                                                   "",
+                                                   "va-t'en",
+                                                   "",
+                                                   "allons-nous-en",
+                                                   "allez-vous-en",
+                                                   ""};
+        for (int k = 0; k < FIELD_COUNT; ++k) row(6, "s'en aller", k, sEnAller[k]);
+        // An irregular base verb, and a gloss that fits: s'asseoir 座る.
+        row(7, "s'asseoir", 0, "s'asseoir 座る");
+        row(7, "s'asseoir", 1, "assis");
+        row(7, "s'asseoir", 2, "s'asseyant");
+        row(7, "s'asseoir", 5, "m'assieds");
+        row(7, "s'asseoir", 8, "nous asseyons");
+        row(7, "s'asseoir", 48, "assieds-toi");
+        row(7, "s'asseoir", 50, "asseyons-nous");
+    }
+    void pronominal() {
+        QFETCH(int, record);
+        QFETCH(int, field);
+        QFETCH(QString, expected);
+        QTemporaryDir out;
+        BuildRequest request;
+        request.projectDir = QStringLiteral(RBK_PROJECT_DATA);
+        request.output = out.filePath(QStringLiteral("fra_verb.dat"));
+        // As a teacher may type them: extra spaces, our notation, a curly apostrophe.
+        request.verbs = QStringList{"lever",      "se lever",   "s'appeler", "s’habiller",
+                                    "se  ha^ter", "s'en aller", "s'asseoir"};
+        BuildReport report;
+        QString error;
+        QVERIFY2(BuildFile(request, &report, &error), qPrintable(error));
+        QFile f(request.output);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QCOMPARE(bytes.size(), 7 * RECORD_BYTES);
+        const int at = (record - 1) * RECORD_BYTES + field * FIELD_BYTES;
+        QCOMPARE(DecodeField(bytes.constData() + at).Text(), Padded(expected));
+    }
+
+    // A pronominal verb that cannot be built fails the build, naming it: a
+    // form the pronoun makes too long ("nous nous" is never written, as the
+    // subject is not), or a base verb not in the tables, with the near
+    // pronominal names.
+    void pronominalFails_data() {
+        QTest::addColumn<QStringList>("verbs");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("form too long")
+            << QStringList{"se lever", "s'intéresser"}
+            << "s'intéresser: field 32 (subjunctive imperfect nous) \"nous inte'ressassions\" is "
+               "longer than 20 characters";
+        QTest::newRow("base verb misspelt")
+            << QStringList{"se levver"}
+            << "se levver: not in the verb tables; did you mean se lever, se laver or se lécher?";
+    }
+    void pronominalFails() {
+        QFETCH(QStringList, verbs);
+        QFETCH(QString, message);
+        QTemporaryDir out;
+        BuildRequest request;
+        request.projectDir = QStringLiteral(RBK_PROJECT_DATA);
+        request.output = out.filePath(QStringLiteral("fra_verb.dat"));
+        request.verbs = verbs;
+        BuildReport report;
+        QString error;
+        QVERIFY(!BuildFile(request, &report, &error));
+        QCOMPARE(error, message);
+        QVERIFY(!QFileInfo::exists(request.output));
+    }
+
+    void projectLists_data() {
+        QTest::addColumn<QString>("list");
+        for (const char* name : {"default_verbs.txt", "first100.txt", "etre_verbs.txt",
+                                 "pronominal.txt", "irregular.txt"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void projectLists() {
+        QFETCH(QString, list);
+        QTemporaryDir out;
+        BuildRequest request;
+        request.projectDir = QStringLiteral(RBK_PROJECT_DATA);
+        request.output = out.filePath(QStringLiteral("fra_verb.dat"));
+        QString error;
+        QVERIFY2(ReadNameList(request.projectDir + u'/' + list, &request.verbs, &error),
+                 qPrintable(error));
+        QVERIFY(!request.verbs.isEmpty());
+        QCOMPARE(QSet<QString>(request.verbs.begin(), request.verbs.end()).size(),
+                 request.verbs.size());
+        BuildReport report;
+        QVERIFY2(BuildFile(request, &report, &error), qPrintable(error));
+        QCOMPARE(report.written, qint64(request.verbs.size()));
+        QFile f(request.output);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QStringList faults;
+        for (const Fault& fault : CheckFile(f.readAll())) faults << fault.message;
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     void corrections_data() {
         QTest::addColumn<QString>("verb");
         QTest::addColumn<int>("field");
@@ -212,6 +454,21 @@ private slots:
         QTest::newRow("accroître: j'accrois") << "accroître" << 5 << "accrois";
         QTest::newRow("mouvoir: mû") << "mouvoir" << 1 << "mu^";
         QTest::newRow("refaire, absent from verbiste") << "refaire" << 10 << "refont";
+        QTest::newRow("télécharger, absent from verbiste")
+            << "télécharger" << 8 << "te'le'chargeons";
+        // neiger keeps only its il forms.
+        QTest::newRow("neiger: il neige") << "neiger" << 7 << "neige";
+        QTest::newRow("neiger: no je") << "neiger" << 5 << "";
+        QTest::newRow("neiger: no ils") << "neiger" << 46 << "";
+        QTest::newRow("neiger: no imperative") << "neiger" << 48 << "";
+        QTest::newRow("neiger: a present participle") << "neiger" << 2 << "neigeant";
+        // s'agir: the il forms of agir with the pronoun; agir keeps every person.
+        QTest::newRow("s'agir: il s'agit") << "s'agir" << 7 << "s'agit";
+        QTest::newRow("s'agir: il s'agirait") << "s'agir" << 37 << "s'agirait";
+        QTest::newRow("s'agir: no nous") << "s'agir" << 8 << "";
+        QTest::newRow("s'agir: no present participle") << "s'agir" << 2 << "";
+        QTest::newRow("s'agir: so no gerund") << "s'agir" << 4 << "";
+        QTest::newRow("agir: nous agissons") << "agir" << 8 << "agissons";
     }
     void corrections() {
         QFETCH(QString, verb);
@@ -263,14 +520,20 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("fits") << "aimer"
                               << "愛する" << QByteArray("aimer \x88\xa4\x82\xb7\x82\xe9");
-        QTest::newRow("exactly 20 bytes")
-            << "émouvoir"
-            << "感動させる" << QByteArray("e'mouvoir \x8a\xb4\x93\xae\x82\xb3\x82\xb9\x82\xe9");
+        // The verb lists show 14 columns; a kana or kanji takes two.
+        QTest::newRow("exactly the list's width")
+            << "s'asseoir"
+            << "座る" << QByteArray("s'asseoir \x8d\xc0\x82\xe9");
+        QTest::newRow("one column over: left out") << "se lever"
+                                                   << "起きる" << QByteArray("se lever");
+        QTest::newRow("later senses give way")
+            << "voler"
+            << "飛ぶ・盗む" << QByteArray("voler \x94\xf2\x82\xd4");
         QTest::newRow("too long: left out") << "désapprovisionner"
                                             << "在庫を減らす" << QByteArray("de'sapprovisionner");
-        // 12 + 1 + 8 bytes: cut at 20, the last kanji would lose its trail byte.
+        // Cut at 14 columns, the last kanji would lose half of itself.
         QTest::newRow("never cut inside a character") << "reconnaître"
-                                                      << "受け取る" << QByteArray("reconnai^tre");
+                                                      << "認める" << QByteArray("reconnai^tre");
         QTest::newRow("no CP932 form: left out") << "aimer"
                                                  << "😀" << QByteArray("aimer");
         QTest::newRow("no gloss") << "aimer"

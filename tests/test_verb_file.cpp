@@ -107,6 +107,15 @@ private slots:
             << WithField(good, 7, "paie,paye") << Kinds{} << qint64(0) << -1;
         QTest::newRow("the name is only listed: its spaces are free")
             << WithField(good, 0, " aimer  \x88\xa4\x82\xb7\x82\xe9") << Kinds{} << qint64(0) << -1;
+        // The verb lists show 14 columns; a full-width character takes two.
+        QTest::newRow("name as wide as the list")
+            << good + WithField(good, 0, "s'asseoir \x8d\xc0\x82\xe9") << Kinds{} << qint64(0)
+            << -1;
+        QTest::newRow("name one column wider than the list")
+            << good + WithField(good, 0, "se lever \x8b\x4e\x82\xab\x82\xe9")
+            << Kinds{Fault::NameCut} << qint64(2) << 0;
+        QTest::newRow("name of 18 letters, no gloss")
+            << WithField(good, 0, "de'sapprovisionner") << Kinds{Fault::NameCut} << qint64(1) << 0;
     }
     void check() {
         QFETCH(QByteArray, file);
@@ -208,6 +217,8 @@ private slots:
         QTest::newRow("pronominal, extra spaces") << " se  lever " << QList<qint64>{3};
         QTest::newRow("pronominal, real letters") << "s'écrier" << QList<qint64>{4};
         QTest::newRow("pronominal, our notation") << "s'e'crier" << QList<qint64>{4};
+        QTest::newRow("typographic apostrophe") << "s’écrier" << QList<qint64>{4};
+        QTest::newRow("letters not composed") << "pre\u0301fe\u0301rer" << QList<qint64>{2};
         QTest::newRow("the gloss is not the name") << "se" << QList<qint64>{};
         QTest::newRow("a form is not the name") << "aime" << QList<qint64>{};
     }
@@ -267,6 +278,17 @@ private slots:
                                 "empty, but a form is expected"));
     }
 
+    void checkTellsHowMuchOfANameIsCut() {
+        const QList<Fault> faults =
+            CheckFile(WithField(GoodRecord(), 0, "se lever \x8b\x4e\x82\xab\x82\xe9"));
+        QCOMPARE(faults.size(), 1);
+        QCOMPARE(faults[0].message,
+                 QStringLiteral("record 1 (se lever) field 0 (name): \"se lever 起きる\" is 15 "
+                                "columns wide: the verb lists show 14, the rest is cut off"));
+        // The data still works: a warning, which leaves check's exit status 0.
+        QVERIFY(faults[0].IsWarning());
+    }
+
     void importExportRoundTrip() {
         QStringList aimer{"aimer 愛する", "aimé", "aimant", "avoir", "en aimant"};
         QStringList etre{"être", "été", "étant", "avoir", "en étant"};
@@ -317,6 +339,45 @@ private slots:
         QByteArray encoded;
         QVERIFY(EncodeCp932(labels[4], &encoded));
         QVERIFY(encoded.size() > FIELD_BYTES);
+    }
+
+    // A pronominal verb's apostrophes and hyphens survive export and import,
+    // and its whole name (not "se") finds it.
+    void pronominalRecords() {
+        QStringList appeler{"s'appeler",     "appele'",      "s'appelant", "e^tre",
+                            "en s'appelant", "m'appelle",    "t'appelles", "s'appelle",
+                            "nous appelons", "vous appelez", "s'appellent"};
+        QStringList lever{"se lever 起きる", "leve'",      "se levant", "e^tre",
+                          "en se levant",    "me le`ve",   "te le`ves", "se le`ve",
+                          "nous levons",     "vous levez", "se le`vent"};
+        for (int k = appeler.size(); k < FIELD_COUNT; ++k) {
+            const bool imperative = k >= HEAD_FIELDS + 7 * PERSON_COUNT;
+            appeler << (imperative ? (k == 48   ? "appelle-toi"
+                                      : k == 51 ? "appelez-vous"
+                                                : "")
+                                   : QStringLiteral("s'appel%1").arg(k));
+            lever << (imperative ? (k == 48 ? "le`ve-toi" : "")
+                                 : QStringLiteral("se lev%1").arg(k));
+        }
+        const QByteArray records = Record(appeler) + Record(lever);
+        QByteArray exported;
+        QString error;
+        QVERIFY2(ExportTsv(records, false, &exported, &error), qPrintable(error));
+        const QString tsv = QString::fromUtf8(exported);
+        QVERIFY2(tsv.startsWith(u"s'appeler\tappelé\ts'appelant\têtre\ten s'appelant\tm'appelle\t"),
+                 qPrintable(tsv));
+        QVERIFY(tsv.contains(u"\tse lève\t"));
+        QVERIFY(tsv.contains(u"\tappelle-toi\t\t\tappelez-vous\t"));
+        QVERIFY(tsv.contains(u"\tlève-toi\t"));
+        QByteArray back;
+        QVERIFY2(ImportTsv(exported, "verbs.tsv", &back, &error), qPrintable(error));
+        QCOMPARE(back, records);
+
+        QCOMPARE(FindVerb(records, "s'appeler"), QList<qint64>{1});
+        QCOMPARE(FindVerb(records, "se lever"), QList<qint64>{2});
+        QCOMPARE(FindVerb(records, "se"), QList<qint64>{});
+        QVERIFY(ListTable(records).contains(u"se lever 起きる"));
+        QVERIFY(ShowRecord(records, 1).contains(u"appelle-toi"));
     }
 
     // Found by fuzzing: a line ending "\r\r\n" (a file converted to CRLF

@@ -3,10 +3,6 @@
 
 #include "data/notation.h"
 
-#include <QtGui/private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformfontdatabase.h>
-#include <qpa/qplatformintegration.h>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
@@ -80,6 +76,17 @@ void SelectPressedRow(QObject* target, QMouseEvent* press) {
         list->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
 }
 
+// Qt's AT-SPI bridge, once a screen reader has asked it something: its D-Bus
+// objects take the questions as calls posted to them.
+QPointer<QObject> screenReaderBridge;
+
+void NoteScreenReaderBridge(QObject* target) {
+    QObject* top = target;
+    while (top->parent()) top = top->parent();
+    if (qstrcmp(top->metaObject()->className(), "QSpiAccessibleBridge") == 0)
+        screenReaderBridge = top;
+}
+
 // Runs deferred LostFocus handlers before the next input event: a queued call
 // alone would let a button's click or type-ahead run first.
 class InputGate : public QObject {
@@ -88,6 +95,8 @@ public:
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall && !screenReaderBridge)
+            NoteScreenReaderBridge(target);
         if (pending.empty() || running || !IsInput(event->type()))
             return false;
         // A press on a list row has moved the focus to it (that is why a handler
@@ -147,36 +156,63 @@ QColor SystemButtonText() {
     return QApplication::palette().color(QPalette::ButtonText);
 }
 
+namespace {
+
+struct LayoutFont {
+    const char16_t* layout;  // the name the layout gives
+    const char16_t* ipa;     // the installed font that draws it
+    bool installed;
+};
+
+std::array<LayoutFont, 4> layoutFonts = {{
+    {u"ＭＳ Ｐゴシック", u"IPAPGothic", false},
+    {u"ＭＳ ゴシック", u"IPAGothic", false},
+    {u"ＭＳ 明朝", u"IPAMincho", false},
+    {u"ＭＳ Ｐ明朝", u"IPAPMincho", false},
+}};
+bool fontsMapped = false;
+
+}  // namespace
+
+void MapLayoutFonts(const QStringList& families) {
+    for (LayoutFont& f : layoutFonts) {
+        const QString layout = QString::fromUtf16(f.layout), ipa = QString::fromUtf16(f.ipa);
+        f.installed = families.contains(ipa);
+        // Without the IPA font the layout's name stays, and fontconfig is asked
+        // for the IPA name in its place (or its own nearest match). Mapped
+        // again, a name starts afresh.
+        QFont::removeSubstitutions(layout);
+        if (!f.installed)
+            QFont::insertSubstitution(layout, ipa);
+    }
+    fontsMapped = true;
+}
+
+void RegisterFontSubstitutes() {
+    // Not hasFamily(): it asks fontconfig to resolve each name again.
+    MapLayoutFonts(QFontDatabase::families());
+}
+
+QString FontFamily(const QString& layoutName) {
+    if (!fontsMapped)
+        RegisterFontSubstitutes();
+    // Asked for by its own name the installed font is found at once; the
+    // layout's name, unknown here, would make fontconfig sort every font for
+    // it, again for each size and script (a third of the start-up's work).
+    for (const LayoutFont& f : layoutFonts)
+        if (f.installed && layoutName == QStringView(f.layout))
+            return QString::fromUtf16(f.ipa);
+    return layoutName;
+}
+
 QFont MakeFont(const QString& family, int points, bool bold) {
-    QFont f(family, points);
+    QFont f(FontFamily(family), points);
     f.setBold(bold);
     // Unhinted glyphs take their advances from the font's design metrics: the
     // menu's Japanese text is then laid out without loading every glyph twice
     // (a tenth of the start-up), and with antialiasing it looks the same.
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
-}
-
-void RegisterFontSubstitutes() {
-    static const std::array<std::pair<const char16_t*, const char16_t*>, 4> names = {{
-        {u"ＭＳ Ｐゴシック", u"IPAPGothic"},
-        {u"ＭＳ ゴシック", u"IPAGothic"},
-        {u"ＭＳ 明朝", u"IPAMincho"},
-        {u"ＭＳ Ｐ明朝", u"IPAPMincho"},
-    }};
-    // Not hasFamily(): it asks fontconfig to resolve each name again.
-    const QStringList families = QFontDatabase::families();
-    for (const auto& [layoutName, installed] : names) {
-        const QString layout = QString::fromUtf16(layoutName), font = QString::fromUtf16(installed);
-        // As an alias of the installed font the layout's name is found at
-        // once; as a substitute only after fontconfig has sorted every font
-        // for the unknown name, again for each size and script (a third of the
-        // start-up's work).
-        if (families.contains(font))
-            QPlatformFontDatabase::registerAliasToFontFamily(font, layout);
-        else
-            QFont::insertSubstitution(layout, font);
-    }
 }
 
 void Install() {
@@ -324,16 +360,13 @@ void Announce(QWidget* near, const QString& text) {
 }
 
 void AnswerScreenReader() {
-    // Qt's AT-SPI bridge answers a screen reader's questions on this thread, as
-    // calls posted to its D-Bus objects; nothing else is posted to them.
-    QPlatformIntegration* platform = QGuiApplicationPrivate::platformIntegration();
-    auto* bridge = dynamic_cast<QObject*>(platform ? platform->accessibility() : nullptr);
-    if (!bridge)
+    // The bridge answers on this thread; nothing but its D-Bus calls is posted
+    // to its objects. Questions come one at a time, each waiting for its
+    // answer: serve all the objects, or the first unanswered holds the rest.
+    if (!screenReaderBridge)
         return;
-    // Questions go to the bridge's D-Bus objects one at a time, each waiting
-    // for its answer: serve all of them, or the first unanswered one holds the
-    // rest back.
-    for (QObject* object : bridge->findChildren<QObject*>())
+    QCoreApplication::sendPostedEvents(screenReaderBridge, QEvent::MetaCall);
+    for (QObject* object : screenReaderBridge->findChildren<QObject*>())
         QCoreApplication::sendPostedEvents(object, QEvent::MetaCall);
 }
 

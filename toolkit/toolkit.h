@@ -37,9 +37,18 @@ QColor SystemWindow();      // the background of windows' content (text boxes)
 QColor SystemWindowText();  // text on it
 QColor SystemButtonText();
 
+// A font by the name the layout gives ("ＭＳ ゴシック"), drawn with the
+// installed IPA font that stands for it.
 QFont MakeFont(const QString& family, int points, bool bold = false);
-// Maps the Japanese font names of the layout to the installed IPA fonts.
+// The family a font of the layout's name is made with: its IPA font when
+// installed, else the layout's name itself (substituted by the IPA name).
+QString FontFamily(const QString& layoutName);
+// Finds which IPA fonts are installed; for a missing one the layout's name is
+// given the IPA name as a substitute. MakeFont does it on first use.
 void RegisterFontSubstitutes();
+// The same against a given list of installed families (tests use it to
+// stand for a system without some IPA font).
+void MapLayoutFonts(const QStringList& families);
 
 // Installs what the boundary needs on the application (the input gate that
 // runs deferred LostFocus handlers before the next key or mouse event).

@@ -13,7 +13,7 @@ namespace {
 
 // Lower case without accents: "Préfèrer" -> "preferer".
 QString Folded(const QString& text) {
-    const QString d = FromNotation(text).toLower().normalized(QString::NormalizationForm_D);
+    const QString d = RealLetters(text).toLower().normalized(QString::NormalizationForm_D);
     QString out;
     out.reserve(d.size());
     for (QChar c : d)
@@ -48,12 +48,16 @@ int Distance(const QString& a, const QString& b, int bound) {
 
 }  // namespace
 
+QString RealLetters(const QString& name) {
+    return FromNotation(EntryToNotation(name.simplified()));
+}
+
 QStringList NearNames(const QString& name, const QStringList& known, int max) {
-    const QString wanted = Folded(name.simplified());
+    const QString wanted = Folded(name);
     // Short names get fewer edits, or every name would be near.
     const int bound = wanted.size() <= 4 ? 1 : wanted.size() <= 9 ? 2 : 3;
     std::vector<std::pair<int, qsizetype>> near;  // distance (-1: accents only), index
-    const QString real = FromNotation(name.simplified());
+    const QString real = RealLetters(name);
     for (qsizetype i = 0; i < known.size(); ++i) {
         if (known[i] == real)
             continue;

@@ -6,6 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+// A verb's name as verbiste's tables write it, in real letters, from real
+// letters or our notation however typed: "pre'fe'rer", "préférer" (composed
+// or not), "s’appeler" with a typographic apostrophe; spaces simplified.
+QString RealLetters(const QString& name);
+
 // At most `max` names of `known` (in real letters) close to `name` (real
 // letters or our notation), closest first, ties in the order of `known`.
 QStringList NearNames(const QString& name, const QStringList& known, int max = 3);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 
 using namespace data;
@@ -61,21 +62,6 @@ bool Columns(const QString& path, const std::pair<int, QString>& line, int n, QS
     return true;
 }
 
-// The verb a pronominal infinitive is built from: "se lever", "s'en aller"
-// -> "lever", "aller".
-QString BaseVerb(const QString& infinitive) {
-    QString v = infinitive;
-    if (v.startsWith(QStringLiteral("se ")))
-        v.remove(0, 3);
-    else if (v.startsWith(QStringLiteral("s'")) || v.startsWith(QStringLiteral("s’")))
-        v.remove(0, 2);
-    else
-        return v;
-    if (v.startsWith(QStringLiteral("en ")))
-        v.remove(0, 3);
-    return v;
-}
-
 }  // namespace
 
 bool ReadNameList(const QString& path, QStringList* names, QString* error) {
@@ -83,7 +69,7 @@ bool ReadNameList(const QString& path, QStringList* names, QString* error) {
     if (!ReadLines(path, &lines, error))
         return false;
     // Our notation or real letters: the names are kept in real letters, as the tables have them.
-    for (const auto& line : lines) *names << FromNotation(line.second.simplified());
+    for (const auto& line : lines) *names << RealLetters(line.second);
     return true;
 }
 
@@ -102,7 +88,7 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
     for (const auto& line : lines) {
         if (!Columns(glossPath, line, 2, &cols, error))
             return false;
-        data->glosses.insert(FromNotation(cols[0]), cols[1]);
+        data->glosses.insert(RealLetters(cols[0]), cols[1]);
     }
 
     lines.clear();
@@ -112,9 +98,24 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
     for (const auto& line : lines) {
         if (!Columns(fixPath, line, 3, &cols, error))
             return false;
-        cols[0] = FromNotation(cols[0].simplified());
+        cols[0] = RealLetters(cols[0]);
         if (cols[1] == u"template") {
             data->templateFixes.insert(cols[0], cols[2]);
+            continue;
+        }
+        if (cols[1] == u"persons") {
+            QSet<int>& kept = data->persons[cols[0]];
+            for (const QString& p : cols[2].split(u',')) {
+                const auto* found =
+                    std::find_if(std::begin(PERSONS), std::end(PERSONS),
+                                 [&](const char* q) { return p.trimmed() == QLatin1String(q); });
+                if (found == std::end(PERSONS)) {
+                    *error = Shown(fixPath) + u':' + QString::number(line.first) +
+                             QStringLiteral(": no such person \"") + Shown(p) + u'"';
+                    return false;
+                }
+                kept.insert(static_cast<int>(found - std::begin(PERSONS)));
+            }
             continue;
         }
         const auto field = FieldByKey(cols[1]);
@@ -170,20 +171,92 @@ std::optional<int> FieldByKey(const QString& key) {
 
 QByteArray NameField(const QString& infinitive, const QString& gloss) {
     const QByteArray bare = ToNotation(infinitive).toLatin1();
-    QByteArray glossed;
-    if (gloss.isEmpty() || !EncodeCp932(gloss, &glossed))
-        return bare;
-    if (bare.size() + 1 + glossed.size() > FIELD_BYTES)
-        return bare;
-    return bare + ' ' + glossed;
+    // A gloss of several senses gives way sense by sense from the end.
+    QStringList senses = gloss.split(u'・', Qt::SkipEmptyParts);
+    while (!senses.isEmpty()) {
+        QByteArray glossed;
+        if (!EncodeCp932(senses.join(u'・'), &glossed))
+            return bare;
+        if (bare.size() + 1 + glossed.size() <= std::min(LIST_COLUMNS, FIELD_BYTES))
+            return bare + ' ' + glossed;
+        senses.removeLast();
+    }
+    return bare;
 }
 
-bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QString& infinitive,
+namespace {
+
+// Whether a form in our notation starts with a vowel sound, before which the
+// reflexive pronoun is elided: a vowel, or an h that is not aspirate.
+bool ElidesBefore(const QByteArray& form, bool aspirateH) {
+    if (form.isEmpty())
+        return false;
+    const char c = form.front();
+    return std::strchr("aeiouAEIOU", c) != nullptr || ((c == 'h' || c == 'H') && !aspirateH);
+}
+
+// The form of a pronominal verb in record field k, from its base verb's form:
+// the reflexive pronoun before it ("me le`ve", "nous levons", "m'appelle",
+// "s'en va"), after it with a hyphen in the imperative ("le`ve-toi",
+// "allons-nous-en").
+QByteArray Reflexive(const ListedVerb& verb, bool aspirateH, int k, const QByteArray& form) {
+    const int c = k - HEAD_FIELDS;
+    const int person = c < 0 ? 2 : c % PERSON_COUNT;  // the present participle takes "se"
+    if (c >= 0 && c / PERSON_COUNT == 7) {
+        static constexpr const char* plain[PERSON_COUNT] = {"", "-toi", "", "-nous", "-vous", ""};
+        static constexpr const char* en[PERSON_COUNT] = {"",         "-t'en",    "",
+                                                         "-nous-en", "-vous-en", ""};
+        return form + (verb.en ? en : plain)[person];
+    }
+    if (person == 3 || person == 4) {
+        const QByteArray pronoun = person == 3 ? "nous " : "vous ";
+        return pronoun + (verb.en ? "en " : "") + form;
+    }
+    static constexpr char letters[PERSON_COUNT] = {'m', 't', 's', 0, 0, 's'};
+    const QByteArray p(1, letters[person]);
+    if (verb.en)
+        return p + "'en " + form;
+    return p + (ElidesBefore(form, aspirateH) ? "'" : "e ") + form;
+}
+
+}  // namespace
+
+ListedVerb ParseListedVerb(const QString& text, const VerbTables& tables) {
+    QString t = text.simplified();
+    t.replace(u'\u2019', u'\'');  // a word processor's apostrophe
+    ListedVerb verb;
+    QString rest;
+    if (t.startsWith(u"s'en ")) {
+        verb.en = true;
+        rest = t.mid(5);
+    } else if (t.startsWith(u"se ")) {
+        rest = t.mid(3);
+    } else if (t.startsWith(u"s'") && t.size() > 2) {
+        rest = t.mid(2);
+    } else {
+        verb.name = verb.base = t;
+        return verb;
+    }
+    verb.pronominal = true;
+    verb.base = FromNotation(rest.trimmed());
+    if (verb.en)
+        verb.name = QStringLiteral("s'en ") + verb.base;
+    else if (ElidesBefore(ToNotation(verb.base).toLatin1(), tables.aspirateH.contains(verb.base)))
+        verb.name = QStringLiteral("s'") + verb.base;
+    else
+        verb.name = QStringLiteral("se ") + verb.base;
+    return verb;
+}
+
+bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QString& listed,
                  bool withGloss, QByteArray* record, QString* error) {
+    const ListedVerb verb = ParseListedVerb(listed, tables);
+    const QString& infinitive = verb.name;
+    const QString& base = verb.base;
     // Our own choice of template, for a verb verbiste lacks or conjugates wrongly, wins.
-    QString templateName = project.templateFixes.value(infinitive);
+    QString templateName = project.templateFixes.value(base);
     if (templateName.isEmpty())
-        templateName = tables.templateOf.value(infinitive);
+        templateName = tables.templateOf.value(base);
     if (templateName.isEmpty()) {
         *error = Shown(infinitive) + QStringLiteral(": not in the verb tables");
         return false;
@@ -194,19 +267,24 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
                  QStringLiteral("\" not in the conjugation tables");
         return false;
     }
-    if (!infinitive.endsWith(templ->ending)) {
+    if (!base.endsWith(templ->ending)) {
         *error = Shown(infinitive) + QStringLiteral(": does not end in \"") + Shown(templ->ending) +
                  QStringLiteral("\" as its template \"") + Shown(templateName) +
                  QStringLiteral("\" does");
         return false;
     }
-    const QByteArray radical =
-        ToNotation(infinitive.left(infinitive.size() - templ->ending.size())).toUtf8();
+    const QByteArray radical = ToNotation(base.left(base.size() - templ->ending.size())).toUtf8();
+    const bool aspirateH = tables.aspirateH.contains(base);
 
-    // Our corrections, typed, by field.
-    std::array<std::optional<QByteArray>, FIELD_COUNT> fixes;
-    for (const ProjectData::Fix& fix : project.fixes.value(infinitive))
+    // Our corrections, typed, by field: the base verb's forms, then whole
+    // forms of the pronominal verb itself.
+    std::array<std::optional<QByteArray>, FIELD_COUNT> fixes, ownFixes;
+    for (const ProjectData::Fix& fix : project.fixes.value(base))
         fixes[static_cast<size_t>(fix.field)] = ToNotation(fix.form).toUtf8();
+    if (verb.pronominal) {
+        for (const ProjectData::Fix& fix : project.fixes.value(infinitive))
+            ownFixes[static_cast<size_t>(fix.field)] = ToNotation(fix.form).toUtf8();
+    }
 
     record->fill(' ', RECORD_BYTES);
     char* out = record->data();
@@ -216,35 +294,47 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
                  QStringLiteral("\" ") + QLatin1String(why);
         return false;
     };
-    // Field k holds a + b; a form that does not fit rejects the verb.
-    const auto put = [&](int k, const QByteArray& a, const QByteArray& b) {
-        if (a.size() + b.size() > FIELD_BYTES)
-            return fail(k, QString::fromUtf8(a + b), "is longer than 20 characters");
-        std::memcpy(out + k * FIELD_BYTES, a.constData(), static_cast<size_t>(a.size()));
-        std::memcpy(out + k * FIELD_BYTES + a.size(), b.constData(), static_cast<size_t>(b.size()));
+    // Field k holds `form`; a form that does not fit rejects the verb.
+    const auto put = [&](int k, const QByteArray& form) {
+        if (form.size() > FIELD_BYTES)
+            return fail(k, QString::fromUtf8(form), "is longer than 20 characters");
+        std::memcpy(out + k * FIELD_BYTES, form.constData(), static_cast<size_t>(form.size()));
         return true;
     };
 
     const QByteArray name =
         NameField(infinitive, withGloss ? project.glosses.value(infinitive) : QString());
-    if (!put(0, name, QByteArray()))
+    if (!put(0, name))
         return false;
+    auto persons = project.persons.constFind(infinitive);  // s'agir, not agir
+    if (persons == project.persons.cend())
+        persons = project.persons.constFind(base);
     for (int k = 1; k < FIELD_COUNT; ++k) {
         const auto i = static_cast<size_t>(k);
+        QByteArray form;
+        // A person the verb does not have stays empty.
+        if (k >= HEAD_FIELDS && persons != project.persons.cend() &&
+            !persons->contains((k - HEAD_FIELDS) % PERSON_COUNT))
+            continue;
         if (k == 3) {
-            if (!put(k, project.etre.contains(infinitive) ? "e^tre" : "avoir", QByteArray()))
-                return false;
+            form = verb.pronominal || project.etre.contains(infinitive) ? "e^tre" : "avoir";
         } else if (k == 4) {
             const QByteArray present = QByteArray(out + 2 * FIELD_BYTES, FIELD_BYTES).trimmed();
-            if (!present.isEmpty() && !put(k, "en ", present))
-                return false;
-        } else if (fixes[i]) {
-            if (!put(k, *fixes[i], QByteArray()))
-                return false;
-        } else if (!templ->forms[i].isEmpty()) {
-            if (!put(k, radical, templ->typed[i]))
-                return false;
+            if (!present.isEmpty())
+                form = "en " + present;
+        } else {
+            if (fixes[i])
+                form = *fixes[i];
+            else if (!templ->forms[i].isEmpty())
+                form = radical + templ->typed[i];
+            // The past participle takes no pronoun: "leve'".
+            if (verb.pronominal && k != 1 && !form.isEmpty())
+                form = Reflexive(verb, aspirateH, k, form);
+            if (ownFixes[i])
+                form = *ownFixes[i];
         }
+        if (!put(k, form))
+            return false;
         for (int b = 0; b < FIELD_BYTES; ++b) {
             if (static_cast<unsigned char>(out[k * FIELD_BYTES + b]) >= 0x80)
                 return fail(k, QString::fromUtf8(out + k * FIELD_BYTES, FIELD_BYTES).trimmed(),
@@ -261,18 +351,27 @@ bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error)
         !LoadProjectData(request.projectDir, &project, error))
         return false;
     QStringList listed;
-    for (const QString& v : request.verbs) listed << FromNotation(v.simplified());
+    for (const QString& v : request.verbs) listed << RealLetters(v);
     const QStringList& verbs = request.all ? tables.infinitives : listed;
     QByteArray out;
     out.reserve(static_cast<qsizetype>(verbs.size()) * RECORD_BYTES);
     QByteArray record(RECORD_BYTES, ' ');
     QString why;
     for (const QString& verb : verbs) {
-        const QString base = BaseVerb(verb);
-        if (!request.all && !tables.templateOf.contains(base) &&
-            !project.templateFixes.contains(base)) {
-            report->rejected << Shown(verb) + QStringLiteral(": not in the verb tables") +
-                                    DidYouMean(NearNames(verb, tables.infinitives));
+        const ListedVerb parsed = ParseListedVerb(verb, tables);
+        if (!request.all && !tables.templateOf.contains(parsed.base) &&
+            !project.templateFixes.contains(parsed.base)) {
+            // A pronominal verb is offered the pronominal forms of the near names.
+            QStringList near = NearNames(parsed.base, tables.infinitives);
+            if (parsed.pronominal) {
+                for (QString& n : near)
+                    n = ParseListedVerb(
+                            (parsed.en ? QStringLiteral("s'en ") : QStringLiteral("se ")) + n,
+                            tables)
+                            .name;
+            }
+            report->rejected << Shown(parsed.name) + QStringLiteral(": not in the verb tables") +
+                                    DidYouMean(near);
             continue;
         }
         if (BuildRecord(tables, project, verb, request.withGloss, &record, &why)) {

@@ -29,6 +29,9 @@ struct ProjectData {
     };
     QHash<QString, QList<Fix>> fixes;
     QHash<QString, QString> templateFixes;  // verb -> the template to use instead
+    // verb -> the only persons it has (0 to 5): "il" for an impersonal verb
+    // (neiger) whose template conjugates every person.
+    QHash<QString, QSet<int>> persons;
 };
 
 // The project files in a folder: etre.txt, glosses.tsv, corrections.tsv.
@@ -47,14 +50,35 @@ QString FieldName(int k);
 // je tu il nous vous ils. Empty when the key names nothing.
 std::optional<int> FieldByKey(const QString& key);
 
+// Columns of the verb lists of the verb and participle drills: what their
+// visible width shows of a name in the layout's font, a half-width letter one
+// column, a full-width character two (as many as its CP932 bytes).
+inline constexpr int LIST_COLUMNS = 14;
+
 // The verb's name field: the infinitive, and one space and the gloss when the
-// whole fits in the field's 20 bytes of CP932. A gloss is never cut.
+// whole shows in the verb lists (LIST_COLUMNS). A gloss of several senses
+// ("飛ぶ・盗む") drops its last senses until it fits; else it is left out. The
+// name itself is never cut.
 QByteArray NameField(const QString& infinitive, const QString& gloss);
+
+// A verb as a list names it: a plain infinitive or a pronominal one ("se
+// lever", "s'appeler", "s'en aller"), in accented letters or our notation
+// ("s'e'veiller"). A pronominal verb is built from its base verb's tables,
+// with the reflexive pronoun in every form.
+struct ListedVerb {
+    QString name;  // accented, the pronoun elided as French writes it: "s'éveiller"
+    QString base;  // the infinitive verbiste knows: "éveiller"
+    bool pronominal = false;
+    bool en = false;  // s'en aller: "m'en vais", "va-t'en"
+};
+// Parses one line of a list; the tables tell a mute h ("s'habiller") from an
+// aspirate one ("se hâter").
+ListedVerb ParseListedVerb(const QString& text, const VerbTables& tables);
 
 // Builds the record of one infinitive. Returns false, with a message naming
 // the verb (and the field and form where one is at fault) in *error, when the
 // verb is not in the tables or a form does not fit in 20 characters.
-bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QString& infinitive,
+bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QString& listed,
                  bool withGloss, QByteArray* record, QString* error);
 
 // One build: every verb of the tables that fits (`all`), or the listed ones.

@@ -5,6 +5,7 @@
 #include "data/notation.h"
 #include "data/verb_record.h"
 #include "tools/message.h"
+#include "tools/near_names.h"
 #include "tools/verb_builder.h"
 
 #include <QStringDecoder>
@@ -161,6 +162,20 @@ void Scan(const QByteArray& bytes, qsizetype limit, CheckReport* report) {
                           QStringLiteral(") ") + FieldShown(k) + QStringLiteral(": ") + what;
             keep({kind, n, k, message});
         };
+        // The verb lists show LIST_COLUMNS columns of a name; the rest is cut
+        // off. The name's text ends at its first control character (a NUL).
+        QString name = decoded.NAME.Text();
+        const auto control = std::find_if(name.cbegin(), name.cend(), [](QChar c) {
+            return c.unicode() < 0x20 || c.unicode() == 0x7f;
+        });
+        name.truncate(control - name.cbegin());
+        while (name.endsWith(u' ')) name.chop(1);
+        if (Columns(name) > LIST_COLUMNS)
+            add(Fault::NameCut, QStringLiteral("\"") + Shown(name) + QStringLiteral("\" is ") +
+                                    QString::number(Columns(name)) +
+                                    QStringLiteral(" columns wide: the verb lists show ") +
+                                    QString::number(LIST_COLUMNS) +
+                                    QStringLiteral(", the rest is cut off"));
         for (k = 0; k < FIELD_COUNT; ++k) {
             const char* f = rec.constData() + k * FIELD_BYTES;
             const QByteArray raw(f, FIELD_BYTES);
@@ -308,7 +323,7 @@ QString VerbOfName(const QString& nameField) {
 
 QList<qint64> FindVerb(const QByteArray& bytes, const QString& verb) {
     QList<qint64> found;
-    const QString wanted = FromNotation(verb.simplified());
+    const QString wanted = RealLetters(verb);
     const qint64 count = RecordCount(bytes.size());
     for (qint64 n = 1; n <= count; ++n) {
         const FIX20 name = DecodeField(RecordBytes(bytes, n).constData());

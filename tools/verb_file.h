@@ -25,6 +25,7 @@ struct Fault {
         LeadingSpace,
         DoubledSpace,
         SpaceByComma,
+        NameCut,  // a name wider than the verb lists show: its end is cut off
     };
     Kind kind;
     qint64 record;  // 1-based; 0 for the file as a whole

@@ -101,6 +101,8 @@ bool ReadVerbList(QIODevice& in, const QString& fileName, VerbTables* tables, QS
             if (!tables->templateOf.contains(infinitive))
                 tables->infinitives << infinitive;
             tables->templateOf.insert(infinitive, templ);
+        } else if (name == u"aspirate-h" && !infinitive.isEmpty()) {
+            tables->aspirateH.insert(infinitive);
         }
     }
     return Finish(fileName, xml, error);

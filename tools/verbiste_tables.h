@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <QIODevice>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,8 @@ struct VerbTables {
     QStringList infinitives;             // in file order
     QHash<QString, QString> templateOf;  // infinitive -> template name
     QHash<QString, VerbTemplate> templates;
+    // Verbs whose h is aspirate (se hâter: "me hâte"); every other h is mute.
+    QSet<QString> aspirateH;
 };
 
 // Each reader adds to *tables; on malformed XML or a missing part it returns
