@@ -39,8 +39,6 @@ namespace tk {
 
 namespace {
 
-QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object);
-
 bool ending = false;
 bool running = false;
 int messagesShown = 0;  // counts MsgBox calls, so the input gate sees one open
@@ -123,6 +121,29 @@ protected:
         return false;
     }
 };
+
+// What a screen reader hears as a notification each time it shows; it takes
+// no room and never the focus, so nothing changes on the screen.
+class Announcer : public QWidget {
+public:
+    explicit Announcer(QWidget* window) : QWidget(window) {
+        setObjectName(QStringLiteral("announcer"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+};
+
+QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
+    Q_UNUSED(className);
+    if (auto* announcer = dynamic_cast<Announcer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    // A screen is a window with its caption as name; Qt would call it a
+    // filler, which a screen reader announces as a blank.
+    if (auto* screen = qobject_cast<Screen*>(object); screen && screen->isWindow())
+        return new QAccessibleWidget(screen, QAccessible::Window);
+    return nullptr;
+}
 
 }  // namespace
 
@@ -309,38 +330,6 @@ bool HandlerRunning() {
 }
 
 // ---- screen reader --------------------------------------------------------
-
-namespace {
-
-// What a screen reader hears as a notification each time it shows; it takes
-// no room and never the focus, so nothing changes on the screen.
-class Announcer : public QWidget {
-public:
-    explicit Announcer(QWidget* window) : QWidget(window) {
-        setObjectName(QStringLiteral("announcer"));
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(0, 0, 0, 0);
-    }
-};
-
-class AnnouncerAccessible : public QAccessibleWidget {
-public:
-    explicit AnnouncerAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
-};
-
-QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
-    Q_UNUSED(className);
-    if (auto* announcer = dynamic_cast<Announcer*>(object))
-        return new AnnouncerAccessible(announcer);
-    // A screen is a window with its caption as name; Qt would call it a
-    // filler, which a screen reader announces as a blank.
-    if (auto* screen = qobject_cast<Screen*>(object); screen && screen->isWindow())
-        return new QAccessibleWidget(screen, QAccessible::Window);
-    return nullptr;
-}
-
-}  // namespace
 
 void Announce(QWidget* near, const QString& text) {
     if (!near)
