@@ -35,9 +35,10 @@ struct Run {
 };
 
 // Runs the tool (or its build with a failing read, when `fault` is given) in
-// the working folder; its standard output goes to `stdoutFile` if given.
+// the working folder; its standard output goes to `stdoutFile` if given. With
+// `through`, that program runs instead, with the tool in its arguments.
 Run Tool(QStringList args, const QString& stdoutFile = QString(), const QByteArray& fault = {},
-         const QByteArray& input = {}) {
+         const QByteArray& input = {}, const QString& through = QString()) {
     for (QString& a : args) {
         if (a == u"TABLES")
             a = QString::fromLatin1(VERBISTE_DIR);
@@ -52,7 +53,9 @@ Run Tool(QStringList args, const QString& stdoutFile = QString(), const QByteArr
     if (!fault.isEmpty())
         env.insert(QStringLiteral("RBK_READ_FAULT"), QString::fromUtf8(fault));
     tool.setProcessEnvironment(env);
-    tool.start(qEnvironmentVariable(fault.isEmpty() ? "RBK_VERBTOOL" : "RBK_VERBTOOL_FAULTS"),
+    tool.start(through.isEmpty()
+                   ? qEnvironmentVariable(fault.isEmpty() ? "RBK_VERBTOOL" : "RBK_VERBTOOL_FAULTS")
+                   : through,
                args);
     Run run;
     if (!tool.waitForStarted())
@@ -274,6 +277,49 @@ private slots:
         QCOMPARE(::stat("target", &st), 0);
         QCOMPARE(st.st_mode & 07777, mode_t(0600));
         QCOMPARE(Read("target"), data_);
+    }
+
+    // A write that fails part way into a regular file (a file size limit,
+    // as a full disk would): the old file keeps its bytes, no temporary file
+    // is left, and the standard output fails the same way.
+    void writeErrorKeepsTheOldFile_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("import")
+            << QStringList{"import", "good.tsv", "-o", "target"}
+            << "target: write error: File too large; the file keeps its old bytes";
+        QTest::newRow("build")
+            << QStringList{"build", "list.txt", "-o", "target"} + BUILD_ARGS
+            << "target: write error: File too large; the file keeps its old bytes";
+        QTest::newRow("export")
+            << QStringList{"export", "--header", "good.dat", "-o", "target"}
+            << "target: write error: File too large; the file keeps its old bytes";
+        QTest::newRow("export to standard output")
+            << QStringList{"export", "--header", "good.dat"}
+            << "standard output: write error: File too large";
+    }
+    void writeErrorKeepsTheOldFile() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, said);
+        if (QStandardPaths::findExecutable("prlimit").isEmpty())
+            QSKIP("needs prlimit to limit the tool's file size");
+        WorkDir dir;
+        Fill(dir);
+        Write("target", "old bytes");
+        dir.Snapshot();
+        dir.ExpectChanges();  // the folder's time, from the temporary file made and removed
+        const Run run =
+            Tool(QStringList{"--fsize=2048", qEnvironmentVariable("RBK_VERBTOOL")} + args,
+                 args.contains(u"target") ? QString() : QStringLiteral("out.tsv"), {}, {},
+                 QStringLiteral("prlimit"));
+        QCOMPARE(run.status, 2);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QVERIFY2(!run.err.contains(u"written to"), qPrintable(run.err));
+        QCOMPARE(Read("target"), QByteArray("old bytes"));
+        QStringList entries =
+            QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        entries.removeAll("out.tsv");
+        QCOMPARE(entries, QStringList({"good.dat", "good.tsv", "list.txt", "target"}));
     }
 
     // A file its owner made read-only is not replaced by someone who may

@@ -38,6 +38,7 @@ qint64 FaultyRead(int fd, char* buffer, qint64 size, const QString& path) {
 
 int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     const QString fault = qEnvironmentVariable("RBK_READ_FAULT");
     const qsizetype colon = fault.lastIndexOf(u':');

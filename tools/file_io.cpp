@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tools/file_io.h"
 
+#include "data/verb_store.h"
 #include "tools/message.h"
 
 #include <QDir>
@@ -11,6 +12,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+
+static_assert(DATA_LIMIT >= data::VerbStore::MAX_RECORDS * data::RECORD_BYTES,
+              "a data file the program reads is never too large for the tool");
 
 namespace {
 

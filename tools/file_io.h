@@ -12,8 +12,9 @@
 
 // Size bounds, far above real data, so that a device such as /dev/zero or a
 // damaged file is refused instead of filling the memory.
-// The most records the program can count (32,767) make 34.7 MB, and their
-// tab-separated form at most 54 MB (each 20-byte field at most 30 bytes of UTF-8).
+// Every verb verbiste knows (6,984) makes a data file of 7.4 MB and a
+// tab-separated file of 4.0 MB: this is 17 and 32 times as much, and holds
+// the most records the program reads (100,000, 106 MB).
 inline constexpr qint64 DATA_LIMIT = qint64(128) << 20;
 // Verbiste's two French tables are 0.3 MB each.
 inline constexpr qint64 TABLE_LIMIT = qint64(64) << 20;

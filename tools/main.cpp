@@ -22,9 +22,10 @@ QString DefaultProjectDir() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // A reader that goes away (a closed pipe) is a write error with a
-    // message, not a silent end by signal.
+    // A reader that goes away (a closed pipe) or a file size limit is a
+    // write error with a message, not a silent end by signal.
     std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
     return RunTool(app.arguments().mid(1), DefaultProjectDir());
 }

@@ -4,6 +4,7 @@
 #include "data/cp932.h"
 #include "data/notation.h"
 #include "data/verb_record.h"
+#include "data/verb_store.h"
 #include "tools/message.h"
 #include "tools/near_names.h"
 #include "tools/verb_builder.h"
@@ -18,6 +19,7 @@ using namespace data;
 
 namespace {
 
+// The record count of the format is a signed 16-bit number.
 constexpr qint64 MAX_RECORDS = 32767;
 constexpr const char* PERSONS[PERSON_COUNT] = {"je", "tu", "il", "nous", "vous", "ils"};
 
@@ -142,7 +144,12 @@ void Scan(const QByteArray& bytes, qsizetype limit, CheckReport* report) {
         keep({Fault::TooManyRecords, 0, -1,
               QString::number(count) + QStringLiteral(" records: more than ") +
                   QString::number(MAX_RECORDS) +
-                  QStringLiteral(", the most the program can count")});
+                  QStringLiteral(", the most a 16-bit record count holds, as the format's "
+                                 "readers keep it") +
+                  (count > VerbStore::MAX_RECORDS
+                       ? QStringLiteral("; ロンベリカ refuses a file of more than ") +
+                             QString::number(VerbStore::MAX_RECORDS)
+                       : QString())});
     }
     for (qint64 n = 1; n <= count; ++n) {
         const QByteArray rec = RecordBytes(bytes, n);

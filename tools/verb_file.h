@@ -13,7 +13,7 @@ struct Fault {
     enum Kind {
         NoRecords,       // an empty file: the program says there is no data
         PartialRecord,   // the length is not a whole number of records
-        TooManyRecords,  // past 32,767 the program's 16-bit count would wrap
+        TooManyRecords,  // past 32,767 the format's 16-bit count would wrap
         NulBytes,
         Undecodable,    // bytes that are not CP932
         NotSpaceAfter,  // bytes after the text that are not spaces: never matched
