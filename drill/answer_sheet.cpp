@@ -9,6 +9,20 @@ namespace {
 constexpr int ENTER = 13;
 const QString VRAI = QStringLiteral("Vrai ");
 const QString FAUX = QStringLiteral("Faux ");
+// What a screen reader says for them: the Japanese word, then the French one
+// the screen shows.
+const QString VRAI_SPOKEN = QStringLiteral("正解 Vrai");
+const QString FAUX_SPOKEN = QStringLiteral("不正解 Faux");
+
+// A form as a speech engine should read it: real letters, no padding.
+QString Spoken(const data::FIX20& form) {
+    QString text = form.Text();
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text.truncate(nul);  // as the box cuts it
+    text = data::FromNotation(text.trimmed());
+    return text.isEmpty() ? QStringLiteral("空欄") : text;
+}
 }  // namespace
 
 AnswerSheet::AnswerSheet(AnswerList& answer, const Widgets& widgets, std::function<void()> leave)
@@ -60,6 +74,7 @@ void AnswerSheet::OnBoxKey(int i, int& keyCode) {
         w_.V_MSG->SetText(FAUX);
         box->SetText(QString());
         box->SetFocus();
+        tk::Announce(box, FAUX_SPOKEN);
         return;
     }
     w_.V_MSG->SetForeColor(tk::Blue());
@@ -70,6 +85,7 @@ void AnswerSheet::OnBoxKey(int i, int& keyCode) {
     } else {
         w_.V_CONJ[at + 1]->SetFocus();
     }
+    tk::Announce(box, VRAI_SPOKEN);
 }
 
 void AnswerSheet::OnHint() {
@@ -81,7 +97,9 @@ void AnswerSheet::OnHint() {
     // The learner must see the form during the wait: paint now, since no
     // event is handled until the wait is over.
     tk::PaintNow(box);
-    Pause(*clock);
+    tk::Announce(box, Spoken(ANSWER[c]));
+    // A screen reader asks about the form it was told of: answer it meanwhile.
+    Pause(*clock, tk::AnswerScreenReader);
     box->SetForeColor(tk::Blue());
     box->SetText(QString());
 }

@@ -42,7 +42,7 @@ double RoundHalfEven(double x) {
     return std::fmod(down, 2.0) == 0.0 ? down : down + 1;
 }
 
-void Pause(Clock& clock) {
+void Pause(Clock& clock, const std::function<void()>& meanwhile) {
     const double start = clock.SecondsSinceMidnight();
     const double monoStart = clock.MonotonicSeconds();
     const double need = RoundHalfEven(start) + 1 - start;
@@ -59,6 +59,8 @@ void Pause(Clock& clock) {
         if (clock.MonotonicSeconds() - monoStart >= MAX_PAUSE_SECONDS)
             return;
         clock.Sleep(0.005);
+        if (meanwhile)
+            meanwhile();
     }
 }
 

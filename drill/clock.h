@@ -3,6 +3,8 @@
 // midnight, with a monotonic reading beside it to bound the wait.
 #pragma once
 
+#include <functional>
+
 namespace drill {
 
 class Clock {
@@ -26,6 +28,7 @@ double RoundHalfEven(double x);
 // Waits until the wall clock reaches its reading now, rounded, plus one second:
 // between half a second and one and a half. Ends when midnight falls inside
 // the wait, and at the latest after MAX_PAUSE_SECONDS of monotonic time.
-void Pause(Clock& clock);
+// `meanwhile` runs between the clock's readings.
+void Pause(Clock& clock, const std::function<void()>& meanwhile = {});
 
 }  // namespace drill

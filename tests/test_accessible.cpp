@@ -1,19 +1,45 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // What assistive technology reads of the screens: every control that takes the
 // focus has a name and a role, each answer box is named after the labels of
-// its row and column, and the verdict and the focused box can be read.
+// its row and column, and the verdict and the focused box can be read. The
+// verdict and the hint are announced once each, without a change on the
+// screen; list rows are read trimmed and in real letters; only one object
+// is focused at a time. Events are those Qt hands to its AT-SPI bridge.
 #include "support.h"
 
 #include "screens/rbk_main.h"
 #include "screens/rbk_verb.h"
 
 #include <QAccessible>
+#include <QPointer>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 QWidget* Focus() {
     return QApplication::focusWidget();
+}
+
+// The announcements a window has made: the notifications among its
+// controls, oldest first (a few of the latest are kept).
+std::vector<QPointer<QWidget>> Notifications(QWidget* window) {
+    std::vector<QPointer<QWidget>> found;
+    for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (QAccessible::queryAccessibleInterface(w)->role() == QAccessible::Notification)
+            found.emplace_back(w);
+    return found;
+}
+
+// What was announced since `before`: the texts of the notifications made since.
+QStringList Announced(QWidget* window, const std::vector<QPointer<QWidget>>& before) {
+    QStringList said;
+    for (const QPointer<QWidget>& w : Notifications(window))
+        if (std::find(before.begin(), before.end(), w) == before.end())
+            said << QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    return said;
 }
 
 }  // namespace
@@ -40,15 +66,35 @@ class TestAccessible : public QObject, ProgramOnData {
         Row(screen, "Command3", "ヒント", QAccessible::Button);
     }
 
+    // The verb drill with the verb and the tense chosen by mouse: the focus
+    // is on box 0.
+    RBK_VERB* StartDrill(int tense) {
+        auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
+        ClickRow(s->List1, 0);
+        ClickRow(s->List2, tense);
+        return s;
+    }
+    static void ClickRow(tk::ListBox* list, int row) {
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+        Settle();
+    }
+
 private slots:
     void init() {
-        QStringList fields{"aimer", "aime'", "aimant", "avoir", "en aimant"};
-        fields << "aime"
-               << "aimes"
-               << "aime"
-               << "aimons"
-               << "aimez"
-               << "aiment";
+        // The present tense in box order, then the imperative (no je form).
+        QStringList fields{"pre'fe'rer 好む", "pre'fe're'", "pre'fe'rant", "avoir",
+                           "en pre'fe'rant"};
+        fields << "pre'fe`re"
+               << "pre'fe`res"
+               << "pre'fe`re"
+               << "pre'fe'rons"
+               << "pre'fe'rez"
+               << "pre'fe`rent";
+        for (int k = 0; k < 6 * 6; ++k) fields << QString();
+        fields << QString() << "pre'fe`re" << QString() << "pre'fe'rons"
+               << "pre'fe'rez" << QString();
         Start(Record(fields));
     }
     void cleanup() { Stop(); }
@@ -103,7 +149,139 @@ private slots:
         // Reachable from the window, as a screen reader walks it.
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(s);
         QVERIFY(window->indexOfChild(a) >= 0);
+        // A window (a frame to AT-SPI), named by its caption.
+        QCOMPARE(window->role(), QAccessible::Window);
         QCOMPARE(window->text(QAccessible::Name), s->windowTitle());
+    }
+
+    // Each judged Enter and each hint is announced once, as a notification,
+    // while the screen shows what it always shows and the focus goes where it
+    // always goes.
+    void announcements_data() {
+        QTest::addColumn<int>("tense");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<bool>("hint");      // the hint instead of an entry
+        QTest::addColumn<QString>("typed");  // the entry, then Enter
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("verdict");  // what V_MSG shows afterwards
+        QTest::addColumn<QString>("focus");    // where the focus is afterwards
+
+        QTest::newRow("right") << 0 << 0 << false << "pre'fe`re"
+                               << "正解 Vrai"
+                               << "Vrai "
+                               << "V_CONJ(1)";
+        QTest::newRow("wrong") << 0 << 0 << false << "pre'fe`res"
+                               << "不正解 Faux"
+                               << "Faux "
+                               << "V_CONJ(0)";
+        QTest::newRow("last box right") << 0 << 5 << false << "pre'fe`rent"
+                                        << "正解 Vrai"
+                                        << ""
+                                        << "List1";
+        QTest::newRow("blank form, empty box") << 7 << 0 << false << ""
+                                               << "正解 Vrai"
+                                               << "Vrai "
+                                               << "V_CONJ(1)";
+        QTest::newRow("hint") << 0 << 1 << true << ""
+                              << "préfères"
+                              << ""
+                              << "V_CONJ(1)";
+        QTest::newRow("hint, blank form") << 7 << 0 << true << ""
+                                          << "空欄"
+                                          << ""
+                                          << "V_CONJ(0)";
+    }
+    void announcements() {
+        QFETCH(int, tense);
+        QFETCH(int, box);
+        QFETCH(bool, hint);
+        QFETCH(QString, typed);
+        QFETCH(QString, spoken);
+        QFETCH(QString, verdict);
+        QFETCH(QString, focus);
+        RBK_VERB* s = StartDrill(tense);
+        QCOMPARE(Focus(), s->V_CONJ[0]);
+        if (box != 0) {
+            QTest::mouseClick(s->V_CONJ[box], Qt::LeftButton);
+            Settle();
+        }
+        const auto before = Notifications(s);
+        if (!hint) {
+            TypeText(Focus(), typed);
+            QTest::keyClick(Focus(), Qt::Key_Return);
+            Settle();
+            QCOMPARE(Announced(s, before), QStringList{spoken});
+            const bool right = spoken.startsWith(u"正解");
+            QCOMPARE(s->V_MSG->ForeColor(), right ? tk::Blue() : tk::Red());
+        } else {
+            // The hint is told before the pause: a screen reader can speak it
+            // while the form is on the screen.
+            ScriptedClock clock;
+            QStringList duringPause;
+            QString shownDuringPause;
+            clock.onSleep = [&] {
+                duringPause = Announced(s, before);
+                shownDuringPause = s->V_CONJ[box]->Text();
+            };
+            s->Sheet().clock = &clock;
+            QTest::mouseClick(s->Command3, Qt::LeftButton);
+            Settle();
+            s->Sheet().clock = &drill::SystemClock();
+            QCOMPARE(duringPause, QStringList{spoken});
+            QCOMPARE(Announced(s, before), QStringList{spoken});
+            // The screen shows the form as stored, padding and notation included.
+            const QString stored = program->state.ANSWER[static_cast<size_t>(box)].Text();
+            QCOMPARE(shownDuringPause, stored.section(QChar(u'\0'), 0, 0));
+        }
+        QCOMPARE(s->V_MSG->Text(), verdict);
+        QCOMPARE(Focus()->objectName(), focus);
+        // The announcement takes no room on the screen and never the focus.
+        for (const QPointer<QWidget>& w : Notifications(s)) {
+            QVERIFY(w->size().isEmpty());
+            QCOMPARE(w->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    // After a click on a tense row the drill starts in box 0, and no row of
+    // the lists reports the focus any more (Qt takes a list's current row for
+    // focused, whether the list has the focus or not).
+    void oneFocusedObject() {
+        auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
+        ClickRow(s->List1, 0);
+        ClickRow(s->List2, 0);
+        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QVERIFY(QAccessible::queryAccessibleInterface(s->V_CONJ[0])->state().focused);
+        for (tk::ListBox* list : {s->List1, s->List2}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+            QVERIFY(!a->state().focused);
+            for (int i = 0; i < a->childCount(); ++i)
+                QVERIFY2(!a->child(i)->state().focused,
+                         qPrintable(a->child(i)->text(QAccessible::Name)));
+        }
+        // The chosen rows stay selected, and are exposed so.
+        QAccessibleInterface* tenses = QAccessible::queryAccessibleInterface(s->List2);
+        QVERIFY(tenses->child(0)->state().selected);
+        QCOMPARE(tenses->tableInterface()->selectedRows(), QList<int>{0});
+        // Back in the list by keyboard, its selected row is the focused one
+        // and the keys go on from it.
+        QTest::keyClick(Focus(), Qt::Key_Tab, Qt::ShiftModifier);  // V_CONJ(0) back to List2
+        Settle();
+        QCOMPARE(Focus(), s->List2);
+        QVERIFY(tenses->child(0)->state().focused);
+        QTest::keyClick(s->List2, Qt::Key_Down);
+        QCOMPARE(s->List2->ListIndex(), 1);
+        QVERIFY(tenses->child(1)->state().focused);
+    }
+
+    // List rows are read trimmed and in real letters; the screen shows them
+    // as stored.
+    void rowNames() {
+        auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
+        QAccessibleInterface* verbs = QAccessible::queryAccessibleInterface(s->List1);
+        QCOMPARE(verbs->child(0)->text(QAccessible::Name), "préférer 好む");
+        QCOMPARE(s->List1->item(0)->text(), Padded("pre'fe'rer 好む"));
+        QAccessibleInterface* tenses = QAccessible::queryAccessibleInterface(s->List2);
+        QCOMPARE(tenses->child(7)->text(QAccessible::Name), "命令法");
     }
 
     // What a screen reader reads after a wrong entry: the box it is in, the

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "toolkit/toolkit.h"
 
+#include "data/notation.h"
+
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -18,6 +21,7 @@
 #include <limits>
 #include <memory>
 #include <utility>
+#include <vector>
 
 // The sanitizer tree checks for leaks where the program ends (see EndProgram).
 #if defined(__SANITIZE_ADDRESS__)
@@ -70,6 +74,17 @@ void SelectPressedRow(QObject* target, QMouseEvent* press) {
         list->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
 }
 
+// Qt's AT-SPI bridge, once a screen reader has asked it something: its D-Bus
+// objects take the questions as calls posted to them.
+QPointer<QObject> screenReaderBridge;
+
+void NoteScreenReaderBridge(QObject* target) {
+    QObject* top = target;
+    while (top->parent()) top = top->parent();
+    if (qstrcmp(top->metaObject()->className(), "QSpiAccessibleBridge") == 0)
+        screenReaderBridge = top;
+}
+
 // Runs deferred LostFocus handlers before the next input event: a queued call
 // alone would let a button's click or type-ahead run first.
 class InputGate : public QObject {
@@ -78,6 +93,8 @@ public:
 
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall && !screenReaderBridge)
+            NoteScreenReaderBridge(target);
         if (pending.empty() || running || !IsInput(event->type()))
             return false;
         // A press on a list row has moved the focus to it (that is why a handler
@@ -104,6 +121,29 @@ protected:
         return false;
     }
 };
+
+// What a screen reader hears as a notification each time it shows; it takes
+// no room and never the focus, so nothing changes on the screen.
+class Announcer : public QWidget {
+public:
+    explicit Announcer(QWidget* window) : QWidget(window) {
+        setObjectName(QStringLiteral("announcer"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+};
+
+QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
+    Q_UNUSED(className);
+    if (auto* announcer = dynamic_cast<Announcer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    // A screen is a window with its caption as name; Qt would call it a
+    // filler, which a screen reader announces as a blank.
+    if (auto* screen = qobject_cast<Screen*>(object); screen && screen->isWindow())
+        return new QAccessibleWidget(screen, QAccessible::Window);
+    return nullptr;
+}
 
 }  // namespace
 
@@ -200,6 +240,7 @@ void Install() {
     static InputGate* gate = nullptr;
     if (gate)
         return;
+    QAccessible::installFactory(AccessibleFactory);
     gate = new InputGate(qApp);
     qApp->installEventFilter(gate);
 }
@@ -286,6 +327,36 @@ void RunPending() {
 
 bool HandlerRunning() {
     return running;
+}
+
+// ---- screen reader --------------------------------------------------------
+
+void Announce(QWidget* near, const QString& text) {
+    if (!near)
+        return;
+    QWidget* window = near->window();
+    // One object for each announcement: a screen reader that asks for the
+    // text a little later still gets the one it was told of. The oldest go.
+    constexpr int KEPT = 4;
+    std::vector<Announcer*> earlier;
+    for (QObject* child : window->children())
+        if (auto* a = dynamic_cast<Announcer*>(child))
+            earlier.push_back(a);
+    for (size_t i = 0; i + KEPT <= earlier.size(); ++i) delete earlier[i];
+    auto* announcer = new Announcer(window);
+    announcer->setAccessibleName(text);
+    announcer->show();
+}
+
+void AnswerScreenReader() {
+    // The bridge answers on this thread; nothing but its D-Bus calls is posted
+    // to its objects. Questions come one at a time, each waiting for its
+    // answer: serve all the objects, or the first unanswered holds the rest.
+    if (!screenReaderBridge)
+        return;
+    QCoreApplication::sendPostedEvents(screenReaderBridge, QEvent::MetaCall);
+    for (QObject* object : screenReaderBridge->findChildren<QObject*>())
+        QCoreApplication::sendPostedEvents(object, QEvent::MetaCall);
 }
 
 // ---- widgets --------------------------------------------------------------
@@ -456,6 +527,7 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
 
 void ListBox::AddItem(const QString& text) {
     addItem(text);
+    NameForScreenReader(item(count() - 1));
     // Tabbing in would otherwise make row 0 current unselected, and the
     // first Down key would then select row 1.
     if (ListIndex() < 0)
@@ -463,7 +535,9 @@ void ListBox::AddItem(const QString& text) {
 }
 
 void ListBox::AddItems(const QStringList& items) {
+    const int first = count();
     addItems(items);
+    for (int row = first; row < count(); ++row) NameForScreenReader(item(row));
     if (ListIndex() < 0)
         setCurrentIndex(QModelIndex());
 }
@@ -477,8 +551,41 @@ void ListBox::SetFocus() {
     setFocus(Qt::OtherFocusReason);
 }
 
+void ListBox::NameForScreenReader(QListWidgetItem* row) {
+    // The row shows the field as stored, padding and notation included; a
+    // speech engine reads the trimmed text in real letters ("être いる・ある").
+    row->setData(Qt::AccessibleTextRole, data::FromNotation(row->text().trimmed()));
+}
+
+void ListBox::ForgetCurrent() {
+    // A screen reader takes the current row for the focused object even when
+    // the list has lost the focus; the selection stays as it is.
+    if (currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // Qt reports a new current row as focused; a click that has just sent the
+    // focus on to another control must not draw the screen reader back here.
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void ListBox::focusInEvent(QFocusEvent* e) {
+    // Back where the learner left it: the selected row is current again (a
+    // click makes the clicked row current itself).
+    const int selected = ListIndex();
+    if (selected >= 0 && e->reason() != Qt::MouseFocusReason)
+        selectionModel()->setCurrentIndex(model()->index(selected, 0),
+                                          QItemSelectionModel::NoUpdate);
+    QListWidget::focusInEvent(e);
+}
+
 void ListBox::focusOutEvent(QFocusEvent* e) {
     QListWidget::focusOutEvent(e);
+    ForgetCurrent();
     if (!LostFocus || ending)
         return;
     // A message box or another window taking the focus is not a LostFocus.
@@ -505,9 +612,13 @@ bool ListBox::BelowTheRows(QMouseEvent* e) const {
 void ListBox::mousePressEvent(QMouseEvent* e) {
     // The focus has come with the press already (and a LostFocus handler may
     // have moved it on); only the selection is left alone.
-    if (!BelowTheRows(e))
-        return QListWidget::mousePressEvent(e);
-    e->accept();
+    if (BelowTheRows(e)) {
+        e->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(e);
+    if (!hasFocus())
+        ForgetCurrent();
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* e) {

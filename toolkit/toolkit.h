@@ -88,6 +88,18 @@ void Defer(std::function<void()> handler);
 void RunPending();
 bool HandlerRunning();
 
+// ---- screen reader --------------------------------------------------------
+
+// Has a screen reader say `text` once, now (the verdict, a hint), as a
+// notification of the window `near` is in. Neither the focus nor what the
+// screen shows changes.
+void Announce(QWidget* near, const QString& text);
+
+// During a wait in which no event is handled (the hint's pause), answers what
+// a screen reader asks about the screens, so that it can speak meanwhile.
+// Nothing else runs: no handler, timer or input.
+void AnswerScreenReader();
+
 // ---- widgets --------------------------------------------------------------
 
 // Paints the widget's window at once, for a wait in which no event is handled.
@@ -173,6 +185,8 @@ public:
     std::function<void()> LostFocus;
 
 protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     // A click below the rows only gives the focus; Qt would clear the selection.
     void mousePressEvent(QMouseEvent* e) override;
@@ -181,6 +195,8 @@ protected:
 
 private:
     bool BelowTheRows(QMouseEvent* e) const;
+    static void NameForScreenReader(QListWidgetItem* row);
+    void ForgetCurrent();
 };
 
 class Label : public QLabel {

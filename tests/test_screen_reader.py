@@ -1,0 +1,451 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""What a learner who cannot see the screen hears, checked from outside the
+program as a screen reader sees it: a virtual X server with a window manager,
+a private session bus and AT-SPI bus, pyatspi listening to the program's
+events and walking its objects, and Orca writing what it would say to its
+debug log. One drill step on a two-verb data file: the verb, the tense, a
+right and a wrong answer, a hint.
+
+    test_screen_reader.py PROGRAM VERB_TOOL
+
+Exits 77 (skipped) with the reason when the machine cannot run a screen
+reader session; every wait is bounded.
+"""
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+
+# Two verbs, as a teacher would write them: the tool turns the letters into
+# our notation. Fields: name, participles, auxiliary, gerund, eight tenses.
+VERBS = [
+    ["être いる・ある", "été", "étant", "avoir", "en étant",
+     "suis", "es", "est", "sommes", "êtes", "sont"],
+    ["préférer 好む", "préféré", "préférant", "avoir", "en préférant",
+     "préfère", "préfères", "préfère", "préférons", "préférez", "préfèrent"],
+]
+FIELDS = 53
+
+KEY_RETURN = 0xFF0D
+
+
+def skip(reason):
+    print("SKIP: " + reason, flush=True)
+    sys.exit(SKIP)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    print("ok: " + what, flush=True)
+
+
+class Session:
+    """X server, window manager, session bus and AT-SPI bus, all private."""
+
+    def __init__(self, home):
+        self.home = home
+        self.procs = []
+        self.env = dict(os.environ)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                     "AT_SPI_BUS_ADDRESS", "QT_QPA_PLATFORM", "QT_ACCESSIBILITY",
+                     "XDG_SESSION_TYPE"):
+            self.env.pop(name, None)
+        runtime = os.path.join(home, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        self.env.update(HOME=home, XDG_RUNTIME_DIR=runtime,
+                        XDG_CONFIG_HOME=os.path.join(home, "config"),
+                        XDG_DATA_HOME=os.path.join(home, "data"),
+                        XDG_CACHE_HOME=os.path.join(home, "cache"),
+                        NO_AT_BRIDGE="0", LANG="C.UTF-8")
+
+    def start(self, args, env=None, **kw):
+        p = subprocess.Popen(args, env=env or self.env, stdin=subprocess.DEVNULL,
+                             start_new_session=True, **kw)
+        self.procs.append(p)
+        return p
+
+    def up(self):
+        for tool in ("Xvfb", "openbox", "dbus-daemon", "gdbus"):
+            if not shutil.which(tool):
+                skip(tool + " is not installed")
+        launcher = "/usr/libexec/at-spi-bus-launcher"
+        if not os.access(launcher, os.X_OK):
+            skip("the AT-SPI bus launcher (at-spi2-core) is not installed")
+
+        read_fd, write_fd = os.pipe()
+        self.start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x960x24",
+                    "-nolisten", "tcp"], pass_fds=(write_fd,),
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        number = read_line(read_fd, 15)
+        if not number:
+            skip("the virtual X server did not start")
+        self.env["DISPLAY"] = ":" + number
+
+        bus = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1",
+                              "--print-pid=1"], env=self.env, capture_output=True,
+                             text=True, timeout=15)
+        lines = bus.stdout.split()
+        if bus.returncode != 0 or len(lines) < 2:
+            skip("the session bus did not start: " + bus.stderr.strip())
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = lines[0]
+        self.bus_pid = int(lines[1])
+
+        self.start(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+        self.start([launcher, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+        for prop in ("IsEnabled", "ScreenReaderEnabled"):
+            deadline = time.monotonic() + 15
+            while True:
+                r = subprocess.run(["gdbus", "call", "--session", "--dest", "org.a11y.Bus",
+                                    "--object-path", "/org/a11y/bus", "--method",
+                                    "org.freedesktop.DBus.Properties.Set", "org.a11y.Status",
+                                    prop, "<true>"], env=self.env, capture_output=True,
+                                   text=True, timeout=15)
+                if r.returncode == 0:
+                    break
+                if time.monotonic() > deadline:
+                    skip("the AT-SPI bus did not start: " + r.stderr.strip())
+                time.sleep(0.2)
+        os.environ.clear()
+        os.environ.update(self.env)
+
+    def down(self):
+        for p in reversed(self.procs):
+            if p.poll() is None:
+                try:
+                    os.killpg(p.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+        for p in self.procs:
+            try:
+                p.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(p.pid, signal.SIGKILL)
+                p.wait(timeout=5)
+        if getattr(self, "bus_pid", None):
+            try:
+                os.kill(self.bus_pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+
+
+def read_line(fd, seconds):
+    import select
+    data = b""
+    deadline = time.monotonic() + seconds
+    while not data.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([fd], [], [], left)[0]:
+            break
+        chunk = os.read(fd, 64)
+        if not chunk:
+            break
+        data += chunk
+    os.close(fd)
+    return data.decode().strip()
+
+
+def write_data(folder, tool):
+    tsv = os.path.join(folder, "verbs.tsv")
+    with open(tsv, "w", encoding="utf-8") as f:
+        for verb in VERBS:
+            f.write("\t".join(verb + [""] * (FIELDS - len(verb))) + "\n")
+    r = subprocess.run([tool, "import", tsv, "-o", os.path.join(folder, "fra_verb.dat")],
+                       capture_output=True, text=True, timeout=30)
+    if r.returncode != 0:
+        raise Failure("the verb tool could not write the data file: " + r.stderr)
+
+
+class Listener:
+    """The program's AT-SPI events, as a screen reader receives them."""
+
+    def __init__(self, pyatspi, glib):
+        self.pyatspi = pyatspi
+        self.context = glib.MainContext.default()
+        self.events = []
+        self.on_notification = None
+        for kind in ("focus:", "object:state-changed:focused", "object:state-changed:showing",
+                     "object:state-changed:selected", "object:text-changed"):
+            pyatspi.Registry.registerEventListener(self.record, kind)
+
+    def record(self, event):
+        try:
+            app = event.host_application.name if event.host_application else ""
+        except Exception:
+            app = ""
+        if app != "ronberika":
+            return
+        source = event.source
+        entry = {"type": event.type, "detail1": event.detail1}
+        try:
+            entry["role"] = source.getRoleName()
+            entry["name"] = source.name
+        except Exception:
+            entry["role"] = entry["name"] = None
+        if event.type.startswith("object:text-changed"):
+            entry["text"] = event.any_data
+        self.events.append(entry)
+        if (event.type == "object:state-changed:showing" and event.detail1
+                and entry["role"] == "notification" and self.on_notification):
+            self.on_notification(entry)
+
+    def pump(self, seconds):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            while self.context.iteration(False):
+                pass
+            time.sleep(0.01)
+
+    def wait_for(self, what, test, seconds=15):
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            for e in self.events:
+                if test(e):
+                    return e
+            self.pump(0.05)
+        raise Failure("no event within %d s: %s" % (seconds, what))
+
+    def settle(self, quiet=0.7, seconds=10):
+        """Pumps until no event has come for `quiet` seconds."""
+        end = time.monotonic() + seconds
+        count = -1
+        while time.monotonic() < end and count != len(self.events):
+            count = len(self.events)
+            self.pump(quiet)
+
+    def since(self, mark):
+        return self.events[mark:]
+
+
+def notifications(events):
+    return [e["name"] for e in events if e["type"] == "object:state-changed:showing"
+            and e["detail1"] and e["role"] == "notification"]
+
+
+def speech(log):
+    try:
+        with open(log, encoding="utf-8", errors="replace") as f:
+            return [line.split("SPEECH OUTPUT:", 1)[1].strip()
+                    for line in f if "SPEECH OUTPUT:" in line]
+    except FileNotFoundError:
+        return []
+
+
+def main():
+    if len(sys.argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    program, tool = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    home = tempfile.mkdtemp(prefix="rbk-sr-")
+    session = Session(home)
+    try:
+        session.up()
+        try:
+            import gi
+            gi.require_version("Atspi", "2.0")
+            from gi.repository import GLib
+            import pyatspi
+        except Exception as e:  # pyatspi is Debian's python3-pyatspi
+            skip("pyatspi cannot be imported: %s" % e)
+        return run(session, home, program, tool, pyatspi, GLib)
+    except Failure as f:
+        print("FAIL: %s" % f, flush=True)
+        return 1
+    finally:
+        session.down()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def run(session, home, program, tool, pyatspi, GLib):
+    data = os.path.join(home, "work")
+    os.makedirs(data)
+    write_data(data, tool)
+    listener = Listener(pyatspi, GLib)
+
+    orca_log = os.path.join(home, "orca.log")
+    if not shutil.which("orca"):
+        skip("orca is not installed")
+    prefs = os.path.join(home, "orca-prefs")
+    os.makedirs(prefs)
+    # Orca buffers its log; flushed line by line, it shows what Orca says as
+    # it says it. Orca runs the customisations file of its settings folder.
+    with open(os.path.join(prefs, "orca-customizations.py"), "w") as f:
+        f.write("import orca.debug\n"
+                "if orca.debug.debugFile:\n"
+                "    orca.debug.debugFile.reconfigure(line_buffering=True)\n")
+    # No speech server: Orca writes what it would say to its log. With no
+    # server to start it does not wait for one.
+    orca_env = dict(session.env, SPEECHD_CMD=os.path.join(home, "no-speech-dispatcher"),
+                    SPEECHD_ADDRESS="unix_socket:" + os.path.join(home, "no-speechd.sock"))
+    orca = session.start(["orca", "-u", prefs, "--debug-file", orca_log], env=orca_env,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    end = time.monotonic() + 30
+    while "'Screen reader on.'" not in " ".join(speech(orca_log)):
+        if time.monotonic() > end or orca.poll() is not None:
+            skip("Orca did not start within 30 s")
+        listener.pump(0.2)
+    listener.settle()
+
+    env = dict(session.env, QT_QPA_PLATFORM="xcb")
+    app_proc = subprocess.Popen([program], cwd=data, env=env, stdin=subprocess.DEVNULL,
+                                start_new_session=True)
+    session.procs.append(app_proc)
+    desktop = pyatspi.Registry.getDesktop(0)
+
+    def find_app():
+        for a in desktop:
+            if a is not None and a.name == "ronberika":
+                return a
+        return None
+
+    listener.wait_for("the main menu's focus",
+                      lambda e: e["type"] == "focus:" and e["name"] == "動詞")
+    app = find_app()
+    check(app is not None, "the program is on the AT-SPI bus")
+
+    def press(keysym):
+        pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
+        listener.pump(0.05)
+
+    def type_text(text):
+        for ch in text:
+            press(ord(ch))
+
+    def click(obj):
+        x, y, w, h = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        pyatspi.Registry.generateMouseEvent(x + w // 2, y + h // 2, "b1c")
+
+    def frame(caption):
+        for f in app:
+            if f is not None and f.name == caption:
+                return f
+        raise Failure("no window " + caption)
+
+    def find(root, role, name):
+        hit = pyatspi.findDescendant(root, lambda o: o.getRoleName() == role and o.name == name)
+        if hit is None:
+            raise Failure("no %s %s" % (role, name))
+        return hit
+
+    main_frame = frame("ロンベリカ")
+    check(main_frame.getRoleName() == "frame", "the main screen is a frame named by its caption")
+
+    # 動詞 has the focus on the menu: Enter opens the verb drill.
+    press(KEY_RETURN)
+    listener.wait_for("the first answer box's focus",
+                      lambda e: e["type"] == "focus:" and e["name"] == "１人称 単数")
+    verbs_frame = frame("動詞の活用練習")
+    check(verbs_frame.getRoleName() == "frame", "the verb drill is a frame named by its caption")
+
+    verb_list = find(verbs_frame, "list", "動詞")
+    names = [verb_list.getChildAtIndex(i).name for i in range(verb_list.childCount)]
+    check(names == ["être いる・ある", "préférer 好む"],
+          "the verbs are read trimmed and in real letters: %s" % names)
+    tense_list = find(verbs_frame, "list", "時制")
+
+    click(verb_list.getChildAtIndex(1))
+    listener.wait_for("the verb row's focus",
+                      lambda e: e["type"] == "focus:" and e["name"] == "préférer 好む")
+    listener.settle()
+
+    # The tense click leaves the verb list with both chosen: the drill starts.
+    mark = len(listener.events)
+    click(tense_list.getChildAtIndex(0))
+    listener.wait_for("the answer box's focus after the tense click",
+                      lambda e: e["type"] == "focus:" and e["name"] == "１人称 単数")
+    listener.settle()
+    after = listener.since(mark)
+    last_focus = [e for e in after if e["type"] == "focus:"][-1]
+    check(last_focus["name"] == "１人称 単数" and last_focus["role"] == "text",
+          "the last focus event after the tense click is the answer box's")
+    focused = pyatspi.findAllDescendants(
+        app, lambda o: o.getState().contains(pyatspi.STATE_FOCUSED))
+    check([(o.getRoleName(), o.name) for o in focused] == [("text", "１人称 単数")],
+          "exactly one object holds the focus, the answer box: %s"
+          % [(o.getRoleName(), o.name) for o in focused])
+    tense_rows = [e for e in after if e["type"] == "object:state-changed:selected"
+                  and e["detail1"] and e["name"] == "直説法現在"]
+    check(len(tense_rows) == 1, "the chosen tense row is reported selected")
+    selected = [tense_list.getChildAtIndex(i).name for i in range(tense_list.childCount)
+                if tense_list.getChildAtIndex(i).getState().contains(pyatspi.STATE_SELECTED)]
+    check(selected == ["直説法現在"], "the tense list exposes its selected row")
+
+    # A right answer: one announcement with the verdict; the focus moves on.
+    mark = len(listener.events)
+    type_text("pre'fe`re")
+    press(KEY_RETURN)
+    listener.wait_for("the focus on the next box",
+                      lambda e: e["type"] == "focus:" and e["name"] == "２人称 単数")
+    listener.settle()
+    said = notifications(listener.since(mark))
+    check(said == ["正解 Vrai"], "a right answer is announced once: %s" % said)
+
+    # A wrong one: one announcement; the focus stays in its box.
+    mark = len(listener.events)
+    type_text("xx")
+    press(KEY_RETURN)
+    listener.wait_for("the wrong entry emptied",
+                      lambda e: e["type"] == "object:text-changed:delete"
+                      and e["name"] == "２人称 単数" and e.get("text") == "xx")
+    listener.settle()
+    later = listener.since(mark)
+    said = notifications(later)
+    check(said == ["不正解 Faux"], "a wrong answer is announced once: %s" % said)
+    check(not [e for e in later if e["type"] == "focus:"], "the focus stays in its box")
+
+    # The hint: announced in real letters while the form is on the screen.
+    box = find(verbs_frame, "text", "２人称 単数")
+    seen_in_box = []
+
+    def read_box(entry):
+        text = box.queryText()
+        seen_in_box.append(text.getText(0, text.characterCount))
+
+    listener.on_notification = read_box
+    mark = len(listener.events)
+    click(find(verbs_frame, "push button", "ヒント"))
+    listener.wait_for("the hint emptied again",
+                      lambda e: e["type"] == "object:text-changed:delete"
+                      and e["name"] == "２人称 単数" and e.get("text", "").startswith("pre'fe`res"))
+    listener.settle()
+    listener.on_notification = None
+    said = notifications(listener.since(mark))
+    check(said == ["préfères"], "the hint is announced once, in real letters: %s" % said)
+    # Whether the question comes in before the pause ends depends on the
+    # machine's speed, so it is only shown: the form while the program answers
+    # during its pause, an empty box when the answer came after it.
+    print("info: the box read when the hint was announced: %s" % seen_in_box, flush=True)
+
+    # What Orca said, from its log: it may still be working through the
+    # events, so wait until the last of them is said.
+    end = time.monotonic() + 30
+    while not any("préfères" in line for line in speech(orca_log)):
+        if time.monotonic() > end:
+            break
+        listener.pump(0.2)
+    listener.pump(1)
+    heard = speech(orca_log)
+    print("Orca said:\n  " + "\n  ".join(heard), flush=True)
+    for w in ("Vrai", "Faux", "préfères"):
+        hits = [line for line in heard if w in line]
+        check(len(hits) == 1, "Orca says %s once: %s" % (w, hits))
+    check(any("１人称 単数" in line for line in heard), "Orca names the first answer box")
+    check(any("動詞の活用練習" in line for line in heard), "Orca names the verb drill's window")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
