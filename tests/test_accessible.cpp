@@ -96,6 +96,8 @@ private slots:
         fields << QString() << "pre'fe`re" << QString() << "pre'fe'rons"
                << "pre'fe'rez" << QString();
         Start(Record(fields));
+        // A screen reader listens, as Qt's bridge tells the program when Orca runs.
+        QAccessible::setActive(true);
     }
     void cleanup() { Stop(); }
 
@@ -274,14 +276,40 @@ private slots:
     }
 
     // List rows are read trimmed and in real letters; the screen shows them
-    // as stored.
+    // as stored. A screen reader that starts after the lists were filled
+    // hears the same names.
+    void rowNames_data() {
+        QTest::addColumn<bool>("startsLater");
+        QTest::newRow("listening from the start") << false;
+        QTest::newRow("starting after the lists were filled") << true;
+    }
     void rowNames() {
+        QFETCH(bool, startsLater);
+        if (startsLater)
+            QAccessible::setActive(false);
         auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
+        if (startsLater)
+            QAccessible::setActive(true);
         QAccessibleInterface* verbs = QAccessible::queryAccessibleInterface(s->List1);
         QCOMPARE(verbs->child(0)->text(QAccessible::Name), "préférer 好む");
         QCOMPARE(s->List1->item(0)->text(), Padded("pre'fe'rer 好む"));
         QAccessibleInterface* tenses = QAccessible::queryAccessibleInterface(s->List2);
         QCOMPARE(tenses->child(7)->text(QAccessible::Name), "命令法");
+    }
+
+    // With no screen reader listening nothing is announced, and the drill
+    // goes on as always.
+    void nobodyListening() {
+        RBK_VERB* s = StartDrill(0);
+        QAccessible::setActive(false);
+        const auto before = Notifications(s);
+        TypeText(Focus(), QStringLiteral("pre'fe`re"));
+        QTest::keyClick(Focus(), Qt::Key_Return);
+        Settle();
+        QAccessible::setActive(true);
+        QCOMPARE(Announced(s, before), QStringList{});
+        QCOMPARE(s->V_MSG->Text(), "Vrai ");
+        QCOMPARE(Focus(), s->V_CONJ[1]);
     }
 
     // What a screen reader reads after a wrong entry: the box it is in, the

@@ -145,6 +145,26 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
     return nullptr;
 }
 
+// Whether a screen reader listens: Qt's bridge tells its observers when one
+// starts or stops. Announcements and the rows' spoken names are made only
+// then (naming 32,767 rows costs twice the fill itself, and a new widget for
+// each Enter half as much again as judging it); a screen reader that starts
+// later has the rows of every list named then, and no list it has left
+// keeps a current row.
+bool listening = false;
+
+class ScreenReaderStart : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        listening = active;
+        if (!active)
+            return;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* list = qobject_cast<ListBox*>(w))
+                list->ScreenReaderStarted();
+    }
+};
+
 }  // namespace
 
 QString Title() {
@@ -241,6 +261,12 @@ void Install() {
     if (gate)
         return;
     QAccessible::installFactory(AccessibleFactory);
+    static ScreenReaderStart screenReaderStart;
+    QAccessible::installActivationObserver(&screenReaderStart);
+    // A bridge already told of a screen reader (its observers may have been
+    // told before this one was installed).
+    if (QAccessible::isActive())
+        listening = true;
     gate = new InputGate(qApp);
     qApp->installEventFilter(gate);
 }
@@ -332,7 +358,7 @@ bool HandlerRunning() {
 // ---- screen reader --------------------------------------------------------
 
 void Announce(QWidget* near, const QString& text) {
-    if (!near)
+    if (!near || !listening)
         return;
     QWidget* window = near->window();
     // One object for each announcement: a screen reader that asks for the
@@ -527,7 +553,8 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
 
 void ListBox::AddItem(const QString& text) {
     addItem(text);
-    NameForScreenReader(item(count() - 1));
+    if (listening)
+        NameForScreenReader(item(count() - 1));
     // Tabbing in would otherwise make row 0 current unselected, and the
     // first Down key would then select row 1.
     if (ListIndex() < 0)
@@ -537,7 +564,8 @@ void ListBox::AddItem(const QString& text) {
 void ListBox::AddItems(const QStringList& items) {
     const int first = count();
     addItems(items);
-    for (int row = first; row < count(); ++row) NameForScreenReader(item(row));
+    if (listening)
+        for (int row = first; row < count(); ++row) NameForScreenReader(item(row));
     if (ListIndex() < 0)
         setCurrentIndex(QModelIndex());
 }
@@ -557,10 +585,17 @@ void ListBox::NameForScreenReader(QListWidgetItem* row) {
     row->setData(Qt::AccessibleTextRole, data::FromNotation(row->text().trimmed()));
 }
 
+void ListBox::ScreenReaderStarted() {
+    for (int row = 0; row < count(); ++row) NameForScreenReader(item(row));
+    if (!hasFocus())
+        ForgetCurrent();
+}
+
 void ListBox::ForgetCurrent() {
     // A screen reader takes the current row for the focused object even when
-    // the list has lost the focus; the selection stays as it is.
-    if (currentIndex().isValid())
+    // the list has lost the focus; the selection stays as it is. Without one
+    // listening the row may stay current, and the leave costs a quarter less.
+    if (listening && currentIndex().isValid())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
@@ -577,7 +612,7 @@ void ListBox::focusInEvent(QFocusEvent* e) {
     // Back where the learner left it: the selected row is current again (a
     // click makes the clicked row current itself).
     const int selected = ListIndex();
-    if (selected >= 0 && e->reason() != Qt::MouseFocusReason)
+    if (selected >= 0 && e->reason() != Qt::MouseFocusReason && currentIndex().row() != selected)
         selectionModel()->setCurrentIndex(model()->index(selected, 0),
                                           QItemSelectionModel::NoUpdate);
     QListWidget::focusInEvent(e);

@@ -181,6 +181,9 @@ public:
     // The selected position, -1 while nothing is selected.
     int ListIndex() const;
     void SetFocus();
+    // A screen reader has started listening: every row gets its spoken name,
+    // and a list without the focus no current row.
+    void ScreenReaderStarted();
 
     std::function<void()> LostFocus;
 
