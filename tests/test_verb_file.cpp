@@ -105,6 +105,15 @@ private slots:
             << WithField(good, 7, "paie, paye") << Kinds{Fault::SpaceByComma} << qint64(1) << 7;
         QTest::newRow("alternatives without spaces")
             << WithField(good, 7, "paie,paye") << Kinds{} << qint64(0) << -1;
+        // A learner types forms in our ASCII notation: a typographic apostrophe
+        // (81 66) or a full-width letter (82 60) is never matched.
+        QTest::newRow("typographic apostrophe in a form")
+            << WithField(good, 5,
+                         "m\x81\x66"
+                         "aime")
+            << Kinds{Fault::NotAscii} << qint64(1) << 5;
+        QTest::newRow("full-width letters in a form")
+            << good + WithField(good, 50, "\x82\x60") << Kinds{Fault::NotAscii} << qint64(2) << 50;
         QTest::newRow("the name is only listed: its spaces are free")
             << WithField(good, 0, " aimer  \x88\xa4\x82\xb7\x82\xe9") << Kinds{} << qint64(0) << -1;
         // The verb lists show 14 columns; a full-width character takes two.
@@ -163,23 +172,24 @@ private slots:
     // refused by export and reported by check.
     void exportRefuses_data() {
         QTest::addColumn<QByteArray>("field");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("tab") << QByteArray("ai\tme") << "<U+0009>";
-        QTest::newRow("line feed") << QByteArray("aime\n") << "<U+000A>";
-        QTest::newRow("carriage return") << QByteArray("ai\rme") << "<U+000D>";
-        QTest::newRow("NUL") << QByteArray("aime\0", 5) << "<U+0000>";
+        QTest::addColumn<QString>("held");
+        QTest::newRow("tab") << QByteArray("ai\tme") << "the control byte <U+0009>";
+        QTest::newRow("line feed") << QByteArray("aime\n") << "the control byte <U+000A>";
+        QTest::newRow("carriage return") << QByteArray("ai\rme") << "the control byte <U+000D>";
+        QTest::newRow("NUL") << QByteArray("aime\0", 5) << "the control byte <U+0000>";
+        // Exported as U+FFFD, it would come back as a character CP932 lacks.
+        QTest::newRow("bytes that are not CP932")
+            << QByteArray("aim\xff") << "bytes that are not CP932 (\"61 69 6d ff\")";
     }
     void exportRefuses() {
         QFETCH(QByteArray, field);
-        QFETCH(QString, shown);
+        QFETCH(QString, held);
         const QByteArray file = GoodRecord() + WithField(GoodRecord(), 7, field);
         QByteArray tsv = "old";
         QString error;
         QVERIFY(!ExportTsv(file, false, &tsv, &error));
-        QCOMPARE(error,
-                 "record 2 (aimer) field 7 (indicative present il): holds the control byte " +
-                     shown +
-                     ", which the tab-separated form cannot hold (check lists such faults)");
+        QCOMPARE(error, "record 2 (aimer) field 7 (indicative present il): holds " + held +
+                            ", which the tab-separated form cannot hold (check lists such faults)");
         QVERIFY(tsv.isEmpty());
         bool reported = false;
         for (const Fault& f : CheckFile(file))
@@ -398,23 +408,38 @@ private slots:
     // Accepted spellings of the same one verb.
     void importAccepts_data() {
         QTest::addColumn<QByteArray>("tsv");
+        QTest::addColumn<QByteArray>("records");
         const QByteArray line = Line({"aimer", "aimé"});
+        const QByteArray aimer = Record({"aimer", "aime'"});
         const QByteArray header = (TsvHeader().join(u'\t') + u'\n').toUtf8();
-        QTest::newRow("53 fields") << line + "\n";
-        QTest::newRow("no final line break") << line;
-        QTest::newRow("CRLF") << line + "\r\n";
-        QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + line + "\n";
-        QTest::newRow("header line") << header + line + "\n";
+        QTest::newRow("53 fields") << line + "\n" << aimer;
+        QTest::newRow("no final line break") << line << aimer;
+        QTest::newRow("CRLF") << line + "\r\n" << aimer;
+        QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + line + "\n" << aimer;
+        QTest::newRow("header line") << header + line + "\n" << aimer;
         QTest::newRow("byte order mark, CRLF header")
-            << "\xEF\xBB\xBF" + header.chopped(1) + "\r\n" + line + "\r\n";
-        QTest::newRow("empty lines around") << "\n" + line + "\n\n\r\n";
+            << "\xEF\xBB\xBF" + header.chopped(1) + "\r\n" + line + "\r\n"
+            << aimer;
+        QTest::newRow("empty lines around") << "\n" + line + "\n\n\r\n" << aimer;
+        // A spreadsheet writes the rows it has no verb in as tabs only.
+        const QByteArray tabs(FIELD_COUNT - 1, '\t');
+        QTest::newRow("rows of tabs around")
+            << tabs + "\n" + line + "\n" + tabs + "\r\n" + tabs + "\n"
+            << aimer;
+        // A spreadsheet turns ' into ’; a learner's ’ reads as '.
+        QTest::newRow("typographic apostrophe")
+            << Line({"s’appeler", "appelé", "s’appelant"}) + "\n"
+            << Record({"s'appeler", "appele'", "s'appelant"});
+        QTest::newRow("modifier letter apostrophe") << Line({"s\u02bcappeler", "appelé"}) + "\n"
+                                                    << Record({"s'appeler", "appele'"});
     }
     void importAccepts() {
         QFETCH(QByteArray, tsv);
-        QByteArray records;
+        QFETCH(QByteArray, records);
+        QByteArray got;
         QString error;
-        QVERIFY2(ImportTsv(tsv, "in.tsv", &records, &error), qPrintable(error));
-        QCOMPARE(records, Record({"aimer", "aime'"}));
+        QVERIFY2(ImportTsv(tsv, "in.tsv", &got, &error), qPrintable(error));
+        QCOMPARE(got, records);
     }
 
     void importErrors_data() {
@@ -469,6 +494,29 @@ private slots:
         QTest::newRow("a header line later on")
             << good + (TsvHeader().join(u'\t') + u'\n').toUtf8()
             << "in.tsv:2: a header line, which belongs only at the top";
+        // Characters that CP932 gives back as others: stored, the form could
+        // never be typed as the teacher wrote it.
+        for (const auto& [written, back] :
+             {std::pair(u"〜", u"～"), std::pair(u"¢", u"￠"), std::pair(u"¬", u"￢"),
+              std::pair(u"—", u"―"), std::pair(u"‖", u"∥"), std::pair(u"−", u"－")}) {
+            const QString c = QString::fromUtf16(written);
+            const QString b = QString::fromUtf16(back);
+            const auto code = [](const QString& s) {
+                return s + " (U+" +
+                       QString::number(s[0].unicode(), 16).toUpper().rightJustified(4, u'0') + ")";
+            };
+            QTest::addRow("%s comes back as %s", qPrintable(c), qPrintable(b))
+                << good + Line({"aimer", "", "", "", "", "a" + c + "b"})
+                << "in.tsv:2: field 5 (indicative present je) \"a" + c + "b\": " + code(c) +
+                       " comes back from CP932 as " + code(b);
+        }
+        // The format counts its records in 16 bits.
+        QTest::newRow("more than 32,767 verbs")
+            << good.repeated(32767) + QByteArray(FIELD_COUNT - 1, '\t') + "\n" + good
+            << "in.tsv:32769: verb 32768, one past the 32767 that the format's 16-bit record "
+               "count holds";
+        QTest::newRow("only rows of tabs") << QByteArray(FIELD_COUNT - 1, '\t') + "\r\n"
+                                           << "in.tsv: no verbs (an empty file?)";
         QTest::newRow("a long name is shortened")
             << Line({QString(300, u'x') + "%1%2"})
             << "in.tsv:1: field 0 (name) \"" + QString(40, u'x') + "…" + QString(26, u'x') +

@@ -613,6 +613,11 @@ private slots:
             << QStringList{"check", "spaced.dat"} << 0
             << "spaced.dat: warning: record 1 (aimer) field 6 (indicative present tu): starts "
                "with a space";
+        QTest::newRow("check, a form outside ASCII: a warning only")
+            << QStringList{"check", "quoted.dat"} << 0
+            << "quoted.dat: warning: record 1 (aimer) field 1 (past participle): holds ’ "
+               "(U+2019), which a learner cannot type: forms are written in ASCII (e' for é)\n"
+               "quoted.dat: 3 records, 0 faults, 1 warning";
         QTest::newRow("check lists 100 findings, counts the rest")
             << QStringList{"check", "zeros.dat"} << 1
             << "zeros.dat: … and 430 more not listed\nzeros.dat: 10 records, 530 faults, 0 "
@@ -634,6 +639,9 @@ private slots:
         QByteArray spaced = data_;
         spaced.replace(6 * FIELD_BYTES, 6, " aimes");
         Write("spaced.dat", spaced);
+        QByteArray quoted = data_;
+        quoted.replace(FIELD_BYTES + 4, 2, "\x81\x66");  // aime’, as a spreadsheet writes it
+        Write("quoted.dat", quoted);
         Write("zeros.dat", QByteArray(10 * RECORD_BYTES, '\0'));
         QByteArray tabbed = data_;
         tabbed.replace(RECORD_BYTES + 7 * FIELD_BYTES + 1, 1, "\t");

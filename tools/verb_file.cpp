@@ -102,6 +102,22 @@ QString Pad(const QString& text, int width) {
     return text + QString(std::max(0, width - Columns(text)), u' ');
 }
 
+// A character as a message names it: "’ (U+2019)".
+QString CharShown(char32_t c) {
+    return Shown(QString::fromUcs4(&c, 1)) + QStringLiteral(" (U+") +
+           QString::number(uint(c), 16).toUpper().rightJustified(4, u'0') + u')';
+}
+
+// The first character of `text` outside ASCII, or 0 when it is all ASCII.
+char32_t FirstNotAscii(const QString& text) {
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return 0;
+    for (char32_t c : text.toUcs4())
+        if (c >= 0x80)
+            return c;
+    return 0;
+}
+
 QString FieldShown(int k) {
     return QStringLiteral("field ") + QString::number(k) + QStringLiteral(" (") + FieldName(k) +
            u')';
@@ -223,8 +239,16 @@ void Scan(const QByteArray& bytes, qsizetype limit, CheckReport* report) {
             if (!partial && Blank(f) && Expected(k, impersonal, imperative))
                 add(Fault::EmptySlot, QStringLiteral("empty, but a form is expected"));
             // The name is only listed, never typed.
-            if (k > 0)
-                SpaceWarnings(Trimmed(decoded.Field(k)), add);
+            if (k > 0) {
+                const QString form = Trimmed(decoded.Field(k));
+                SpaceWarnings(form, add);
+                const char32_t wide = FirstNotAscii(form);
+                if (!undecodable && wide)
+                    add(Fault::NotAscii, QStringLiteral("holds ") + CharShown(wide) +
+                                             QStringLiteral(", which a learner cannot type: "
+                                                            "forms are written in ASCII (e' "
+                                                            "for é)"));
+            }
         }
     }
 }
@@ -366,19 +390,26 @@ bool ExportTsv(const QByteArray& bytes, bool header, QByteArray* tsv, QString* e
         DecodeRecord(raw.constData(), &rec);
         QStringList cols;
         for (int k = 0; k < FIELD_COUNT; ++k) {
-            const QByteArray text = TrimmedBytes(raw.constData() + k * FIELD_BYTES);
-            const auto bad = std::find_if(text.begin(), text.end(), ControlByte);
-            if (bad != text.end()) {
+            const auto refuse = [&](const QString& what) {
                 *error = QStringLiteral("record ") + QString::number(n) + QStringLiteral(" (") +
                          Shown(VerbOfName(Trimmed(rec.NAME))) + QStringLiteral(") ") +
-                         FieldShown(k) + QStringLiteral(": holds the control byte ") +
-                         Shown(QString(QChar(char16_t(static_cast<unsigned char>(*bad))))) +
+                         FieldShown(k) + QStringLiteral(": holds ") + what +
                          QStringLiteral(
                              ", which the tab-separated form cannot hold (check lists "
                              "such faults)");
                 return false;
-            }
-            cols << FromNotation(Trimmed(rec.Field(k)));
+            };
+            const QByteArray text = TrimmedBytes(raw.constData() + k * FIELD_BYTES);
+            const auto bad = std::find_if(text.begin(), text.end(), ControlByte);
+            if (bad != text.end())
+                return refuse(QStringLiteral("the control byte ") +
+                              Shown(QString(QChar(char16_t(static_cast<unsigned char>(*bad))))));
+            const QString form = Trimmed(rec.Field(k));
+            // Written as U+FFFD, the text would come back as a character CP932 lacks.
+            if (form.contains(QChar(QChar::ReplacementCharacter)))
+                return refuse(QStringLiteral("bytes that are not CP932 (\"") +
+                              QString::fromLatin1(text.toHex(' ')) + QStringLiteral("\")"));
+            cols << FromNotation(form);
         }
         out += cols.join(u'\t') + u'\n';
     }
@@ -400,7 +431,8 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
         QByteArray bytes = lines[i];
         while (bytes.endsWith('\r'))  // a CRLF file, or one converted twice
             bytes.chop(1);
-        if (bytes.isEmpty())
+        // Empty lines, and the rows of tabs a spreadsheet writes where it has no verb.
+        if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return c == '\t'; }))
             continue;
         const QString where =
             Shown(fileName) + u':' + QString::number(i + 1) + QStringLiteral(": ");
@@ -434,6 +466,10 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
             continue;
         }
         first = false;
+        if (records->size() / RECORD_BYTES == MAX_RECORDS)
+            return fail(QStringLiteral("verb ") + QString::number(MAX_RECORDS + 1) +
+                        QStringLiteral(", one past the ") + QString::number(MAX_RECORDS) +
+                        QStringLiteral(" that the format's 16-bit record count holds"));
         QByteArray rec(RECORD_BYTES, ' ');
         for (int k = 0; k < FIELD_COUNT; ++k) {
             const QString& col = cols[k];
@@ -442,7 +478,10 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
                     return fail(FieldShown(k) + QStringLiteral(" holds the control character ") +
                                 Shown(QString::fromUcs4(&c, 1)));
             }
-            const QString typed = ToNotation(col);
+            // A spreadsheet writes ' as ’, which the program reads as ' in an entry.
+            QString apostrophes = col;
+            apostrophes.replace(u'\u2019', u'\'').replace(u'\u02bc', u'\'');
+            const QString typed = ToNotation(apostrophes);
             QByteArray encoded;
             if (!EncodeCp932(typed, &encoded))
                 return fail(FieldShown(k) + QStringLiteral(" \"") + Shown(typed) +
@@ -450,6 +489,23 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
             if (encoded.size() > FIELD_BYTES)
                 return fail(FieldShown(k) + QStringLiteral(" \"") + Shown(typed) +
                             QStringLiteral("\" is longer than 20 bytes"));
+            // Some characters share a code with a look-alike and come back as it.
+            if (std::any_of(encoded.cbegin(), encoded.cend(), [](char c) { return c & 0x80; }) &&
+                DecodeCp932(encoded.constData(), encoded.size()) != typed) {
+                for (char32_t c : typed.toUcs4()) {
+                    const QString one = QString::fromUcs4(&c, 1);
+                    QByteArray code;
+                    EncodeCp932(one, &code);
+                    const QString back = DecodeCp932(code.constData(), code.size());
+                    if (back != one)
+                        return fail(FieldShown(k) + QStringLiteral(" \"") + Shown(typed) +
+                                    QStringLiteral("\": ") + CharShown(c) +
+                                    QStringLiteral(" comes back from CP932 as ") +
+                                    CharShown(back.toUcs4().value(0)));
+                }
+                return fail(FieldShown(k) + QStringLiteral(" \"") + Shown(typed) +
+                            QStringLiteral("\" does not come back from CP932 as it is"));
+            }
             rec.replace(k * FIELD_BYTES, encoded.size(), encoded);
         }
         records->append(rec);

@@ -24,7 +24,8 @@ struct Fault {
         LeadingSpace,  // these three a learner could match only by typing
         DoubledSpace,  // the spaces exactly so
         SpaceByComma,
-        NameCut,  // a name wider than the verb lists show: its end is cut off
+        NotAscii,  // a form with a character a learner cannot type in our notation
+        NameCut,   // a name wider than the verb lists show: its end is cut off
     };
     Kind kind;
     qint64 record;  // 1-based; 0 for the file as a whole
