@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Arbitrary bytes into the data tool's readers: as a tab-separated verb file
 // to import, and as a data file to check, list, show and export. An import
-// either fails saying where or gives whole records, which export and import
-// back to the same bytes; and every data file check finds no fault in
-// exports, with or without the header line, and imports back to its own bytes.
+// either fails saying where or gives whole records, which export as the text
+// it read (but for what the tab-separated form lets vary) and import back to
+// the same bytes; and every data file check finds no fault in exports, with
+// or without the header line, and imports back to its own bytes.
+#include "data/notation.h"
 #include "data/verb_record.h"
 #include "fuzz_check.h"
 #include "tools/verb_file.h"
 
+#include <algorithm>
 #include <cstdint>
 
 using namespace data;
@@ -24,6 +27,31 @@ void RoundTrip(const QByteArray& records, bool header) {
     FUZZ_REQUIRE(again == records);
 }
 
+// What export gives for a TSV that import took: its verb lines, each field
+// in the notation and back, without the trailing spaces no record keeps;
+// without a byte order mark, a header, CRs, empty lines or rows of tabs.
+QByteArray Exported(QByteArray text) {
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    const QString header = TsvHeader().join(u'\t');
+    QString out;
+    for (QByteArray line : text.split('\n')) {
+        while (line.endsWith('\r')) line.chop(1);
+        const QString s = QString::fromUtf8(line);
+        if (s == header || std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c == u'\t'; }))
+            continue;
+        QStringList cols = s.split(u'\t');
+        for (QString& col : cols) {
+            col.replace(u'\u2019', u'\'').replace(u'\u02bc', u'\'');
+            QString typed = ToNotation(col);
+            while (typed.endsWith(u' ')) typed.chop(1);
+            col = FromNotation(typed);
+        }
+        out += cols.join(u'\t') + u'\n';
+    }
+    return out.toUtf8();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -33,6 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QString error;
     if (ImportTsv(bytes, QStringLiteral("in.tsv"), &records, &error)) {
         FUZZ_REQUIRE(!records.isEmpty() && records.size() % RECORD_BYTES == 0);
+        // Text, records, text: no character comes back as another.
+        QByteArray text;
+        FUZZ_REQUIRE(ExportTsv(records, false, &text, &error));
+        FUZZ_REQUIRE(text == Exported(bytes));
         RoundTrip(records, false);
         RoundTrip(records, true);
     } else {
