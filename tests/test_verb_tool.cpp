@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -23,6 +24,8 @@
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <thread>
+#include <utility>
 
 using namespace data;
 
@@ -34,7 +37,7 @@ struct Run {
     QString err;
 };
 
-// Runs the tool (or its build with a failing read, when `fault` is given) in
+// Runs the tool (or its build with a fault, when `fault` is given) in
 // the working folder; its standard output goes to `stdoutFile` if given. With
 // `through`, that program runs instead, with the tool in its arguments.
 Run Tool(QStringList args, const QString& stdoutFile = QString(), const QByteArray& fault = {},
@@ -51,7 +54,7 @@ Run Tool(QStringList args, const QString& stdoutFile = QString(), const QByteArr
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));  // messages in English
     if (!fault.isEmpty())
-        env.insert(QStringLiteral("RBK_READ_FAULT"), QString::fromUtf8(fault));
+        env.insert(QStringLiteral("RBK_FAULT"), QString::fromUtf8(fault));
     tool.setProcessEnvironment(env);
     tool.start(through.isEmpty()
                    ? qEnvironmentVariable(fault.isEmpty() ? "RBK_VERBTOOL" : "RBK_VERBTOOL_FAULTS")
@@ -179,6 +182,12 @@ private slots:
             {"null device", 0, "3 verbs written to target"},
             {"link to null device", 0, "3 verbs written to target"},
             {"FIFO", 0, "3 verbs written to target"},
+            {"FIFO without a reader", 2,
+             "target: a FIFO, but no program reads from it; nothing written"},
+            {"FIFO whose reader goes", 2, "target: write error: Broken pipe; only "},
+            {"FIFO swapped for a file", 2,
+             "target: a regular file when opened, where a device or FIFO was (swapped?); "
+             "nothing written"},
             {"full device", 2, "target: write error: No space left on device"},
             {"socket", 2, "target: a socket, never replaced; nothing written"},
             {"folder", 2, "target: a folder, never replaced; nothing written"},
@@ -202,6 +211,7 @@ private slots:
         const QByteArray expected = args.first() == u"export" ? tsv_ : data_;
         int fifo = -1, socket = -1;
         QString why;
+        QByteArray fault;
         if (target == u"regular") {
             Write("target", "old bytes");
         } else if (target == u"link to regular") {
@@ -218,6 +228,21 @@ private slots:
             QCOMPARE(::mkfifo("target", 0644), 0);
             fifo = ::open("target", O_RDONLY | O_NONBLOCK);  // the reader the tool writes to
             QVERIFY(fifo >= 0);
+        } else if (target == u"FIFO without a reader") {
+            QCOMPARE(::mkfifo("target", 0644), 0);
+        } else if (target == u"FIFO whose reader goes") {
+            QCOMPARE(::mkfifo("target", 0644), 0);
+            // Not inherited by the tool, which would then read from it itself.
+            fifo = ::open("target", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+            QVERIFY(fifo >= 0);
+            // More than the pipe holds, so that the tool is still writing when it goes.
+            Write("good.dat", data_.repeated(100));
+            Write("good.tsv", tsv_ + tsv_.mid(tsv_.indexOf('\n') + 1).repeated(99));
+            Write("list.txt", QByteArray("aimer\ne^tre\nfinir\n").repeated(30));
+        } else if (target == u"FIFO swapped for a file") {
+            QCOMPARE(::mkfifo("target", 0644), 0);
+            Write("target.new", "other bytes");
+            fault = "target:swap";
         } else if (target == u"socket") {
             socket = MakeSocket("target");
         } else if (target == u"folder") {
@@ -230,9 +255,34 @@ private slots:
         dir.Snapshot();
         const mode_t before = Type("target");
 
-        const Run run = Tool(args);
+        // The reader that goes: it takes the first bytes the tool writes, then closes.
+        std::thread reader;
+        if (target == u"FIFO whose reader goes") {
+            reader = std::thread([fd = std::exchange(fifo, -1)] {
+                pollfd p{fd, POLLIN, 0};
+                char first[4096];
+                if (::poll(&p, 1, 120000) == 1 && ::read(fd, first, sizeof first) < 0)
+                    qWarning("the reader read nothing");
+                ::close(fd);
+            });
+        }
+        const Run run = Tool(args, QString(), fault);
+        if (reader.joinable())
+            reader.join();
         QCOMPARE(run.status, status);
         QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        // Said once where nothing was, never where some bytes went through.
+        QVERIFY2(run.err.count(u"nothing written") <= 1, qPrintable(run.err));
+        if (target == u"FIFO whose reader goes") {
+            QVERIFY2(!run.err.contains(u"nothing written"), qPrintable(run.err));
+            dir.ExpectChanges();  // the FIFO's time, from the bytes that went through
+            return;
+        }
+        if (target == u"FIFO swapped for a file") {
+            QCOMPARE(Read("target"), QByteArray("other bytes"));
+            dir.ExpectChanges();  // the swap
+            return;
+        }
         // Never replaced by another kind of file.
         QCOMPARE(Type("target"), target == u"absent" && status == 0 ? S_IFREG : before);
         if (status != 0) {

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The verb-data tool as it ships, but for its one read call: with
-// RBK_READ_FAULT="NAME:N", reading a file whose name ends in NAME fails with
-// EIO once N bytes of it have been read, as a failing disk or a network file
-// system would. The tests use it for the read errors no real file gives.
+// The verb-data tool as it ships, but for its one read call and its open of a
+// device or FIFO: with RBK_FAULT="NAME:N", reading a file whose name ends in
+// NAME fails with EIO once N bytes of it have been read, as a failing disk or
+// a network file system would; with RBK_FAULT="NAME:swap", NAME.new is renamed
+// over NAME just before the tool opens NAME to write through it, as another
+// program could between the tool's look at the name and its open. The tests
+// use it for the faults no real file gives on demand.
 #include "tools/command.h"
 #include "tools/file_io.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QHash>
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
@@ -17,6 +22,7 @@ namespace {
 
 QString g_name;
 qint64 g_after = 0;
+bool g_swap = false;
 QHash<QString, qint64> g_done;  // bytes read so far, by path
 
 qint64 FaultyRead(int fd, char* buffer, qint64 size, const QString& path) {
@@ -34,18 +40,30 @@ qint64 FaultyRead(int fd, char* buffer, qint64 size, const QString& path) {
     return n;
 }
 
+int SwappingOpen(const char* path, int flags) {
+    const QString name = QFile::decodeName(path);
+    if (g_swap && name.endsWith(g_name))
+        ::rename(QFile::encodeName(name + QStringLiteral(".new")).constData(), path);
+    return ::open(path, flags);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
-    const QString fault = qEnvironmentVariable("RBK_READ_FAULT");
+    const QString fault = qEnvironmentVariable("RBK_FAULT");
     const qsizetype colon = fault.lastIndexOf(u':');
     if (colon > 0) {
         g_name = fault.left(colon);
-        g_after = fault.mid(colon + 1).toLongLong();
-        SetReadFunction(FaultyRead);
+        g_swap = fault.mid(colon + 1) == u"swap";
+        if (g_swap) {
+            SetOpenFunction(SwappingOpen);
+        } else {
+            g_after = fault.mid(colon + 1).toLongLong();
+            SetReadFunction(FaultyRead);
+        }
     }
     return RunTool(app.arguments().mid(1), QStringLiteral(RBK_PROJECT_DATA));
 }

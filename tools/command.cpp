@@ -193,7 +193,8 @@ int Build(const QStringList& args, const QString& projectDir) {
         return Fail(QStringLiteral("build: ") + error + QStringLiteral("; nothing written"));
     BuildReport report;
     if (!BuildFile(request, &report, &error))
-        return Fail(QStringLiteral("build: ") + error + QStringLiteral("\nnothing written"));
+        return Fail(QStringLiteral("build: ") + error +
+                    (report.writeFailed ? QString() : QStringLiteral("\nnothing written")));
     for (const QString& r : report.rejected) Say(QStringLiteral("left out: ") + r + u'\n');
     return Written(report.written, request.output,
                    report.rejected.isEmpty()
@@ -306,9 +307,11 @@ int Import(const QStringList& args) {
     const QString path = p.positionalArguments().first();
     QByteArray text, records;
     QString error;
-    if (!ReadWhole(path, DATA_LIMIT, &text, &error) || !ImportTsv(text, path, &records, &error) ||
-        !WriteWhole(output, records, &error))
+    if (!ReadWhole(path, DATA_LIMIT, &text, &error) || !ImportTsv(text, path, &records, &error))
         return Fail(QStringLiteral("import: ") + error + QStringLiteral("\nnothing written"));
+    // The write's message tells what became of the file.
+    if (!WriteWhole(output, records, &error))
+        return Fail(QStringLiteral("import: ") + error);
     return Written(records.size() / RECORD_BYTES, output);
 }
 

@@ -22,7 +22,12 @@ qint64 SystemRead(int fd, char* buffer, qint64 size, const QString&) {
     return ::read(fd, buffer, static_cast<size_t>(size));
 }
 
+int SystemOpen(const char* path, int flags) {
+    return ::open(path, flags);
+}
+
 ReadFunction g_read = SystemRead;
+OpenFunction g_open = SystemOpen;
 bool g_stdoutUsed = false;
 
 QString Why(int error) {
@@ -40,9 +45,12 @@ QString Kind(mode_t mode) {
 }
 
 // Writes all of `bytes` to `fd`, retrying short writes; false with errno set.
-bool WriteAll(int fd, const QByteArray& bytes) {
+// *done tells how many were written.
+bool WriteAll(int fd, const QByteArray& bytes, qint64* done = nullptr) {
     const char* p = bytes.constData();
     qint64 left = bytes.size();
+    if (done)
+        *done = 0;
     while (left > 0) {
         const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
         if (n < 0) {
@@ -56,24 +64,49 @@ bool WriteAll(int fd, const QByteArray& bytes) {
         }
         p += n;
         left -= n;
+        if (done)
+            *done += n;
     }
     return true;
 }
 
 // A character device or a FIFO: written straight through, never replaced.
-bool WriteThrough(const QString& path, const QByteArray& bytes, QString* error) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        *error = FileShown(path) + QStringLiteral(": ") + Why(errno) +
-                 QStringLiteral("; nothing written");
+// Without O_NONBLOCK the open of a FIFO would wait for a reader for ever.
+bool WriteThrough(const QString& path, bool fifo, const QByteArray& bytes, QString* error) {
+    const int fd =
+        g_open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    const auto fail = [&](const QString& why) {
+        *error = FileShown(path) + QStringLiteral(": ") + why;
+        if (fd >= 0)
+            ::close(fd);
         return false;
-    }
-    const bool wrote = WriteAll(fd, bytes);
+    };
+    if (fd < 0)
+        return fail((errno == ENXIO && fifo ? QStringLiteral("a FIFO, but no program reads from it")
+                                            : Why(errno)) +
+                    QStringLiteral("; nothing written"));
+    // The name may have been swapped for another kind of file since it was looked at.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return fail(Why(errno) + QStringLiteral("; nothing written"));
+    if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
+        return fail((S_ISREG(st.st_mode) ? QStringLiteral("a regular file") : Kind(st.st_mode)) +
+                    QStringLiteral(" when opened, where a device or FIFO was (swapped?); "
+                                   "nothing written"));
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return fail(Why(errno) + QStringLiteral("; nothing written"));
+    qint64 done = 0;
+    const bool wrote = WriteAll(fd, bytes, &done);
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (!wrote || !closed) {
-        *error =
-            FileShown(path) + QStringLiteral(": write error: ") + Why(wrote ? errno : writeError);
+        *error = FileShown(path) + QStringLiteral(": write error: ") +
+                 Why(wrote ? errno : writeError) +
+                 (done == 0
+                      ? QStringLiteral("; nothing written")
+                      : QStringLiteral("; only ") + QString::number(done) + QStringLiteral(" of ") +
+                            QString::number(bytes.size()) + QStringLiteral(" bytes written"));
         return false;
     }
     return true;
@@ -128,6 +161,10 @@ bool Replace(const QString& shownPath, const QString& target, const struct stat*
 
 void SetReadFunction(ReadFunction read) {
     g_read = read ? read : SystemRead;
+}
+
+void SetOpenFunction(OpenFunction open) {
+    g_open = open ? open : SystemOpen;
 }
 
 QString FileShown(const QString& path, bool output) {
@@ -222,7 +259,7 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
         target = QFileInfo(path).canonicalFilePath();
     }
     if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
-        return WriteThrough(path, bytes, error);
+        return WriteThrough(path, S_ISFIFO(st.st_mode), bytes, error);
     if (!S_ISREG(st.st_mode) || target.isEmpty()) {
         *error = FileShown(path) + QStringLiteral(": ") + Kind(st.st_mode) +
                  QStringLiteral(", never replaced; nothing written");

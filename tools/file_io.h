@@ -44,3 +44,8 @@ QString FileShown(const QString& path, bool output = false);
 // test build replaces it to fail a read after a given number of bytes.
 using ReadFunction = qint64 (*)(int fd, char* buffer, qint64 size, const QString& path);
 void SetReadFunction(ReadFunction read);
+// The one call through which a device or FIFO is opened to be written
+// through: ::open by default. The test build replaces it to swap the name for
+// another file between the look at it and the open, as a race would.
+using OpenFunction = int (*)(const char* path, int flags);
+void SetOpenFunction(OpenFunction open);

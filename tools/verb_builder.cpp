@@ -389,5 +389,6 @@ bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error)
         *error = QStringLiteral("no verb to write");
         return false;
     }
-    return WriteWhole(request.output, out, error);
+    report->writeFailed = !WriteWhole(request.output, out, error);
+    return !report->writeFailed;
 }

@@ -92,7 +92,8 @@ struct BuildRequest {
 };
 struct BuildReport {
     qint64 written = 0;
-    QStringList rejected;  // one message a verb left out
+    QStringList rejected;      // one message a verb left out
+    bool writeFailed = false;  // the error is the write's, which tells what became of the file
 };
 // With a list, any verb that cannot be built fails the whole build and no
 // file is written: the teacher asked for exactly those verbs. With `all`, a
