@@ -106,4 +106,8 @@ QString FromNotation(const QString& text) {
     return out;
 }
 
+QString SpokenText(const QString& field) {
+    return FromNotation(field.trimmed());
+}
+
 }  // namespace data

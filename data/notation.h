@@ -27,4 +27,8 @@ QString EntryToNotation(const QString& entry);
 // ligature, so the ligatures do not come back.
 QString FromNotation(const QString& text);
 
+// A stored field as a speech engine should read it: its padding trimmed, in
+// real letters ("e^tre いる・ある   " -> "être いる・ある").
+QString SpokenText(const QString& field);
+
 }  // namespace data

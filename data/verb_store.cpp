@@ -163,11 +163,11 @@ void VerbStore::ReadVerbRec(qint64 n) {
     DecodeRecord(buf, &VERB_REC);
 }
 
-bool VerbStore::ReadNamesByBlocks(qint64 first, char* names) {
+bool VerbStore::ReadNamesByBlocks(char* names) {
     // Large blocks: one system call per record is slow on big files.
-    constexpr qint64 BLOCK_RECORDS = 62;  // just under 64 KiB
+    constexpr qint64 BLOCK_RECORDS = 61;  // just under 64 KiB
     std::vector<char> block(static_cast<size_t>(BLOCK_RECORDS * REC_LEN));
-    for (; first <= REC_COUNT && FILE_NO >= 0; first += BLOCK_RECORDS) {
+    for (qint64 first = 1; first <= REC_COUNT && FILE_NO >= 0; first += BLOCK_RECORDS) {
         qint64 count = std::min(BLOCK_RECORDS, REC_COUNT - first + 1);
         qint64 want = count * REC_LEN;
         qint64 got = ReadAt(block.data(), want, (first - 1) * REC_LEN);
@@ -183,7 +183,7 @@ bool VerbStore::ReadNamesByBlocks(qint64 first, char* names) {
 
 void VerbStore::FillVerbList(ListSink& list) {
     std::vector<char> bytes(static_cast<size_t>(REC_COUNT * FIELD_BYTES), ' ');
-    if (FILE_NO >= 0 && !ReadNamesByBlocks(1, bytes.data()))
+    if (FILE_NO >= 0 && !ReadNamesByBlocks(bytes.data()))
         return;
     QStringList names;
     names.reserve(static_cast<qsizetype>(REC_COUNT));

@@ -67,9 +67,9 @@ private:
     void Fail(const QString& what, const QString& cause);
     // Sets REC_COUNT from the file's length, within MAX_RECORDS.
     void Count(qint64 bytes);
-    // Field 0 of the records from `first` to REC_COUNT into `names`, 20 bytes
-    // each, read in large blocks; false after reporting a read error.
-    bool ReadNamesByBlocks(qint64 first, char* names);
+    // Field 0 of every record into `names`, 20 bytes each, read in large
+    // blocks; false after reporting a read error.
+    bool ReadNamesByBlocks(char* names);
     // Reads up to `len` bytes at `offset`; a short count means end of file.
     // Returns -1 after reporting a read error.
     qint64 ReadAt(char* buf, qint64 len, qint64 offset);

@@ -20,7 +20,7 @@ QString Spoken(const data::FIX20& form) {
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0)
         text.truncate(nul);  // as the box cuts it
-    text = data::FromNotation(text.trimmed());
+    text = data::SpokenText(text);
     return text.isEmpty() ? QStringLiteral("空欄") : text;
 }
 }  // namespace
@@ -30,8 +30,8 @@ AnswerSheet::AnswerSheet(AnswerList& answer, const Widgets& widgets, std::functi
     for (int i = 0; i < N(); ++i) {
         tk::TextBox* box = w_.V_CONJ[static_cast<size_t>(i)];
         box->SetForeColor(tk::Blue());
-        // French is typed in plain ASCII: an input method left on would turn
-        // the letters full-width.
+        // A Japanese input method left on would turn the letters full-width;
+        // accented letters from a French layout or a compose key still come.
         box->setAttribute(Qt::WA_InputMethodEnabled, false);
         box->GotFocus = [this, i] { OnBoxFocus(i); };
         box->KeyPress = [this, i](int& k) { OnBoxKey(i, k); };

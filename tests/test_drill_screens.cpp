@@ -10,6 +10,7 @@
 #include "screens/rbk_verb.h"
 
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -476,7 +477,8 @@ private slots:
         tk::CommandButton* pressed = button == "開始" ? s->Command1 : s->Command2;
         QCOMPARE(pressed->text(), button);
         QString text;
-        bool releaseBlocked = false;
+        bool upWhileBoxShows = false;
+        QSignalSpy clicks(pressed, &QAbstractButton::clicked);
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
@@ -484,13 +486,14 @@ private slots:
             text = box->text();
             // The learner lets the button go while the box is up, then answers it.
             QTest::mouseRelease(pressed, Qt::LeftButton);
-            releaseBlocked = pressed->isDown() == false;
+            upWhileBoxShows = !pressed->isDown();
             QTest::keyClick(box, Qt::Key_Return);
         });
         QTest::mousePress(pressed, Qt::LeftButton);
         Settle();
         QCOMPARE(text, "代名詞を選択してください");
-        QVERIFY(releaseBlocked);
+        QVERIFY(upWhileBoxShows);
+        QCOMPARE(clicks.count(), 0);  // the press went with the box: no click
         QVERIFY(QTest::qWaitForWindowActive(s));
         for (auto* b : s->findChildren<tk::CommandButton*>())
             QVERIFY2(!b->isDown(), qPrintable(b->text() + " is drawn pressed"));

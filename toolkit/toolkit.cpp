@@ -351,10 +351,6 @@ void RunPending() {
     running = false;
 }
 
-bool HandlerRunning() {
-    return running;
-}
-
 // ---- screen reader --------------------------------------------------------
 
 void Announce(QWidget* near, const QString& text) {
@@ -582,7 +578,7 @@ void ListBox::SetFocus() {
 void ListBox::NameForScreenReader(QListWidgetItem* row) {
     // The row shows the field as stored, padding and notation included; a
     // speech engine reads the trimmed text in real letters ("être いる・ある").
-    row->setData(Qt::AccessibleTextRole, data::FromNotation(row->text().trimmed()));
+    row->setData(Qt::AccessibleTextRole, data::SpokenText(row->text()));
 }
 
 void ListBox::ScreenReaderStarted() {

@@ -86,7 +86,6 @@ void ResetEnding();
 void Defer(std::function<void()> handler);
 // Runs whatever is pending now (tests call it through processEvents too).
 void RunPending();
-bool HandlerRunning();
 
 // ---- screen reader --------------------------------------------------------
 
@@ -97,7 +96,8 @@ void Announce(QWidget* near, const QString& text);
 
 // During a wait in which no event is handled (the hint's pause), answers what
 // a screen reader asks about the screens, so that it can speak meanwhile.
-// Nothing else runs: no handler, timer or input.
+// No timer or input runs, but a screen reader's own action (moving the focus,
+// selecting a row) does, with the handlers it raises.
 void AnswerScreenReader();
 
 // ---- widgets --------------------------------------------------------------
