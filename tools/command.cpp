@@ -31,7 +31,7 @@ const char USAGE[] =
     "\n"
     "build and import write \"fra_verb.dat\" only when it does not exist yet; -o FILE\n"
     "names the file to write (and replaces it), -o - the standard output.\n"
-    "Exit status: 0 done, 1 check found faults, 2 an error (nothing written).\n"
+    "Exit status: 0 done, 1 check found faults, 2 an error (no file replaced).\n"
     "\"ronberika-verbs COMMAND --help\" tells a command's options; see also\n"
     "ronberika-verbs(1).\n";
 
