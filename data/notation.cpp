@@ -74,9 +74,14 @@ QString EntryToNotation(const QString& entry) {
         std::all_of(entry.cbegin(), entry.cend(), [](QChar c) { return c.unicode() < 0x80; });
     if (ascii)
         return entry;
-    QString out = ToNotation(entry.normalized(QString::NormalizationForm_C));
-    out.replace(u'\u2019', u'\'');
-    return out;
+    return PlainApostrophes(ToNotation(entry.normalized(QString::NormalizationForm_C)));
+}
+
+QString PlainApostrophes(QString text) {
+    // A word processor's or spreadsheet's apostrophe, and the modifier letter
+    // some keyboards give.
+    text.replace(u'\u2019', u'\'').replace(u'\u02bc', u'\'');
+    return text;
 }
 
 QString FromNotation(const QString& text) {

@@ -19,8 +19,11 @@ QString ToNotation(const QString& text);
 // typed with real letters (a French layout, a compose key, pasted text) is
 // judged as what it is: "préfères" reads as "pre'fe`res". The letters are
 // taken whole first (an e followed by a combining acute is é), and the
-// typographic apostrophe ’ reads as '. Plain ASCII comes back unchanged.
+// typographic apostrophe ’ (and ʼ) reads as '. Plain ASCII comes back unchanged.
 QString EntryToNotation(const QString& entry);
+
+// ’ and ʼ as the plain apostrophe ', everything else as it is.
+QString PlainApostrophes(QString text);
 
 // The notation back to accented French. "oe" and "ae" stay as they are: the
 // plain pair is far more common in French (coexister, maestro) than the

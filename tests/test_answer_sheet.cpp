@@ -187,6 +187,8 @@ private slots:
                                    << "œuvre ex æquo" << true << "oeuvre ex aequo";
         QTest::newRow("typographic apostrophe") << "m'appelle"
                                                 << "m’appelle" << true << "m'appelle";
+        QTest::newRow("modifier letter apostrophe") << "m'appelle"
+                                                    << "mʼappelle" << true << "m'appelle";
         QTest::newRow("no^tre typed nôtre") << "no^tre"
                                             << "nôtre" << true << "no^tre";
         QTest::newRow("a letter outside the notation stays wrong") << "no^tre"

@@ -222,8 +222,7 @@ QByteArray Reflexive(const ListedVerb& verb, bool aspirateH, int k, const QByteA
 }  // namespace
 
 ListedVerb ParseListedVerb(const QString& text, const VerbTables& tables) {
-    QString t = text.simplified();
-    t.replace(u'\u2019', u'\'');  // a word processor's apostrophe
+    const QString t = PlainApostrophes(text.simplified());
     ListedVerb verb;
     QString rest;
     if (t.startsWith(u"s'en ")) {

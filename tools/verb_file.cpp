@@ -479,9 +479,7 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
                                 Shown(QString::fromUcs4(&c, 1)));
             }
             // A spreadsheet writes ' as ’, which the program reads as ' in an entry.
-            QString apostrophes = col;
-            apostrophes.replace(u'\u2019', u'\'').replace(u'\u02bc', u'\'');
-            const QString typed = ToNotation(apostrophes);
+            const QString typed = ToNotation(PlainApostrophes(col));
             QByteArray encoded;
             if (!EncodeCp932(typed, &encoded))
                 return fail(FieldShown(k) + QStringLiteral(" \"") + Shown(typed) +
