@@ -83,9 +83,11 @@ class Session:
         if not os.access(launcher, os.X_OK):
             skip("the AT-SPI bus launcher (at-spi2-core) is not installed")
 
+        # Without GLX: probing Mesa's software GL when Orca opens the display
+        # could take half a minute on a loaded machine.
         read_fd, write_fd = os.pipe()
         self.start(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x960x24",
-                    "-nolisten", "tcp"], pass_fds=(write_fd,),
+                    "-nolisten", "tcp", "-extension", "GLX"], pass_fds=(write_fd,),
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
         number = read_line(read_fd, 15)
@@ -244,6 +246,18 @@ def speech(log):
         return []
 
 
+def dropped_events(log):
+    """Orca's own account of events it left unspoken."""
+    try:
+        with open(log, encoding="utf-8", errors="replace") as f:
+            return [line.strip() for line in f
+                    if "Speech Dispatcher" not in line
+                    and any(w in line for w in ("Pruning", "deluge", "defunct", "ERROR",
+                                                "not locusOfFocus", "obsolete"))]
+    except FileNotFoundError:
+        return []
+
+
 def main():
     if len(sys.argv) != 3:
         print(__doc__, file=sys.stderr)
@@ -263,6 +277,17 @@ def main():
         return run(session, home, program, tool, pyatspi, GLib)
     except Failure as f:
         print("FAIL: %s" % f, flush=True)
+        log = os.path.join(home, "orca.log")
+        heard = speech(log)
+        if heard:
+            print("Orca said:\n  " + "\n  ".join(heard), flush=True)
+        dropped = dropped_events(log)
+        if dropped:
+            print("Orca dropped:\n  " + "\n  ".join(dropped[-40:]), flush=True)
+        if os.path.exists(log):
+            kept = os.path.abspath("screen_reader_orca.log")
+            shutil.copyfile(log, kept)
+            print("Orca's whole log: " + kept, flush=True)
         return 1
     finally:
         session.down()
@@ -290,6 +315,12 @@ def run(session, home, program, tool, pyatspi, GLib):
     # server to start it does not wait for one.
     orca_env = dict(session.env, SPEECHD_CMD=os.path.join(home, "no-speech-dispatcher"),
                     SPEECHD_ADDRESS="unix_socket:" + os.path.join(home, "no-speechd.sock"))
+    # No sound either: with no GStreamer plugins Orca does not scan them all
+    # into a fresh registry at every start.
+    no_plugins = os.path.join(home, "no-gst-plugins")
+    os.makedirs(no_plugins)
+    orca_env["GST_PLUGIN_SYSTEM_PATH_1_0"] = no_plugins
+    orca_env.pop("GST_PLUGIN_PATH_1_0", None)
     orca = session.start(["orca", "-u", prefs, "--debug-file", orca_log], env=orca_env,
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     end = time.monotonic() + 30
@@ -310,6 +341,32 @@ def run(session, home, program, tool, pyatspi, GLib):
             if a is not None and a.name == "ronberika":
                 return a
         return None
+
+    def orca_said(text, since, seconds=20):
+        """What Orca has said with `text` in it after the first `since` lines
+        of its speech, waiting up to `seconds` for it."""
+        end = time.monotonic() + seconds
+        while True:
+            hits = [line for line in speech(orca_log)[since:] if text in line]
+            if hits or time.monotonic() > end:
+                return hits
+            listener.pump(0.1)
+
+    def orca_idle(quiet=0.7, seconds=15):
+        """Waits until Orca's log has been still for `quiet` seconds: each
+        step lets Orca work through the last one's events, so that a slow
+        machine does not pile them up for Orca to prune."""
+        end = time.monotonic() + seconds
+        size = -1
+        while time.monotonic() < end:
+            try:
+                now = os.path.getsize(orca_log)
+            except OSError:
+                now = 0
+            if now == size:
+                return
+            size = now
+            listener.pump(quiet)
 
     listener.wait_for("the main menu's focus",
                       lambda e: e["type"] == "focus:" and e["name"] == "動詞")
@@ -342,13 +399,16 @@ def run(session, home, program, tool, pyatspi, GLib):
 
     main_frame = frame("ロンベリカ")
     check(main_frame.getRoleName() == "frame", "the main screen is a frame named by its caption")
+    orca_idle()
 
     # 動詞 has the focus on the menu: Enter opens the verb drill.
+    heard_mark = len(speech(orca_log))
     press(KEY_RETURN)
     listener.wait_for("the first answer box's focus",
                       lambda e: e["type"] == "focus:" and e["name"] == "１人称 単数")
     verbs_frame = frame("動詞の活用練習")
     check(verbs_frame.getRoleName() == "frame", "the verb drill is a frame named by its caption")
+    check(orca_said("動詞の活用練習", heard_mark), "Orca names the verb drill's window")
 
     verb_list = find(verbs_frame, "list", "動詞")
     names = [verb_list.getChildAtIndex(i).name for i in range(verb_list.childCount)]
@@ -360,6 +420,10 @@ def run(session, home, program, tool, pyatspi, GLib):
     listener.wait_for("the verb row's focus",
                       lambda e: e["type"] == "focus:" and e["name"] == "préférer 好む")
     listener.settle()
+    # What Orca says after a click depends on whether it handles the mouse
+    # button or the focus first (the button moves its focus silently), so the
+    # clicks are checked through the events above and Orca is only waited for.
+    orca_idle()
 
     # The tense click leaves the verb list with both chosen: the drill starts.
     mark = len(listener.events)
@@ -382,9 +446,11 @@ def run(session, home, program, tool, pyatspi, GLib):
     selected = [tense_list.getChildAtIndex(i).name for i in range(tense_list.childCount)
                 if tense_list.getChildAtIndex(i).getState().contains(pyatspi.STATE_SELECTED)]
     check(selected == ["直説法現在"], "the tense list exposes its selected row")
+    orca_idle()
 
     # A right answer: one announcement with the verdict; the focus moves on.
     mark = len(listener.events)
+    heard_mark = len(speech(orca_log))
     type_text("pre'fe`re")
     press(KEY_RETURN)
     listener.wait_for("the focus on the next box",
@@ -392,9 +458,13 @@ def run(session, home, program, tool, pyatspi, GLib):
     listener.settle()
     said = notifications(listener.since(mark))
     check(said == ["正解 Vrai"], "a right answer is announced once: %s" % said)
+    check(orca_said("Vrai", heard_mark), "Orca says Vrai")
+    check(orca_said("２人称 単数", heard_mark), "Orca names the box the focus moved to")
+    orca_idle()
 
     # A wrong one: one announcement; the focus stays in its box.
     mark = len(listener.events)
+    heard_mark = len(speech(orca_log))
     type_text("xx")
     press(KEY_RETURN)
     listener.wait_for("the wrong entry emptied",
@@ -405,6 +475,8 @@ def run(session, home, program, tool, pyatspi, GLib):
     said = notifications(later)
     check(said == ["不正解 Faux"], "a wrong answer is announced once: %s" % said)
     check(not [e for e in later if e["type"] == "focus:"], "the focus stays in its box")
+    check(orca_said("Faux", heard_mark), "Orca says Faux")
+    orca_idle()
 
     # The hint: announced in real letters while the form is on the screen.
     box = find(verbs_frame, "text", "２人称 単数")
@@ -429,21 +501,14 @@ def run(session, home, program, tool, pyatspi, GLib):
     # during its pause, an empty box when the answer came after it.
     print("info: the box read when the hint was announced: %s" % seen_in_box, flush=True)
 
-    # What Orca said, from its log: it may still be working through the
-    # events, so wait until the last of them is said.
-    end = time.monotonic() + 30
-    while not any("préfères" in line for line in speech(orca_log)):
-        if time.monotonic() > end:
-            break
-        listener.pump(0.2)
+    # What Orca said, from its log, once it has said the hint and had a
+    # moment for anything it might repeat.
+    orca_said("préfères", 0)
     listener.pump(1)
     heard = speech(orca_log)
-    print("Orca said:\n  " + "\n  ".join(heard), flush=True)
     for w in ("Vrai", "Faux", "préfères"):
         hits = [line for line in heard if w in line]
         check(len(hits) == 1, "Orca says %s once: %s" % (w, hits))
-    check(any("１人称 単数" in line for line in heard), "Orca names the first answer box")
-    check(any("動詞の活用練習" in line for line in heard), "Orca names the verb drill's window")
     return 0
 
 
