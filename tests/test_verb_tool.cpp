@@ -426,6 +426,23 @@ private slots:
         QVERIFY2(!run.err.contains(u"written to"), qPrintable(run.err));
     }
 
+    // A pipe whose reader stops early ("| head"): the tool ends by SIGPIPE
+    // as any command would, without a message to a reader who has gone.
+    void standardOutputReaderGoes() {
+        WorkDir dir;
+        Fill(dir);
+        Write("good.dat", data_.repeated(200));  // far more than a pipe holds
+        QProcess shell;
+        shell.start(QStringLiteral("/bin/bash"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("\"$0\" export good.dat 2>err | head -c 1 >/dev/null; "
+                                    "echo \"${PIPESTATUS[0]}\""),
+                     qEnvironmentVariable("RBK_VERBTOOL")});
+        QVERIFY(shell.waitForFinished(120000));
+        QCOMPARE(shell.readAllStandardOutput(), QByteArray("141\n"));
+        QCOMPARE(Read("err"), QByteArray());
+    }
+
     void standardInputAndOutput() {
         WorkDir dir;
         Fill(dir);

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
+#include <csignal>
 
 static_assert(DATA_LIMIT >= data::VerbStore::MAX_RECORDS * data::RECORD_BYTES,
               "a data file the program reads is never too large for the tool");
@@ -277,6 +278,12 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
 bool WriteStdout(const QByteArray& bytes, QString* error) {
     g_stdoutUsed = true;
     if (!WriteAll(STDOUT_FILENO, bytes)) {
+        // The reader has gone ("| head"): end as every command in a pipe
+        // does, by the signal and silently, since nobody reads any more.
+        if (errno == EPIPE) {
+            std::signal(SIGPIPE, SIG_DFL);
+            std::raise(SIGPIPE);
+        }
         *error = QStringLiteral("standard output: write error: ") + Why(errno);
         return false;
     }

@@ -22,8 +22,9 @@ QString DefaultProjectDir() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // A reader that goes away (a closed pipe) or a file size limit is a
-    // write error with a message, not a silent end by signal.
+    // A file size limit or a FIFO named by -o whose reader goes away is a
+    // write error with a message, not a silent end by signal. Standard
+    // output whose reader goes still ends by the signal (file_io.cpp).
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
