@@ -263,6 +263,9 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program, tool = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    kept = os.path.abspath("screen_reader_orca.log")  # an earlier failure's
+    if os.path.exists(kept):
+        os.remove(kept)
     home = tempfile.mkdtemp(prefix="rbk-sr-")
     session = Session(home)
     try:
@@ -285,7 +288,6 @@ def main():
         if dropped:
             print("Orca dropped:\n  " + "\n  ".join(dropped[-40:]), flush=True)
         if os.path.exists(log):
-            kept = os.path.abspath("screen_reader_orca.log")
             shutil.copyfile(log, kept)
             print("Orca's whole log: " + kept, flush=True)
         return 1
