@@ -8,6 +8,7 @@
 #include "tools/message.h"
 #include "tools/near_names.h"
 #include "tools/verb_file.h"
+#include "tools/vocabulary.h"
 
 #include <QTest>
 
@@ -297,6 +298,33 @@ private slots:
                                 "columns wide: the verb lists show 14, the rest is cut off"));
         // The data still works: a warning, which leaves check's exit status 0.
         QVERIFY(faults[0].IsWarning());
+    }
+
+    // One width rule, the field's own: as many columns as CP932 bytes, so that
+    // check warns about exactly the names the builder would not gloss.
+    void widthIsCp932Bytes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("letters") << "abcdefghijklmn" << false;
+        QTest::newRow("kanji") << "aimer 好きだ" << false;
+        QTest::newRow("half-width kana") << "aimer ｱｲｽﾙｺﾄ" << false;
+        QTest::newRow("yen and overline") << "aimer ¥‾¥‾¥‾¥‾" << false;
+        QTest::newRow("kanji over") << "aimer 大好きです" << true;
+        QTest::newRow("Greek") << "ααααααα" << false;
+        QTest::newRow("Greek over") << "αααααααa" << true;
+        QTest::newRow("Cyrillic over") << "ЖЖЖЖЖЖЖЖ" << true;
+        QTest::newRow("box drawing over") << "aimer ─────" << true;
+    }
+    void widthIsCp932Bytes() {
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+        QByteArray bytes;
+        QVERIFY(EncodeCp932(name, &bytes));
+        QCOMPARE(ListWidth(name), bytes.size());
+        const QList<Fault> faults = CheckFile(WithField(GoodRecord(), NAME_FIELD, bytes));
+        QCOMPARE(faults.size(), cut ? 1 : 0);
+        if (cut)
+            QCOMPARE(faults[0].kind, Fault::NameCut);
     }
 
     void importExportRoundTrip() {
