@@ -178,6 +178,8 @@ private slots:
         QTest::newRow("line feed") << QByteArray("aime\n") << "the control byte <U+000A>";
         QTest::newRow("carriage return") << QByteArray("ai\rme") << "the control byte <U+000D>";
         QTest::newRow("NUL") << QByteArray("aime\0", 5) << "the control byte <U+0000>";
+        QTest::newRow("escape") << QByteArray("\x1b[2J") << "the control byte <U+001B>";
+        QTest::newRow("bell") << QByteArray("aime\x07") << "the control byte <U+0007>";
         // Exported as U+FFFD, it would come back as a character CP932 lacks.
         QTest::newRow("bytes that are not CP932")
             << QByteArray("aim\xff") << "bytes that are not CP932 (\"61 69 6d ff\")";
@@ -196,6 +198,38 @@ private slots:
         for (const Fault& f : CheckFile(file))
             reported = reported || (!f.IsWarning() && f.record == 2 && f.field == 7);
         QVERIFY(reported);
+    }
+
+    // list and show print a file's control bytes as check names them, so that
+    // a record cannot retitle or clear the terminal, nor hide a form behind
+    // another with a carriage return.
+    void controlBytesShownVisibly_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("terminal title") << QByteArray("\x1b]0;x\x07") << "<U+001B>]0;x<U+0007>";
+        QTest::newRow("clear screen") << QByteArray("\x1b[2J") << "<U+001B>[2J";
+        QTest::newRow("carriage return") << QByteArray("faux\rvrai") << "faux<U+000D>vrai";
+        QTest::newRow("delete") << QByteArray("ai\x7fme") << "ai<U+007F>me";
+    }
+    void controlBytesShownVisibly() {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, shown);
+        QByteArray rec = GoodRecord();
+        for (int k : {NAME_FIELD, PAST_PART_FIELD, ConjField(IND_PRESENT, IL)})
+            rec = WithField(rec, k, field);
+        const QByteArray file = GoodRecord() + rec;
+        const auto visible = [](const QString& out) {
+            return std::none_of(out.cbegin(), out.cend(), [](QChar c) {
+                return c != u'\n' && (c.unicode() < 0x20 || c.unicode() == 0x7f);
+            });
+        };
+        const QString list = ListTable(file);
+        QVERIFY2(visible(list), qPrintable(list));
+        QCOMPARE(list.count(shown), 2);  // the name and the past participle
+        const QString show = ShowRecord(file, 2);
+        QVERIFY2(visible(show), qPrintable(show));
+        QCOMPARE(show.count(shown), 3);
+        QVERIFY(show.startsWith(QStringLiteral("record 2: ") + shown + u'\n'));
     }
 
     void looksLikeText_data() {

@@ -32,6 +32,14 @@ QString Trimmed(const FIX20& f) {
     return s;
 }
 
+// A field as list and show print it: trimmed, its control characters shown
+// as check shows them (<U+001B>), so that no byte of a file can drive the
+// terminal. 20 characters are never shortened.
+QString Visible(const FIX20& f) {
+    static_assert(FIX20::LEN <= SHOWN_MAX);
+    return Shown(Trimmed(f));
+}
+
 QByteArray TrimmedBytes(const char* field) {
     int n = FIELD_BYTES;
     while (n > 0 && field[n - 1] == ' ') --n;
@@ -428,8 +436,8 @@ QString ListTable(const QByteArray& bytes) {
     for (qint64 n = 1; n <= count; ++n) {
         VerbRecord rec;
         DecodeRecord(RecordBytes(bytes, n).constData(), &rec);
-        row({QString::number(n), Trimmed(rec.NAME), Trimmed(rec.PAST_PART), Trimmed(rec.PRES_PART),
-             Trimmed(rec.AUX), Trimmed(rec.GERUND)});
+        row({QString::number(n), Visible(rec.NAME), Visible(rec.PAST_PART), Visible(rec.PRES_PART),
+             Visible(rec.AUX), Visible(rec.GERUND)});
     }
     return out;
 }
@@ -438,15 +446,15 @@ QString ShowRecord(const QByteArray& bytes, qint64 n) {
     VerbRecord rec;
     DecodeRecord(RecordBytes(bytes, n).constData(), &rec);
     QString out = QStringLiteral("record ") + QString::number(n) + QStringLiteral(": ") +
-                  Trimmed(rec.NAME) + u'\n';
+                  Visible(rec.NAME) + u'\n';
     for (int k = PAST_PART_FIELD; k < HEAD_FIELDS; ++k)
         out += QStringLiteral("  ") + FieldName(k).leftJustified(20) + QStringLiteral("  ") +
-               Trimmed(rec.Field(k)) + u'\n';
+               Visible(rec.Field(k)) + u'\n';
     for (int t = 0; t < TENSE_COUNT; ++t) {
         out += QStringLiteral("  ") + TenseLabels()[static_cast<size_t>(t)] + u'\n';
         for (int p = 0; p < PERSON_COUNT; ++p) {
             out += QStringLiteral("    ") + QString::fromLatin1(PERSONS[p]).leftJustified(4) +
-                   QStringLiteral("  ") + Trimmed(rec.CONJ[static_cast<size_t>(ConjEntry(t, p))]) +
+                   QStringLiteral("  ") + Visible(rec.CONJ[static_cast<size_t>(ConjEntry(t, p))]) +
                    u'\n';
         }
     }
