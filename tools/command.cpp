@@ -11,6 +11,7 @@
 #include <QCommandLineParser>
 
 #include <sys/stat.h>
+#include <algorithm>
 #include <cstdio>
 
 using namespace data;
@@ -211,7 +212,13 @@ int List(const QStringList& args) {
     if (!c.Parse(args, 1, 1, &exit) ||
         !ReadData(c, c.Parser().positionalArguments().first(), &bytes, &exit))
         return exit;
-    return Print(ListTable(bytes));
+    // Printed in pieces: a line shown is up to three times its record's bytes.
+    const qint64 count = RecordCount(bytes.size());
+    constexpr qint64 PIECE = 4096;
+    int printed = Print(ListHeading());
+    for (qint64 first = 1; printed == OK && first <= count; first += PIECE)
+        printed = Print(ListRows(bytes, first, std::min(count, first + PIECE - 1)));
+    return printed;
 }
 
 int Show(const QStringList& args) {
@@ -252,8 +259,16 @@ int Show(const QStringList& args) {
                         DidYouMean(NearNames(name, VerbNames(bytes))));
         records += found;
     }
+    // Printed in pieces: every record shown is several times its 1060 bytes.
     QString out;
-    for (qint64 n : records) out += ShowRecord(bytes, n);
+    for (qint64 n : records) {
+        out += ShowRecord(bytes, n);
+        if (out.size() >= (1 << 20)) {
+            if (const int printed = Print(out); printed != OK)
+                return printed;
+            out.clear();
+        }
+    }
     return Print(out);
 }
 

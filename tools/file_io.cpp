@@ -202,9 +202,10 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
     const bool regular = S_ISREG(st.st_mode);
     if (regular && st.st_size > limit)
         return fail(tooBig);
-    if (regular)
-        bytes->reserve(static_cast<qsizetype>(st.st_size));
     constexpr qint64 CHUNK = 1 << 16;
+    // Room for the last, empty read too: growing then would double the block.
+    if (regular)
+        bytes->reserve(static_cast<qsizetype>(st.st_size + CHUNK));
     for (;;) {
         const qint64 at = bytes->size();
         if (at > limit)

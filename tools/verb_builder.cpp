@@ -6,6 +6,7 @@
 #include "tools/file_io.h"
 #include "tools/message.h"
 #include "tools/near_names.h"
+#include "tools/text_lines.h"
 
 #include <QDir>
 #include <QStringDecoder>
@@ -18,27 +19,54 @@ using namespace data;
 
 namespace {
 
+// The most lines with text a list or one of our files may have: far more
+// than any list of verbs (verbiste knows 6,984), so that what is kept of a
+// file stays within a bound however short its lines.
+constexpr qsizetype TEXT_LINES_MAX = 100000;
+// The longest verb name a list may give: "s'en " and the longest French
+// infinitive are well below. A longer one is refused before it is normalised,
+// which costs time with the square of its length.
+constexpr qsizetype NAME_CHARS_MAX = 64;
+
 // Reads a UTF-8 text file's lines; "#" comments and blank lines are dropped.
 // Each line comes with its number.
 bool ReadLines(const QString& path, QList<std::pair<int, QString>>* lines, QString* error) {
     QByteArray bytes;
     if (!ReadWhole(path, LIST_LIMIT, &bytes, error))
         return false;
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QList<QByteArray> raw = bytes.split('\n');
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        QString line = utf8(raw[i]);
-        if (utf8.hasError()) {
+    TextLines raw(bytes);
+    QByteArrayView line;
+    while (raw.Next(&line)) {
+        const auto fail = [&](const QString& what) {
             *error =
-                Shown(path) + u':' + QString::number(i + 1) + QStringLiteral(": not UTF-8 text");
+                Shown(path) + u':' + QString::number(raw.Number()) + QStringLiteral(": ") + what;
+            lines->clear();
             return false;
-        }
-        const qsizetype hash = line.indexOf(u'#');
-        if (hash >= 0)
-            line.truncate(hash);
-        if (!line.trimmed().isEmpty())
-            lines->append({static_cast<int>(i + 1), line});
+        };
+        if (!IsUtf8(line))
+            return fail(QStringLiteral("not UTF-8 text"));
+        const qsizetype hash = line.indexOf('#');
+        const QString text = QString::fromUtf8(hash >= 0 ? line.first(hash) : line);
+        if (text.trimmed().isEmpty())
+            continue;
+        if (lines->size() == TEXT_LINES_MAX)
+            return fail(QStringLiteral("more than ") + QString::number(TEXT_LINES_MAX) +
+                        QStringLiteral(" lines with text, far more than any list of verbs"));
+        lines->append({static_cast<int>(raw.Number()), text});
     }
+    return true;
+}
+
+// A verb's name as a list or one of our files gives it, in real letters.
+bool ListedName(const QString& path, int line, const QString& text, QString* name, QString* error) {
+    if (text.trimmed().size() > NAME_CHARS_MAX) {
+        *error = Shown(path) + u':' + QString::number(line) + QStringLiteral(": \"") +
+                 Shown(text.trimmed()) + QStringLiteral("\" is longer than any verb's name (") +
+                 QString::number(NAME_CHARS_MAX) + QStringLiteral(" characters at most)");
+        return false;
+    }
+    // Our notation or real letters: the names are kept in real letters, as the tables have them.
+    *name = RealLetters(text);
     return true;
 }
 
@@ -62,8 +90,12 @@ bool ReadNameList(const QString& path, QStringList* names, QString* error) {
     QList<std::pair<int, QString>> lines;
     if (!ReadLines(path, &lines, error))
         return false;
-    // Our notation or real letters: the names are kept in real letters, as the tables have them.
-    for (const auto& line : lines) *names << RealLetters(line.second);
+    for (const auto& line : lines) {
+        QString name;
+        if (!ListedName(path, line.first, line.second, &name, error))
+            return false;
+        *names << name;
+    }
     return true;
 }
 
@@ -80,9 +112,11 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
         return false;
     QStringList cols;
     for (const auto& line : lines) {
-        if (!SplitColumns(glossPath, line, 2, &cols, error))
+        QString verb;
+        if (!SplitColumns(glossPath, line, 2, &cols, error) ||
+            !ListedName(glossPath, line.first, cols[0], &verb, error))
             return false;
-        data->glosses.insert(RealLetters(cols[0]), cols[1]);
+        data->glosses.insert(verb, cols[1]);
     }
 
     lines.clear();
@@ -90,9 +124,9 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
     if (!ReadLines(fixPath, &lines, error))
         return false;
     for (const auto& line : lines) {
-        if (!SplitColumns(fixPath, line, 3, &cols, error))
+        if (!SplitColumns(fixPath, line, 3, &cols, error) ||
+            !ListedName(fixPath, line.first, cols[0], &cols[0], error))
             return false;
-        cols[0] = RealLetters(cols[0]);
         if (cols[1] == u"template") {
             data->templateFixes.insert(cols[0], cols[2]);
             continue;

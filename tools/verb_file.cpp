@@ -7,11 +7,13 @@
 #include "data/verb_store.h"
 #include "tools/message.h"
 #include "tools/near_names.h"
+#include "tools/text_lines.h"
 #include "tools/vocabulary.h"
 
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 using namespace data;
@@ -284,68 +286,100 @@ void Scan(const QByteArray& bytes, qsizetype limit, CheckReport* report) {
     }
 }
 
-// The tab-separated form line by line, without splitting the whole file:
-// a line's bytes lose their CR (a CRLF file, or one converted twice).
+// No column longer than this can fit a field's 20 bytes, however it is
+// written (a letter and its combining accent are 3 bytes of UTF-8 for the 2
+// of "e'", ’ 3 bytes for '). A longer one is refused before it is decoded or
+// normalised, so that its length costs neither memory nor time.
+constexpr qsizetype COLUMN_BYTES_MAX = 1024;
+
+// One line of the tab-separated form: each column's bytes and, for a column
+// not over COLUMN_BYTES_MAX, its text.
+struct TsvLine {
+    std::array<QByteArrayView, FIELD_COUNT> bytes;
+    std::array<QString, FIELD_COUNT> text;
+};
+
+// A column as a message shows it; an over-long one by its start and end.
+QString ShownColumn(const TsvLine& cols, size_t k) {
+    const QByteArrayView bytes = cols.bytes[k];
+    if (bytes.size() <= COLUMN_BYTES_MAX)
+        return Shown(cols.text[k]);
+    // Cut at character starts: UTF-8 continuation bytes are 10xxxxxx.
+    qsizetype head = 120, tail = bytes.size() - 90;
+    while ((bytes[head] & 0xc0) == 0x80) --head;
+    while ((bytes[tail] & 0xc0) == 0x80) ++tail;
+    return Shown(QString::fromUtf8(bytes.first(head))).left(SHOWN_MAX / 2) + QStringLiteral("…") +
+           Shown(QString::fromUtf8(bytes.sliced(tail))).right(SHOWN_MAX / 2 - 10) +
+           QStringLiteral(" (") + QString::number(bytes.size()) + QStringLiteral(" bytes)");
+}
+
+// The tab-separated form line by line, each line in bounded pieces: views
+// into the file's bytes, decoded column by column.
 class TsvReader {
 public:
-    explicit TsvReader(const QByteArray& tsv) : text_(tsv) {
-        if (text_.startsWith("\xEF\xBB\xBF"))  // a spreadsheet's byte order mark
-            text_ = text_.sliced(3);
-    }
+    explicit TsvReader(const QByteArray& tsv) : lines_(TextAfterBom(tsv)) {}
     bool NextLine() {
-        if (next_ > text_.size())
+        if (!lines_.Next(&line_))
             return false;
-        qsizetype end = text_.indexOf('\n', next_);
-        if (end < 0)
-            end = text_.size();
-        line_ = text_.sliced(next_, end - next_);
-        while (line_.endsWith('\r')) line_.chop(1);
-        next_ = end + 1;
-        ++number_;
+        while (line_.endsWith('\r'))  // a CRLF file, or one converted twice
+            line_.chop(1);
         return true;
     }
-    qint64 LineNumber() const { return number_; }
+    qint64 LineNumber() const { return lines_.Number(); }
     // Empty lines, and the rows of tabs a spreadsheet writes where it has no verb.
     bool Blank() const {
         return std::all_of(line_.cbegin(), line_.cend(), [](char c) { return c == '\t'; });
     }
-    // The line's fields, or why it is not a line of 53 fields of UTF-8.
-    bool Fields(QStringList* cols, QString* what) const {
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString line = utf8(line_);
-        if (utf8.hasError()) {
+    // The line's columns, or why it is not a line of 53 columns of UTF-8.
+    bool Columns(TsvLine* cols, QString* what) const {
+        if (!IsUtf8(line_)) {
             *what = QStringLiteral("not UTF-8 text");
             return false;
         }
-        *cols = line.split(u'\t');
-        if (cols->size() != FIELD_COUNT) {
-            *what = Counted(cols->size(), "field", "fields") +
+        const qsizetype count = std::count(line_.cbegin(), line_.cend(), '\t') + 1;
+        if (count != FIELD_COUNT) {
+            *what = Counted(count, "field", "fields") +
                     QStringLiteral(" where a verb has 53, one a column, separated by tabs");
             return false;
+        }
+        QByteArrayView rest = line_;
+        for (size_t k = 0; k < FIELD_COUNT; ++k) {
+            const qsizetype tab = rest.indexOf('\t');
+            cols->bytes[k] = tab < 0 ? rest : rest.first(tab);
+            rest = tab < 0 ? QByteArrayView() : rest.sliced(tab + 1);
+            cols->text[k] = cols->bytes[k].size() > COLUMN_BYTES_MAX
+                                ? QString()
+                                : QString::fromUtf8(cols->bytes[k]);
         }
         return true;
     }
 
 private:
-    QByteArrayView text_;
+    static QByteArrayView TextAfterBom(const QByteArray& tsv) {
+        QByteArrayView text(tsv);
+        if (text.startsWith("\xEF\xBB\xBF"))  // a spreadsheet's byte order mark
+            text = text.sliced(3);
+        return text;
+    }
+
+    TextLines lines_;
     QByteArrayView line_;
-    qsizetype next_ = 0;
-    qint64 number_ = 0;
 };
 
 // The gerund's label takes 21 bytes of CP932: no record can hold it, so a
 // line that has it is a header, never a verb.
-bool IsHeader(const QStringList& cols, const QStringList& header) {
-    return cols[GERUND_FIELD] == header[GERUND_FIELD];
+bool IsHeader(const TsvLine& cols, const QStringList& header) {
+    return cols.text[GERUND_FIELD] == header[GERUND_FIELD];
 }
 
 // Whether a header line is export's whole, or which column differs.
-bool HeaderWhole(const QStringList& cols, const QStringList& header, QString* what) {
+bool HeaderWhole(const TsvLine& cols, const QStringList& header, QString* what) {
     for (int k = 0; k < FIELD_COUNT; ++k) {
-        if (cols[k] != header[k]) {
+        const auto i = static_cast<size_t>(k);
+        if (cols.text[i] != header[k] || cols.bytes[i].size() > COLUMN_BYTES_MAX) {
             *what = QStringLiteral("a header line, but column ") + QString::number(k + 1) +
-                    QStringLiteral(" reads \"") + Shown(cols[k]) + QStringLiteral("\" where \"") +
-                    header[k] + QStringLiteral("\" belongs");
+                    QStringLiteral(" reads \"") + ShownColumn(cols, i) +
+                    QStringLiteral("\" where \"") + header[k] + QStringLiteral("\" belongs");
             return false;
         }
     }
@@ -369,11 +403,16 @@ QString ComesBackAs(const QString& typed) {
 
 // One column of the tab-separated form as field k's bytes: our notation in
 // CP932, at most 20 bytes, coming back from CP932 as it is.
-bool EncodeField(int k, const QString& col, QByteArray* encoded, QString* what) {
+bool EncodeField(const TsvLine& cols, int k, QByteArray* encoded, QString* what) {
+    const auto i = static_cast<size_t>(k);
     const auto refuse = [&](const QString& why) {
         *what = FieldShown(k) + why;
         return false;
     };
+    if (cols.bytes[i].size() > COLUMN_BYTES_MAX)
+        return refuse(QStringLiteral(" \"") + ShownColumn(cols, i) +
+                      QStringLiteral("\" is longer than 20 bytes"));
+    const QString& col = cols.text[i];
     for (char32_t c : col.toUcs4()) {
         if (IsControl(c))
             return refuse(QStringLiteral(" holds the control character ") +
@@ -423,23 +462,35 @@ bool LooksLikeText(const QByteArray& bytes, QString* why) {
     return true;
 }
 
-QString ListTable(const QByteArray& bytes) {
-    const qint64 count = RecordCount(bytes.size());
+namespace {
+
+QString ListRow(const QStringList& cols) {
+    return cols[0].rightJustified(5) + QStringLiteral("  ") + Pad(cols[1], 20) +
+           QStringLiteral("  ") + Pad(cols[2], 20) + QStringLiteral("  ") + Pad(cols[3], 20) +
+           QStringLiteral("  ") + Pad(cols[4], 6) + QStringLiteral("  ") + cols[5] + u'\n';
+}
+
+}  // namespace
+
+QString ListHeading() {
+    return ListRow({QStringLiteral("#"), QStringLiteral("name"), QStringLiteral("past participle"),
+                    QStringLiteral("present participle"), QStringLiteral("aux"),
+                    QStringLiteral("gerund")});
+}
+
+QString ListRows(const QByteArray& bytes, qint64 first, qint64 last) {
     QString out;
-    const auto row = [&](const QStringList& cols) {
-        out += cols[0].rightJustified(5) + QStringLiteral("  ") + Pad(cols[1], 20) +
-               QStringLiteral("  ") + Pad(cols[2], 20) + QStringLiteral("  ") + Pad(cols[3], 20) +
-               QStringLiteral("  ") + Pad(cols[4], 6) + QStringLiteral("  ") + cols[5] + u'\n';
-    };
-    row({QStringLiteral("#"), QStringLiteral("name"), QStringLiteral("past participle"),
-         QStringLiteral("present participle"), QStringLiteral("aux"), QStringLiteral("gerund")});
-    for (qint64 n = 1; n <= count; ++n) {
+    for (qint64 n = first; n <= last; ++n) {
         VerbRecord rec;
         DecodeRecord(RecordBytes(bytes, n).constData(), &rec);
-        row({QString::number(n), Visible(rec.NAME), Visible(rec.PAST_PART), Visible(rec.PRES_PART),
-             Visible(rec.AUX), Visible(rec.GERUND)});
+        out += ListRow({QString::number(n), Visible(rec.NAME), Visible(rec.PAST_PART),
+                        Visible(rec.PRES_PART), Visible(rec.AUX), Visible(rec.GERUND)});
     }
     return out;
+}
+
+QString ListTable(const QByteArray& bytes) {
+    return ListHeading() + ListRows(bytes, 1, RecordCount(bytes.size()));
 }
 
 QString ShowRecord(const QByteArray& bytes, qint64 n) {
@@ -503,9 +554,14 @@ QStringList TsvHeader() {
 bool ExportTsv(const QByteArray& bytes, bool header, QByteArray* tsv, QString* error) {
     tsv->clear();
     const qint64 count = RecordCount(bytes.size());
-    QString out;
+    // UTF-8 a line at a time: the whole text is never held as a string too.
+    // Room for the most a record can become (a CP932 character of 2 bytes is
+    // 3 in UTF-8), so that the text never moves as it grows; the pages not
+    // written to are never used.
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(count) * (RECORD_BYTES * 3 / 2 + FIELD_COUNT) + (1 << 12));
     if (header)
-        out += TsvHeader().join(u'\t') + u'\n';
+        out += (TsvHeader().join(u'\t') + u'\n').toUtf8();
     for (qint64 n = 1; n <= count; ++n) {
         const QByteArray raw = RecordBytes(bytes, n);
         VerbRecord rec;
@@ -533,9 +589,9 @@ bool ExportTsv(const QByteArray& bytes, bool header, QByteArray* tsv, QString* e
                               QString::fromLatin1(text.toHex(' ')) + QStringLiteral("\")"));
             cols << FromNotation(form);
         }
-        out += cols.join(u'\t') + u'\n';
+        out += (cols.join(u'\t') + u'\n').toUtf8();
     }
-    *tsv = out.toUtf8();
+    *tsv = std::move(out);
     return true;
 }
 
@@ -555,9 +611,9 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
             records->clear();
             return false;
         };
-        QStringList cols;
+        TsvLine cols;
         QString what;
-        if (!reader.Fields(&cols, &what))
+        if (!reader.Columns(&cols, &what))
             return fail(what);
         if (IsHeader(cols, header)) {
             if (!first)
@@ -576,7 +632,7 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
         QByteArray rec(RECORD_BYTES, ' ');
         for (int k = 0; k < FIELD_COUNT; ++k) {
             QByteArray encoded;
-            if (!EncodeField(k, cols[k], &encoded, &what))
+            if (!EncodeField(cols, k, &encoded, &what))
                 return fail(what);
             rec.replace(k * FIELD_BYTES, encoded.size(), encoded);
         }

@@ -54,6 +54,10 @@ bool LooksLikeText(const QByteArray& bytes, QString* why);
 // The records as tables: one line per verb with its head fields, or one verb
 // in full. `n` is 1-based; a last record held in part reads its rest as spaces.
 QString ListTable(const QByteArray& bytes);
+// The same in pieces, as list prints it: the heading, and the lines of
+// records `first` to `last`.
+QString ListHeading();
+QString ListRows(const QByteArray& bytes, qint64 first, qint64 last);
 QString ShowRecord(const QByteArray& bytes, qint64 n);
 // The verb a name field names: its leading words in our notation ("aimer",
 // "se lever"), without the gloss.

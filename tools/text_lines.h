@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Reading a text file the tool was given in bounded pieces, so that memory
+// and time grow with the bytes, not with the number of lines or the length
+// of one: lines are views into the file's bytes, UTF-8 is checked in slices.
+#pragma once
+
+#include <QByteArrayView>
+
+// The lines of `text`, each without its '\n', numbered from 1; a last line
+// without '\n' counts, and so does the empty one after a final '\n'.
+class TextLines {
+public:
+    explicit TextLines(QByteArrayView text) : text_(text) {}
+    bool Next(QByteArrayView* line) {
+        if (next_ > text_.size())
+            return false;
+        qsizetype end = text_.indexOf('\n', next_);
+        if (end < 0)
+            end = text_.size();
+        *line = text_.sliced(next_, end - next_);
+        next_ = end + 1;
+        ++number_;
+        return true;
+    }
+    qint64 Number() const { return number_; }
+
+private:
+    QByteArrayView text_;
+    qsizetype next_ = 0;
+    qint64 number_ = 0;
+};
+
+// Whether `bytes` are UTF-8 as Qt's decoder takes it, checked in slices of
+// 64 KiB so that a long line never becomes one long string.
+bool IsUtf8(QByteArrayView bytes);
