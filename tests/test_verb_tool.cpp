@@ -655,7 +655,8 @@ private slots:
         QTest::newRow("%1 in a name")
             << build("percent.txt") << 2 << "a%1%2b: not in the verb tables";
         QTest::newRow("a long name is shortened")
-            << build("long.txt") << 2 << "x (300 characters): not in the verb tables";
+            << build("long.txt") << 2
+            << "x (300 characters)\" is longer than any verb's name (64 characters at most)";
         QTest::newRow("no tables")
             << QStringList{"build",     "list.txt", "--tables", "empty",
                            "--project", "PROJECT",  "-o",       "out.dat"}
