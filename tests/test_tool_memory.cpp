@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// ronberika-verbs on the largest inputs its bounds let through, shaped to
+// make a reader balloon: the peak memory of the tool's process stays within
+// the multiple of the input the man page states (three times, plus 64 MiB),
+// and a refusal is status 2 with a message, never an abort. The peak is the
+// child's own, from wait4(), so the machine's speed plays no part.
+#include "support.h"
+
+#include "data/verb_record.h"
+#include "tools/verbiste_tables.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+using namespace data;
+
+namespace {
+
+struct Peak {
+    int status = -1;   // the exit status; -1 for a signal
+    qint64 bytes = 0;  // the child's peak resident memory
+    QString err;
+};
+
+// Runs the tool on `args` in the working folder, its output into "out" and
+// its messages into "err", and measures its peak.
+Peak RunMeasured(const QStringList& args) {
+    QList<QByteArray> bytes{qgetenv("RBK_VERBTOOL")};
+    for (const QString& a : args) bytes << QFile::encodeName(a);
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes) argv.push_back(b.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "out", O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "err", O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    Peak peak;
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0)
+        return peak;
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid)
+        return peak;
+    if (WIFEXITED(status))
+        peak.status = WEXITSTATUS(status);
+    peak.bytes = qint64(usage.ru_maxrss) * 1024;
+    QFile err(QStringLiteral("err"));
+    if (err.open(QIODevice::ReadOnly))
+        peak.err = QString::fromUtf8(err.readAll());
+    return peak;
+}
+
+// An input written a piece at a time: `unit` `times` times, then `tail`. The
+// test never holds it whole: the child's peak, as Linux counts it, starts
+// from the parent's own.
+struct Input {
+    QByteArray unit;
+    qint64 times = 0;
+    QByteArray tail;
+
+    qint64 Size() const { return unit.size() * times + tail.size(); }
+    void Write(const QString& path) const {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        const qint64 perPiece = std::max<qint64>(1, (1 << 20) / unit.size());
+        const QByteArray piece = unit.repeated(perPiece);
+        qint64 left = times;
+        for (; left >= perPiece; left -= perPiece)
+            if (f.write(piece) != piece.size())
+                qFatal("cannot write %s", qPrintable(path));
+        const QByteArray rest = unit.repeated(left) + tail;
+        if (f.write(rest) != rest.size() || !f.flush())
+            qFatal("cannot write %s", qPrintable(path));
+    }
+};
+
+constexpr qint64 MiB = qint64(1) << 20;
+// The records of a data file just under the tool's 128 MiB bound.
+constexpr qint64 RECORDS = 127 * MiB / RECORD_BYTES;
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Input)
+
+class TestToolMemory : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
+
+    void peakWithinTheStatedMultiple_data() {
+        QTest::addColumn<Input>("input");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        const QStringList build{"build",
+                                "--tables",
+                                QString::fromLatin1(VERBISTE_DIR),
+                                "--project",
+                                QStringLiteral(RBK_PROJECT_DATA),
+                                "-o",
+                                "new.dat",
+                                "in"};
+        const QStringList import{"import", "in", "-o", "new.dat"};
+        QTest::newRow("import: 127 MiB of empty lines")
+            << Input{"\n", 127 * MiB, {}} << import << 2 << "in: no verbs";
+        QTest::newRow("import: one field of 100 MiB")
+            << Input{"a", 100 * MiB, QByteArray(FIELD_COUNT - 1, '\t') + '\n'} << import << 2
+            << "(104857600 bytes)\" is longer than 20 bytes";
+        QTest::newRow("import: a line of 127 MiB of fields")
+            << Input{"a\t", 127 * MiB / 2, {}} << import << 2
+            << "in:1: 66584577 fields where a verb has 53";
+        QTest::newRow("build: a list of one 16 MiB line")
+            << Input{"a", 16 * MiB - 1, "\n"} << build << 2 << "is longer than any verb's name";
+        QTest::newRow("build: a list of 16 MiB of one-letter lines")
+            << Input{"a\n", 8 * MiB - 1, {}} << build << 2
+            << "in:100001: more than 100000 lines with text";
+        // Every byte a control character: each is shown as <U+001B>, eight bytes.
+        const Input escapes{"\x1b", RECORDS * RECORD_BYTES, {}};
+        const Input full{"abcdefghijklmnopqrst", RECORDS * FIELD_COUNT, {}};
+        QTest::newRow("list: 127 MiB of escapes")
+            << escapes << QStringList{"list", "in"} << 0 << QString();
+        QTest::newRow("export: 127 MiB of full fields")
+            << full << QStringList{"export", "in"} << 0 << QString();
+        QTest::newRow("check: 127 MiB of escapes")
+            << escapes << QStringList{"check", "in"} << 1 << QString();
+        QTest::newRow("show: 32 MiB of full fields")
+            << Input{full.unit, full.times / 4, {}} << QStringList{"show", "in"} << 0 << QString();
+    }
+    void peakWithinTheStatedMultiple() {
+        QFETCH(Input, input);
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        WorkDir dir;
+        dir.ExpectChanges();
+        input.Write(QStringLiteral("in"));
+        const qint64 size = input.Size();
+        const Peak peak = RunMeasured(args);
+        QVERIFY2(peak.status == status, qPrintable(QString::number(peak.status) + u' ' + peak.err));
+        QVERIFY2(peak.err.contains(said), qPrintable(peak.err));
+        const qint64 bound = 3 * size + 64 * MiB;
+        QVERIFY2(peak.bytes <= bound, qPrintable(QStringLiteral("peak %1 MiB for %2 MiB of input")
+                                                     .arg(peak.bytes / MiB)
+                                                     .arg(size / MiB)));
+        qInfo("peak %lld MiB for %lld MiB of input", peak.bytes / MiB, size / MiB);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestToolMemory)
+#include "test_tool_memory.moc"
