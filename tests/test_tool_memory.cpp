@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // ronberika-verbs on the largest inputs its bounds let through, shaped to
-// make a reader balloon: the peak memory of the tool's process stays within
+// make a reader balloon or crawl: the peak memory of the tool's process stays within
 // the multiple of the input the man page states (three times, plus 64 MiB),
 // and a refusal is status 2 with a message, never an abort. The peak is the
 // child's own, from wait4(), so the machine's speed plays no part.
@@ -126,6 +126,10 @@ private slots:
             << "in:1: 66584577 fields where a verb has 53";
         QTest::newRow("build: a list of one 16 MiB line")
             << Input{"a", 16 * MiB - 1, "\n"} << build << 2 << "is longer than any verb's name";
+        // Qt's normalisation is quadratic: this line alone once took minutes.
+        QTest::newRow("build: a list of one line of 4 MiB of decomposed letters")
+            << Input{"e\xcc\x81", 4 * MiB / 3, "\n"} << build << 2
+            << "is longer than any verb's name";
         QTest::newRow("build: a list of 16 MiB of one-letter lines")
             << Input{"a\n", 8 * MiB - 1, {}} << build << 2
             << "in:100001: more than 100000 lines with text";

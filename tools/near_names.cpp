@@ -53,6 +53,10 @@ QString RealLetters(const QString& name) {
 }
 
 QStringList NearNames(const QString& name, const QStringList& known, int max) {
+    // Nothing is near a name three edits longer than any verb's, and a long
+    // one would cost time with the square of its length to normalise.
+    if (name.size() > NAME_CHARS_MAX)
+        return {};
     const QString wanted = Folded(name);
     // Short names get fewer edits, or every name would be near.
     const int bound = wanted.size() <= 4 ? 1 : wanted.size() <= 9 ? 2 : 3;

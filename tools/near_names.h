@@ -6,6 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+// The longest verb name the tool reads or looks for: "s'en " and the longest
+// French infinitive are well below. Longer text is never normalised, which
+// costs time with the square of its length.
+inline constexpr qsizetype NAME_CHARS_MAX = 64;
+
 // A verb's name as verbiste's tables write it, in real letters, from real
 // letters or our notation however typed: "pre'fe'rer", "préférer" (composed
 // or not), "s’appeler" with a typographic apostrophe; spaces simplified.

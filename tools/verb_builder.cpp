@@ -23,10 +23,6 @@ namespace {
 // than any list of verbs (verbiste knows 6,984), so that what is kept of a
 // file stays within a bound however short its lines.
 constexpr qsizetype TEXT_LINES_MAX = 100000;
-// The longest verb name a list may give: "s'en " and the longest French
-// infinitive are well below. A longer one is refused before it is normalised,
-// which costs time with the square of its length.
-constexpr qsizetype NAME_CHARS_MAX = 64;
 
 // Reads a UTF-8 text file's lines; "#" comments and blank lines are dropped.
 // Each line comes with its number.

@@ -527,6 +527,8 @@ QString VerbOfName(const QString& nameField) {
 
 QList<qint64> FindVerb(const QByteArray& bytes, const QString& verb) {
     QList<qint64> found;
+    if (verb.size() > NAME_CHARS_MAX)  // no name field holds it
+        return found;
     const QString wanted = RealLetters(verb);
     const qint64 count = RecordCount(bytes.size());
     for (qint64 n = 1; n <= count; ++n) {
