@@ -618,6 +618,25 @@ private slots:
         QCOMPARE(DecodeField(record.constData() + 6 * FIELD_BYTES).Text(), Padded("cre'es"));
     }
 
+    // A verb named twice, in either spelling or decomposed, is written once, with a word.
+    void verbNamedTwiceWrittenOnce() {
+        Fixture fx({"aimer", "créer"});
+        BuildReport report;
+        QString error;
+        const BuildRequest request =
+            fx.Request({"aimer", "cre'er", "créer", "aimer", "cre\u0301er"});
+        QVERIFY2(BuildFile(request, &report, &error), qPrintable(error));
+        QCOMPARE(report.written, 2);
+        QCOMPARE(report.warnings, QStringList({"aimer: named 2 times in the list; written once",
+                                               "créer: named 3 times in the list; written once"}));
+        QFile f(request.output);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray records = f.readAll();
+        QCOMPARE(records.size(), 2 * RECORD_BYTES);
+        QCOMPARE(DecodeField(records.constData()).Text(), Padded("aimer 愛する"));
+        QCOMPARE(DecodeField(records.constData() + RECORD_BYTES).Text(), Padded("cre'er"));
+    }
+
     void unknownNameSuggestsTheNearest_data() {
         QTest::addColumn<QString>("listed");
         QTest::addColumn<QString>("message");

@@ -492,6 +492,13 @@ private slots:
         QTest::newRow("typographic apostrophe")
             << Line({"s’appeler", "appelé", "s’appelant"}) + "\n"
             << Record({"s'appeler", "appele'", "s'appelant"});
+        // As some editors save: a letter, then its combining accent.
+        QTest::newRow("decomposed letters") << Line({"aimer", "aime\u0301"}) + "\n" << aimer;
+        // Only decomposed letters are composed: Å (U+212B) and 朗 (U+F929) have
+        // CP932 codes of their own, which composing the whole field would lose.
+        QTest::newRow("decomposed beside compatibility characters")
+            << Line({"aimer", "aime\u0301", "\u212b\uf929e\u0300"}) + "\n"
+            << Record({"aimer", "aime'", "\u212b\uf929e`"});
         QTest::newRow("modifier letter apostrophe") << Line({"s\u02bcappeler", "appelé"}) + "\n"
                                                     << Record({"s'appeler", "appele'"});
     }

@@ -238,7 +238,8 @@ private slots:
             // More than the pipe holds, so that the tool is still writing when it goes.
             Write("good.dat", data_.repeated(100));
             Write("good.tsv", tsv_ + tsv_.mid(tsv_.indexOf('\n') + 1).repeated(99));
-            Write("list.txt", QByteArray("aimer\ne^tre\nfinir\n").repeated(30));
+            // Each verb once: build writes a verb named twice only once.
+            Write("list.txt", Read(QStringLiteral(RBK_PROJECT_DATA "/default_verbs.txt")));
         } else if (target == u"FIFO swapped for a file") {
             QCOMPARE(::mkfifo("target", 0644), 0);
             Write("target.new", "other bytes");
@@ -650,6 +651,10 @@ private slots:
             << "list: Unknown option 'bogus'.\nUsage: ronberika-verbs list [options] FILE";
         QTest::newRow("build in our notation")
             << build("notation.txt") << 0 << "2 verbs written to out.dat";
+        QTest::newRow("a verb named twice")
+            << build("twice.txt") << 0
+            << "warning: préférer: named 2 times in the list; written once\n"
+               "2 verbs written to out.dat";
         QTest::newRow("a near name") << build("nearly.txt") << 2
                                      << "préfèrer: not in the verb tables; did you mean préférer";
         QTest::newRow("%1 in a name")
@@ -703,6 +708,7 @@ private slots:
         Write("notation.txt", "e^tre\npre'fe'rer\n");
         Write("nearly.txt", "aimer\npre'fe`rer\n");
         Write("percent.txt", "a%1%2b\n");
+        Write("twice.txt", "pre'fe'rer\naimer\npréférer\n");
         Write("long.txt", QByteArray(300, 'x') + "\n");
         QByteArray spaced = data_;
         spaced.replace(6 * FIELD_BYTES, 6, " aimes");

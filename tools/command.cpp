@@ -193,7 +193,9 @@ int Build(const QStringList& args, const QString& projectDir) {
     if (!request.all && !ReadNameList(p.positionalArguments().first(), &request.verbs, &error))
         return Fail(QStringLiteral("build: ") + error + QStringLiteral("; nothing written"));
     BuildReport report;
-    if (!BuildFile(request, &report, &error))
+    const bool built = BuildFile(request, &report, &error);
+    for (const QString& w : report.warnings) Say(QStringLiteral("warning: ") + w + u'\n');
+    if (!built)
         return Fail(QStringLiteral("build: ") + error +
                     (report.writeFailed ? QString() : QStringLiteral("\nnothing written")));
     for (const QString& r : report.rejected) Say(QStringLiteral("left out: ") + r + u'\n');

@@ -330,14 +330,39 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
     return true;
 }
 
+namespace {
+
+// The listed verbs in real letters, each once, however often and in whichever
+// spelling the list names it ("préférer", "pre'fe'rer"); a warning for each
+// named more than once.
+QStringList Once(const QStringList& verbs, const VerbTables& tables, BuildReport* report) {
+    QStringList once, names;
+    QHash<QString, int> times;
+    for (const QString& v : verbs) {
+        const QString real = RealLetters(v);
+        const QString name = ParseListedVerb(real, tables).name;
+        if (times[name]++ == 0) {
+            once << real;
+            names << name;
+        }
+    }
+    for (const QString& name : names) {
+        if (const int n = times.value(name); n > 1)
+            report->warnings << Shown(name) + QStringLiteral(": named ") + QString::number(n) +
+                                    QStringLiteral(" times in the list; written once");
+    }
+    return once;
+}
+
+}  // namespace
+
 bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error) {
     VerbTables tables;
     ProjectData project;
     if (!LoadVerbTables(request.tablesDir, &tables, error) ||
         !LoadProjectData(request.projectDir, &project, error))
         return false;
-    QStringList listed;
-    for (const QString& v : request.verbs) listed << RealLetters(v);
+    const QStringList listed = Once(request.verbs, tables, report);
     const QStringList& verbs = request.all ? tables.infinitives : listed;
     QByteArray out;
     out.reserve(static_cast<qsizetype>(verbs.size()) * RECORD_BYTES);

@@ -80,6 +80,7 @@ struct BuildRequest {
 struct BuildReport {
     qint64 written = 0;
     QStringList rejected;      // one message a verb left out
+    QStringList warnings;      // one message a verb listed more than once
     bool writeFailed = false;  // the error is the write's, which tells what became of the file
 };
 // With a list, any verb that cannot be built fails the whole build and no

@@ -401,6 +401,31 @@ QString ComesBackAs(const QString& typed) {
     return QString();
 }
 
+bool IsMark(QChar c) {
+    const QChar::Category kind = c.category();
+    return kind == QChar::Mark_NonSpacing || kind == QChar::Mark_SpacingCombining ||
+           kind == QChar::Mark_Enclosing;
+}
+
+// Decomposed letters (a letter, then its combining accent, as some editors
+// save) as the composed ones, each letter with its marks on its own (Qt's
+// normalisation costs the square of the text's length). The rest stays as it
+// is: normalising the whole would also turn characters CP932 has (Å U+212B,
+// its compatibility kanji) into others.
+QString Composed(const QString& text) {
+    if (std::none_of(text.cbegin(), text.cend(), IsMark))
+        return text;
+    QString out;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype end = i + (text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1);
+        while (end < text.size() && IsMark(text[end])) ++end;
+        const QString letter = text.mid(i, end - i);
+        out += letter.size() > 1 ? letter.normalized(QString::NormalizationForm_C) : letter;
+        i = end;
+    }
+    return out;
+}
+
 // One column of the tab-separated form as field k's bytes: our notation in
 // CP932, at most 20 bytes, coming back from CP932 as it is.
 bool EncodeField(const TsvLine& cols, int k, QByteArray* encoded, QString* what) {
@@ -419,7 +444,7 @@ bool EncodeField(const TsvLine& cols, int k, QByteArray* encoded, QString* what)
                           Shown(QString::fromUcs4(&c, 1)));
     }
     // A spreadsheet writes ' as ’, which the program reads as ' in an entry.
-    const QString typed = ToNotation(PlainApostrophes(col));
+    const QString typed = ToNotation(PlainApostrophes(Composed(col)));
     const QString quoted = QStringLiteral(" \"") + Shown(typed) + u'"';
     if (!EncodeCp932(typed, encoded))
         return refuse(quoted + QStringLiteral(" has a character CP932 lacks"));
