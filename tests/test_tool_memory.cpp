@@ -64,18 +64,21 @@ Peak RunMeasured(const QStringList& args) {
     return peak;
 }
 
-// An input written a piece at a time: `unit` `times` times, then `tail`. The
+// An input written a piece at a time: `head`, `unit` `times` times, then `tail`. The
 // test never holds it whole: the child's peak, as Linux counts it, starts
 // from the parent's own.
 struct Input {
     QByteArray unit;
     qint64 times = 0;
     QByteArray tail;
+    QByteArray head = {};
 
-    qint64 Size() const { return unit.size() * times + tail.size(); }
+    qint64 Size() const { return head.size() + unit.size() * times + tail.size(); }
     void Write(const QString& path) const {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly))
+            qFatal("cannot write %s", qPrintable(path));
+        if (f.write(head) != head.size())
             qFatal("cannot write %s", qPrintable(path));
         const qint64 perPiece = std::max<qint64>(1, (1 << 20) / unit.size());
         const QByteArray piece = unit.repeated(perPiece);
@@ -124,6 +127,10 @@ private slots:
         QTest::newRow("import: a line of 127 MiB of fields")
             << Input{"a\t", 127 * MiB / 2, {}} << import << 2
             << "in:1: 66584577 fields where a verb has 53";
+        // UTF-16 kanji are half as long again in UTF-8.
+        QTest::newRow("import: 127 MiB of UTF-16")
+            << Input{"\x22\x6f", 127 * MiB / 2 - 1, {}, "\xFF\xFE"} << import << 2
+            << "in:1: 1 field where a verb has 53";
         QTest::newRow("build: a list of one 16 MiB line")
             << Input{"a", 16 * MiB - 1, "\n"} << build << 2 << "is longer than any verb's name";
         // Qt's normalisation is quadratic: this line alone once took minutes.

@@ -10,6 +10,7 @@
 #include "tools/verb_file.h"
 #include "tools/vocabulary.h"
 
+#include <QStringEncoder>
 #include <QTest>
 
 #include <set>
@@ -393,6 +394,69 @@ private slots:
         QByteArray again;
         QVERIFY2(ImportTsv(exported, "header.tsv", &again, &error), qPrintable(error));
         QCOMPARE(again, records);
+    }
+
+    // Excel's "Unicode text": UTF-16 with a byte order mark, little- or
+    // big-endian, CRLF line ends, is read exactly as the UTF-8 it came from.
+    void utf16RoundTrip_data() {
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<bool>("crlf");
+        QTest::newRow("little-endian") << int(QStringConverter::Utf16LE) << false;
+        QTest::newRow("big-endian") << int(QStringConverter::Utf16BE) << false;
+        QTest::newRow("little-endian, CRLF") << int(QStringConverter::Utf16LE) << true;
+        QTest::newRow("big-endian, CRLF") << int(QStringConverter::Utf16BE) << true;
+    }
+    void utf16RoundTrip() {
+        QFETCH(int, encoding);
+        QFETCH(bool, crlf);
+        const QByteArray records =
+            GoodRecord() + WithField(ImpersonalRecord(), 0, "falloir \x95\x4b\x97\x76") +
+            WithField(GoodRecord(), 0, "e^tre \x82\xa0\x82\xe9");  // 必要, ある
+        QByteArray exported;
+        QString error;
+        QVERIFY2(ExportTsv(records, true, &exported, &error), qPrintable(error));
+        QString text = QString::fromUtf8(exported);
+        if (crlf)
+            text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        QStringEncoder utf16(QStringConverter::Encoding(encoding),
+                             QStringConverter::Flag::WriteBom);
+        const QByteArray unicode = utf16(text);
+        QVERIFY(
+            unicode.startsWith(encoding == QStringConverter::Utf16LE ? "\xFF\xFE" : "\xFE\xFF"));
+        QByteArray back;
+        QVERIFY2(ImportTsv(unicode, "unicode.txt", &back, &error), qPrintable(error));
+        QCOMPARE(back, records);
+    }
+
+    void utf16Errors_data() {
+        QTest::addColumn<QByteArray>("tsv");
+        QTest::addColumn<QString>("message");
+        const QByteArray line = QByteArray(FIELD_COUNT - 1, '\t') + "\n";
+        QByteArray le = "\xFF\xFE", be = "\xFE\xFF";
+        for (char c : "aimer" + line) le += QByteArray(1, c) + '\0';
+        for (char c : "aimer" + line) be += '\0' + QByteArray(1, c);
+        QTest::newRow("odd byte at the end") << le + "a"
+                                             << "in.tsv:2: not UTF-16 text, though it starts as "
+                                                "UTF-16 does";
+        QTest::newRow("high surrogate alone")
+            << be + QByteArray("\xD8\x00\x00a", 4)
+            << "in.tsv:2: not UTF-16 text, though it starts as UTF-16 does";
+        QTest::newRow("low surrogate alone")
+            << le + QByteArray("a\0\x00\xDC", 4)
+            << "in.tsv:2: not UTF-16 text, though it starts as UTF-16 does";
+        // Read as text, its faults are named as in UTF-8.
+        QTest::newRow("a line of one field")
+            << le + QByteArray("a\0\n\0", 4)
+            << "in.tsv:2: 1 field where a verb has 53, one a column, separated by tabs";
+    }
+    void utf16Errors() {
+        QFETCH(QByteArray, tsv);
+        QFETCH(QString, message);
+        QByteArray records = "old";
+        QString error;
+        QVERIFY(!ImportTsv(tsv, "in.tsv", &records, &error));
+        QCOMPARE(error, message);
+        QVERIFY(records.isEmpty());
     }
 
     void header() {

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <fcntl.h>
@@ -452,6 +453,30 @@ private slots:
         QCOMPARE(run.status, 0);
         QCOMPARE(run.out, data_);
         QVERIFY2(run.err.contains(u"3 verbs written to standard output"), qPrintable(run.err));
+    }
+
+    // Excel's "Unicode text" (UTF-16 with a byte order mark, CRLF): the
+    // export, saved so, imports to the very same bytes.
+    void utf16RoundTrip_data() {
+        QTest::addColumn<int>("encoding");
+        QTest::newRow("little-endian") << int(QStringConverter::Utf16LE);
+        QTest::newRow("big-endian") << int(QStringConverter::Utf16BE);
+    }
+    void utf16RoundTrip() {
+        QFETCH(int, encoding);
+        WorkDir dir;
+        Fill(dir);
+        dir.ExpectChanges();
+        Run run = Tool({"export", "--header", "good.dat", "-o", "verbs.tsv"});
+        QCOMPARE(run.status, 0);
+        const QString text = QString::fromUtf8(Read("verbs.tsv")).replace("\n", "\r\n");
+        QVERIFY(text.contains(u"être"));
+        QStringEncoder utf16(QStringConverter::Encoding(encoding),
+                             QStringConverter::Flag::WriteBom);
+        Write("unicode.txt", utf16(text));
+        run = Tool({"import", "unicode.txt", "-o", "back.dat"});
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QCOMPARE(Read("back.dat"), data_);
     }
 
     // A read that fails part way: status 2, the file named, nothing written

@@ -308,7 +308,8 @@ int Check(const QStringList& args) {
 int Import(const QStringList& args) {
     Command c("import", "TSV",
               "Turns a UTF-8 tab-separated file (one verb a line, 53 fields, real accented\n"
-              "letters; a header line as export --header writes it is skipped) into records.");
+              "letters; a header line as export --header writes it is skipped) into records.\n"
+              "UTF-16 with a byte order mark (Excel's \"Unicode text\") is read as well.");
     QCommandLineParser& p = c.Parser();
     p.addOption(
         OutputOption("The file to write, - for the standard output (default: "

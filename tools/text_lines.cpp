@@ -17,3 +17,54 @@ bool IsUtf8(QByteArrayView bytes) {
     }
     return true;
 }
+
+bool HasUtf16Bom(QByteArrayView bytes) {
+    return bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+}
+
+bool Utf16ToUtf8(QByteArrayView bytes, QByteArray* utf8, qint64* badLine) {
+    utf8->clear();
+    const bool little = bytes.startsWith("\xFF\xFE");
+    bytes = bytes.sliced(2);
+    const auto unit = [&](qsizetype i) -> char16_t {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        return static_cast<char16_t>(little ? a | b << 8 : a << 8 | b);
+    };
+    // First the whole is checked, counting lines, so that a fault is named by its line.
+    qint64 line = 1;
+    const qsizetype units = bytes.size() / 2;
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t u = unit(2 * i);
+        if (u == u'\n') {
+            ++line;
+        } else if (QChar::isHighSurrogate(u)) {
+            if (i + 1 == units || !QChar::isLowSurrogate(unit(2 * (i + 1)))) {
+                *badLine = line;
+                return false;
+            }
+            ++i;
+        } else if (QChar::isLowSurrogate(u)) {
+            *badLine = line;
+            return false;
+        }
+    }
+    if (bytes.size() % 2 != 0) {
+        *badLine = line;
+        return false;
+    }
+    // Then converted a slice at a time, never between the halves of a pair.
+    QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                           QStringConverter::Flag::Stateless);
+    utf8->reserve(units * 3);
+    constexpr qsizetype SLICE = 1 << 15;  // units
+    for (qsizetype i = 0; i < units;) {
+        qsizetype n = std::min(SLICE, units - i);
+        if (i + n < units && QChar::isHighSurrogate(unit(2 * (i + n - 1))))
+            --n;
+        const QString piece = decoder(bytes.sliced(2 * i, 2 * n));
+        utf8->append(piece.toUtf8());
+        i += n;
+    }
+    return true;
+}

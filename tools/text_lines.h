@@ -33,3 +33,12 @@ private:
 // Whether `bytes` are UTF-8 as Qt's decoder takes it, checked in slices of
 // 64 KiB so that a long line never becomes one long string.
 bool IsUtf8(QByteArrayView bytes);
+
+// Whether `bytes` start with a UTF-16 byte order mark, little- or big-endian,
+// as Excel's "Unicode text" does.
+bool HasUtf16Bom(QByteArrayView bytes);
+// That text, after its mark, as UTF-8 in *utf8; false, with the number of the
+// line at fault in *badLine, when it is not UTF-16 (a surrogate without its
+// pair, an odd byte at the end). Converted in slices: no more is held than
+// the two forms.
+bool Utf16ToUtf8(QByteArrayView bytes, QByteArray* utf8, qint64* badLine);

@@ -317,7 +317,7 @@ QString ShownColumn(const TsvLine& cols, size_t k) {
 // into the file's bytes, decoded column by column.
 class TsvReader {
 public:
-    explicit TsvReader(const QByteArray& tsv) : lines_(TextAfterBom(tsv)) {}
+    explicit TsvReader(QByteArrayView tsv) : lines_(TextAfterBom(tsv)) {}
     bool NextLine() {
         if (!lines_.Next(&line_))
             return false;
@@ -355,8 +355,7 @@ public:
     }
 
 private:
-    static QByteArrayView TextAfterBom(const QByteArray& tsv) {
-        QByteArrayView text(tsv);
+    static QByteArrayView TextAfterBom(QByteArrayView text) {
         if (text.startsWith("\xEF\xBB\xBF"))  // a spreadsheet's byte order mark
             text = text.sliced(3);
         return text;
@@ -625,7 +624,15 @@ bool ExportTsv(const QByteArray& bytes, bool header, QByteArray* tsv, QString* e
 bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* records,
                QString* error) {
     records->clear();
-    TsvReader reader(tsv);
+    // Excel's "Unicode text" is UTF-16: read as the same text in UTF-8.
+    QByteArray utf8;
+    qint64 badLine = 0;
+    if (HasUtf16Bom(tsv) && !Utf16ToUtf8(tsv, &utf8, &badLine)) {
+        *error = Shown(fileName) + u':' + QString::number(badLine) +
+                 QStringLiteral(": not UTF-16 text, though it starts as UTF-16 does");
+        return false;
+    }
+    TsvReader reader(HasUtf16Bom(tsv) ? QByteArrayView(utf8) : QByteArrayView(tsv));
     const QStringList header = TsvHeader();
     bool first = true;
     qint64 headers = 0;
