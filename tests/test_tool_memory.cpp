@@ -103,7 +103,13 @@ Q_DECLARE_METATYPE(Input)
 class TestToolMemory : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { qputenv("LC_ALL", "C.UTF-8"); }
+    void initTestCase() {
+        qputenv("LC_ALL", "C.UTF-8");
+        // In the sanitizer tree, the tool's freed blocks would be kept back
+        // (256 MiB) to catch a use after free: here its peak is the point.
+        QByteArray asan = qgetenv("ASAN_OPTIONS");
+        qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
+    }
 
     void peakWithinTheStatedMultiple_data() {
         QTest::addColumn<Input>("input");

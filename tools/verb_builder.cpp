@@ -9,7 +9,6 @@
 #include "tools/text_lines.h"
 
 #include <QDir>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cstring>

@@ -10,8 +10,6 @@
 #include "tools/text_lines.h"
 #include "tools/vocabulary.h"
 
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -460,6 +458,18 @@ bool EncodeField(const TsvLine& cols, int k, QByteArray* encoded, QString* what)
     return true;
 }
 
+// A line's columns as one record, each field filled out with spaces.
+bool RecordOfLine(const TsvLine& cols, QByteArray* rec, QString* what) {
+    rec->fill(' ', RECORD_BYTES);
+    for (int k = 0; k < FIELD_COUNT; ++k) {
+        QByteArray encoded;
+        if (!EncodeField(cols, k, &encoded, what))
+            return false;
+        rec->replace(k * FIELD_BYTES, encoded.size(), encoded);
+    }
+    return true;
+}
+
 }  // namespace
 
 CheckReport CheckFile(const QByteArray& bytes, qsizetype limit) {
@@ -663,13 +673,9 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
             return fail(QStringLiteral("verb ") + QString::number(FORMAT_RECORD_LIMIT + 1) +
                         QStringLiteral(", one past the ") + QString::number(FORMAT_RECORD_LIMIT) +
                         QStringLiteral(" that the format's 16-bit record count holds"));
-        QByteArray rec(RECORD_BYTES, ' ');
-        for (int k = 0; k < FIELD_COUNT; ++k) {
-            QByteArray encoded;
-            if (!EncodeField(cols, k, &encoded, &what))
-                return fail(what);
-            rec.replace(k * FIELD_BYTES, encoded.size(), encoded);
-        }
+        QByteArray rec;
+        if (!RecordOfLine(cols, &rec, &what))
+            return fail(what);
         records->append(rec);
     }
     if (records->isEmpty()) {
