@@ -388,17 +388,11 @@ private slots:
         QCOMPARE(DecodeField(bytes.constData() + at).Text(), Padded(expected));
     }
 
-    // A pronominal verb that cannot be built fails the build, naming it: a
-    // form the pronoun makes too long ("nous nous" is never written, as the
-    // subject is not), or a base verb not in the tables, with the near
-    // pronominal names.
+    // A pronominal verb whose base verb is not in the tables fails the build,
+    // naming it, with the near pronominal names.
     void pronominalFails_data() {
         QTest::addColumn<QStringList>("verbs");
         QTest::addColumn<QString>("message");
-        QTest::newRow("form too long")
-            << QStringList{"se lever", "s'intéresser"}
-            << "s'intéresser: field 32 (subjunctive imperfect nous) \"nous inte'ressassions\" is "
-               "longer than 20 characters";
         QTest::newRow("base verb misspelt")
             << QStringList{"se levver"}
             << "se levver: not in the verb tables; did you mean se lever, se laver or se lécher?";
@@ -441,8 +435,11 @@ private slots:
         QCOMPARE(report.written, qint64(request.verbs.size()));
         QFile f(request.output);
         QVERIFY(f.open(QIODevice::ReadOnly));
+        // A form of all 20 characters, whole or cut, is only listed.
         QStringList faults;
-        for (const Fault& fault : CheckFile(f.readAll())) faults << fault.message;
+        for (const Fault& fault : CheckFile(f.readAll()))
+            if (fault.kind != Fault::FullForm)
+                faults << fault.message;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
@@ -641,25 +638,51 @@ private slots:
         QVERIFY(fx.OutFiles().isEmpty());
     }
 
-    void overlongFormRejected() {
+    // A form longer than 20 characters is stored as its first 20, each such
+    // slot reported; the verb is built, from a list and with --all alike.
+    // The gerund is cut from the whole present participle, not from its cut.
+    void overlongFormStoredCut_data() {
+        QTest::addColumn<bool>("all");
+        QTest::newRow("list") << false;
+        QTest::newRow("--all") << true;
+    }
+    void overlongFormStoredCut() {
+        QFETCH(bool, all);
         Fixture fx({"aimer", "désapprovisionner"});
+        BuildRequest request = fx.Request(all ? QStringList{}
+                                              : QStringList{"aimer", "désapprovisionner"});
+        request.all = all;
         BuildReport report;
         QString error;
-        QVERIFY(!BuildFile(fx.Request({"aimer", "désapprovisionner"}), &report, &error));
-        QCOMPARE(error,
-                 QStringLiteral("désapprovisionner: field 4 (gerund) \"en de'sapprovisionnant\" "
-                                "is longer than 20 characters"));
-        QVERIFY(fx.OutFiles().isEmpty());
-
-        // --all leaves it out and writes the rest.
-        BuildRequest all = fx.Request({});
-        all.all = true;
-        BuildReport allReport;
-        QVERIFY2(BuildFile(all, &allReport, &error), qPrintable(error));
-        QCOMPARE(allReport.written, qint64(1));
-        QCOMPARE(allReport.rejected.size(), 1);
-        QVERIFY(allReport.rejected.first().startsWith(u"désapprovisionner: field 4"));
-        QCOMPARE(QFileInfo(all.output).size(), RECORD_BYTES);
+        QVERIFY2(BuildFile(request, &report, &error), qPrintable(error));
+        QCOMPARE(report.written, qint64(2));
+        QVERIFY(report.rejected.isEmpty());
+        // The gerund first, then longer tense forms ("de'sapprovisionnerons").
+        QVERIFY(report.cut.size() > 1);
+        QCOMPARE(report.cut.first(),
+                 "désapprovisionner: field 4 (gerund) \"en de'sapprovisionnant\" is longer than "
+                 "20 characters; stored as \"en de'sapprovisionna\"");
+        QFile f(request.output);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QCOMPARE(bytes.size(), 2 * RECORD_BYTES);
+        const char* record = bytes.constData() + RECORD_BYTES;
+        QCOMPARE(QByteArray(record + 2 * FIELD_BYTES, FIELD_BYTES),
+                 QByteArray("de'sapprovisionnant "));
+        QCOMPARE(QByteArray(record + 4 * FIELD_BYTES, FIELD_BYTES),
+                 QByteArray("en de'sapprovisionna"));
+        // check lists every full slot (a cut one among them), as warnings only.
+        const QList<Fault> found = CheckFile(bytes);
+        QList<int> full;
+        for (const Fault& fault : found) {
+            QVERIFY(fault.IsWarning());
+            if (fault.kind == Fault::FullForm) {
+                QCOMPARE(fault.record, qint64(2));
+                full << fault.field;
+            }
+        }
+        QVERIFY(full.size() >= report.cut.size());
+        QCOMPARE(full.first(), 4);
     }
 
     void failedBuildLeavesNoFile_data() {
@@ -673,8 +696,6 @@ private slots:
         QTest::newRow("an old file stays as it was")
             << QStringList{"aimer", "chanter"} << ConjugationXml()
             << "chanter: not in the verb tables" << true;
-        QTest::newRow("form too long") << QStringList{"désapprovisionner"} << ConjugationXml()
-                                       << "désapprovisionner: field 4 (gerund)" << true;
         QTest::newRow("malformed tables")
             << QStringList{"aimer"} << ConjugationXml().replace("</indicative>", "</indicativ>")
             << "conjugation-fr.xml:" << true;

@@ -6,12 +6,14 @@
 
 #include "data/verb_record.h"
 #include "screens/drill_screen.h"
+#include "screens/rbk_verb.h"
 #include "tools/verb_builder.h"
 
 #include <QFile>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace data;
@@ -97,6 +99,51 @@ private slots:
         QVERIFY2(fm.horizontalAdvance(fits) <= visible, qPrintable(fits));
         const QString over = fits + (halfWidth.isEmpty() ? QStringLiteral("a") : halfWidth);
         QVERIFY2(fm.horizontalAdvance(over) > visible, qPrintable(over));
+    }
+
+    // s'intéresser's subjunctive imperfect nous has 21 characters ("nous
+    // inte'ressassions"): built, it is stored cut, and the learner who types it
+    // whole on the verb screen is right.
+    void aLongFormTypedWholeIsRight() {
+        Stop();
+        QTemporaryDir out;
+        BuildRequest request;
+        request.projectDir = QStringLiteral(RBK_PROJECT_DATA);
+        request.output = out.filePath(QStringLiteral("fra_verb.dat"));
+        request.verbs = QStringList{QStringLiteral("s'intéresser")};
+        BuildReport report;
+        QString error;
+        QVERIFY2(BuildFile(request, &report, &error), qPrintable(error));
+        QCOMPARE(report.cut,
+                 QStringList{"s'intéresser: field 32 (subjunctive imperfect nous) \"nous "
+                             "inte'ressassions\" is longer than 20 characters; stored as \"nous "
+                             "inte'ressassion\""});
+        QFile f(request.output);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        Start(f.readAll());
+
+        auto* screen = static_cast<RBK_VERB*>(ShowAlone(*program, ScreenId::Verb));
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        const auto click = [](tk::ListBox* list, int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+            Settle();
+        };
+        click(screen->List1, 0);
+        click(screen->List2, 4);  // subjunctive imperfect
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Settle();
+        QCOMPARE(QApplication::focusWidget(), screen->V_CONJ[0]);
+        const QStringList forms{"m'inte'ressasse", "t'inte'ressasses", "s'inte'ressa^t",
+                                "nous intéressassions"};
+        for (const QString& form : forms) {
+            TypeText(QApplication::focusWidget(), form);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            Settle();
+            QCOMPARE(screen->V_MSG->Text(), QStringLiteral("Vrai "));
+        }
+        QCOMPARE(QApplication::focusWidget(), screen->V_CONJ[4]);
+        QCOMPARE(screen->V_CONJ[3]->Text(), QStringLiteral("nous inte'ressassions"));
     }
 };
 

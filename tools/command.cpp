@@ -195,6 +195,7 @@ int Build(const QStringList& args, const QString& projectDir) {
     if (!BuildFile(request, &report, &error))
         return Fail(QStringLiteral("build: ") + error +
                     (report.writeFailed ? QString() : QStringLiteral("\nnothing written")));
+    for (const QString& r : report.cut) Say(QStringLiteral("warning: ") + r + u'\n');
     for (const QString& r : report.rejected) Say(QStringLiteral("left out: ") + r + u'\n');
     return Written(report.written, request.output,
                    report.rejected.isEmpty()

@@ -248,6 +248,13 @@ void Scan(const QByteArray& bytes, qsizetype limit, CheckReport* report) {
                                              QStringLiteral(", which a learner cannot type: "
                                                             "forms are written in ASCII (e' "
                                                             "for é)"));
+                // The build stores a longer form's first 20 characters.
+                if (end == FIELD_BYTES && f[FIELD_BYTES - 1] != ' ')
+                    add(Fault::FullForm,
+                        QStringLiteral("\"") + Shown(form) +
+                            QStringLiteral("\" fills all 20 characters, as a longer form "
+                                           "stored cut does (typed whole it is judged right; "
+                                           "the hint shows the first 20)"));
             }
         }
     }
