@@ -220,7 +220,7 @@ private slots:
         row(1, "lever", 3, "avoir");
         row(1, "lever", 5, "le`ve");
         row(1, "lever", 48, "le`ve");
-        const char* const seLever[FIELD_COUNT] = {"se lever",
+        const char* const seLever[FIELD_COUNT] = {"se lever 起きる",
                                                   "leve'",
                                                   "se levant",
                                                   "e^tre",
@@ -275,7 +275,7 @@ private slots:
                                                   ""};
         for (int k = 0; k < FIELD_COUNT; ++k) row(2, "se lever", k, seLever[k]);
         // Elided before a vowel: s'appeler.
-        row(3, "s'appeler", 0, "s'appeler");
+        row(3, "s'appeler", 0, "s'appeler という名だ");
         row(3, "s'appeler", 1, "appele'");
         row(3, "s'appeler", 2, "s'appelant");
         row(3, "s'appeler", 3, "e^tre");
@@ -289,7 +289,7 @@ private slots:
         row(3, "s'appeler", 48, "appelle-toi");
         row(3, "s'appeler", 51, "appelez-vous");
         // Elided before a mute h, listed in our notation: s'habiller.
-        row(4, "s'habiller", 0, "s'habiller");
+        row(4, "s'habiller", 0, "s'habiller 服を着る");
         row(4, "s'habiller", 2, "s'habillant");
         row(4, "s'habiller", 6, "t'habilles");
         row(4, "s'habiller", 46, "s'habille`rent");
@@ -303,7 +303,7 @@ private slots:
         row(5, "se ha^ter", 10, "se ha^tent");
         row(5, "se ha^ter", 48, "ha^te-toi");
         // s'en aller: "en" after the pronoun, and in the imperative.
-        const char* const sEnAller[FIELD_COUNT] = {"s'en aller",
+        const char* const sEnAller[FIELD_COUNT] = {"s'en aller 立ち去る",
                                                    "alle'",
                                                    "s'en allant",
                                                    "e^tre",
@@ -517,20 +517,22 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("fits") << "aimer"
                               << "愛する" << QByteArray("aimer \x88\xa4\x82\xb7\x82\xe9");
-        // The verb lists show 14 columns; a kana or kanji takes two.
-        QTest::newRow("exactly the list's width")
-            << "s'asseoir"
-            << "座る" << QByteArray("s'asseoir \x8d\xc0\x82\xe9");
-        QTest::newRow("one column over: left out") << "se lever"
-                                                   << "起きる" << QByteArray("se lever");
+        // The field holds 20 bytes; a kana or kanji takes two. Past the list's
+        // 14 columns the list elides the gloss, which the field still carries.
+        QTest::newRow("past the list's width, within the field")
+            << "se lever"
+            << "起きる" << QByteArray("se lever \x8b\x4e\x82\xab\x82\xe9");
+        QTest::newRow("exactly the field")
+            << "se réveiller"
+            << "起きる" << QByteArray("se re'veiller \x8b\x4e\x82\xab\x82\xe9");
         QTest::newRow("later senses give way")
             << "voler"
-            << "飛ぶ・盗む" << QByteArray("voler \x94\xf2\x82\xd4");
+            << "飛ぶ・盗む・取り上げる" << QByteArray("voler \x94\xf2\x82\xd4\x81\x45\x93\x90\x82\xde");
         QTest::newRow("too long: left out") << "désapprovisionner"
                                             << "在庫を減らす" << QByteArray("de'sapprovisionner");
-        // Cut at 14 columns, the last kanji would lose half of itself.
+        // Cut at 20 bytes, the last kana would lose half of itself.
         QTest::newRow("never cut inside a character") << "reconnaître"
-                                                      << "認める" << QByteArray("reconnai^tre");
+                                                      << "見分ける" << QByteArray("reconnai^tre");
         QTest::newRow("no CP932 form: left out") << "aimer"
                                                  << "😀" << QByteArray("aimer");
         QTest::newRow("no gloss") << "aimer"

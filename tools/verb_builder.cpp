@@ -177,7 +177,7 @@ QByteArray NameField(const QString& infinitive, const QString& gloss) {
         QByteArray glossed;
         if (!EncodeCp932(senses.join(u'・'), &glossed))
             return bare;
-        if (bare.size() + 1 + glossed.size() <= std::min(LIST_COLUMNS, FIELD_BYTES))
+        if (bare.size() + 1 + glossed.size() <= FIELD_BYTES)
             return bare + ' ' + glossed;
         senses.removeLast();
     }

@@ -55,10 +55,11 @@ std::optional<int> FieldByKey(const QString& key);
 // column, a full-width character two (as many as its CP932 bytes).
 inline constexpr int LIST_COLUMNS = 14;
 
-// The verb's name field: the infinitive, and one space and the gloss when the
-// whole shows in the verb lists (LIST_COLUMNS). A gloss of several senses
-// ("飛ぶ・盗む") drops its last senses until it fits; else it is left out. The
-// name itself is never cut.
+// The verb's name field: the infinitive, and one space and the gloss wherever
+// the 20 bytes hold them; the verb lists show what fits of the gloss in their
+// LIST_COLUMNS and elide the rest. A gloss of several senses ("飛ぶ・盗む")
+// drops its last senses until it fits; else it is left out. The name itself
+// is never cut.
 QByteArray NameField(const QString& infinitive, const QString& gloss);
 
 // A verb as a list names it: a plain infinitive or a pronominal one ("se

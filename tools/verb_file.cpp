@@ -185,14 +185,15 @@ void Scan(const QByteArray& bytes, qsizetype limit, CheckReport* report) {
                           QStringLiteral(") ") + FieldShown(k) + QStringLiteral(": ") + what;
             keep({kind, n, k, message});
         };
-        // The verb lists show LIST_COLUMNS columns of a name; the rest is cut
-        // off. The name's text ends at its first control character (a NUL).
+        // The verb lists show LIST_COLUMNS columns of a name; a gloss past them
+        // is elided, but the verb itself must show whole. The name's text
+        // ends at its first control character (a NUL).
         QString name = decoded.NAME.Text();
         const auto control = std::find_if(name.cbegin(), name.cend(), [](QChar c) {
             return c.unicode() < 0x20 || c.unicode() == 0x7f;
         });
         name.truncate(control - name.cbegin());
-        while (name.endsWith(u' ')) name.chop(1);
+        name = VerbOfName(name);
         if (Columns(name) > LIST_COLUMNS)
             add(Fault::NameCut, QStringLiteral("\"") + Shown(name) + QStringLiteral("\" is ") +
                                     QString::number(Columns(name)) +
