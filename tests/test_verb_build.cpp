@@ -463,8 +463,12 @@ private slots:
         QTest::newRow("s'agir: il s'agit") << "s'agir" << 7 << "s'agit";
         QTest::newRow("s'agir: il s'agirait") << "s'agir" << 37 << "s'agirait";
         QTest::newRow("s'agir: no nous") << "s'agir" << 8 << "";
-        QTest::newRow("s'agir: no present participle") << "s'agir" << 2 << "";
-        QTest::newRow("s'agir: so no gerund") << "s'agir" << 4 << "";
+        QTest::newRow("s'agir: s'agissant") << "s'agir" << 2 << "s'agissant";
+        QTest::newRow("s'agir: no gerund") << "s'agir" << 4 << "";
+        // pleuvoir: il only, as neiger.
+        QTest::newRow("pleuvoir: il pleut") << "pleuvoir" << 7 << "pleut";
+        QTest::newRow("pleuvoir: no ils") << "pleuvoir" << 10 << "";
+        QTest::newRow("pleuvoir: no ils in the simple past") << "pleuvoir" << 46 << "";
         QTest::newRow("agir: nous agissons") << "agir" << 8 << "agissons";
     }
     void corrections() {

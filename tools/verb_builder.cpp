@@ -155,6 +155,8 @@ std::optional<int> FieldByKey(const QString& key) {
         return 1;
     if (key == u"ppr")
         return 2;
+    if (key == u"gerund")
+        return 4;
     const QStringList parts = key.split(u'.');
     if (parts.size() != 2)
         return std::nullopt;
@@ -325,7 +327,12 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
         if (k == 3) {
             form = verb.pronominal || project.etre.contains(infinitive) ? "e^tre" : "avoir";
         } else if (k == 4) {
-            if (!present.isEmpty())
+            // "en" and the present participle, unless we correct it.
+            if (ownFixes[i])
+                form = *ownFixes[i];
+            else if (fixes[i])
+                form = *fixes[i];
+            else if (!present.isEmpty())
                 form = "en " + present;
         } else {
             if (fixes[i])

@@ -45,7 +45,7 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error);
 
 // A short English name of record field k, for messages ("indicative present tu").
 QString FieldName(int k);
-// The field a corrections file names: "pp", "ppr" or "TENSE.PERSON" with
+// The field a corrections file names: "pp", "ppr", "gerund" or "TENSE.PERSON" with
 // TENSE one of pres imparf fut subj subjimp cond ps imper and PERSON one of
 // je tu il nous vous ils. Empty when the key names nothing.
 std::optional<int> FieldByKey(const QString& key);
