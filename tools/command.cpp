@@ -159,7 +159,7 @@ int Build(const QStringList& args, const QString& projectDir) {
               "(one a line, # comments, real letters or our notation) or --all of them.");
     QCommandLineParser& p = c.Parser();
     const QCommandLineOption all(QStringLiteral("all"),
-                                 QStringLiteral("Every verb of the tables that fits."));
+                                 QStringLiteral("Every verb of the tables."));
     const QCommandLineOption tables(
         QStringLiteral("tables"), QStringLiteral("Folder of verbs-fr.xml and conjugation-fr.xml."),
         QStringLiteral("DIR"), QString::fromLatin1(VERBISTE_DIR));
