@@ -531,7 +531,8 @@ private slots:
             << "起きる" << QByteArray("se re'veiller \x8b\x4e\x82\xab\x82\xe9");
         QTest::newRow("later senses give way")
             << "voler"
-            << "飛ぶ・盗む・取り上げる" << QByteArray("voler \x94\xf2\x82\xd4\x81\x45\x93\x90\x82\xde");
+            << "飛ぶ・盗む・取り上げる"
+            << QByteArray("voler \x94\xf2\x82\xd4\x81\x45\x93\x90\x82\xde");
         QTest::newRow("too long: left out") << "désapprovisionner"
                                             << "在庫を減らす" << QByteArray("de'sapprovisionner");
         // Cut at 20 bytes, the last kana would lose half of itself.
@@ -655,8 +656,8 @@ private slots:
     void overlongFormStoredCut() {
         QFETCH(bool, all);
         Fixture fx({"aimer", "désapprovisionner"});
-        BuildRequest request = fx.Request(all ? QStringList{}
-                                              : QStringList{"aimer", "désapprovisionner"});
+        BuildRequest request =
+            fx.Request(all ? QStringList{} : QStringList{"aimer", "désapprovisionner"});
         request.all = all;
         BuildReport report;
         QString error;
