@@ -515,6 +515,85 @@ private slots:
         QVERIFY2(clean.status == 0, qPrintable(clean.err));
     }
 
+    // A file deep in folders (a path of over 200 characters) is named whole
+    // in every kind of message, whatever it reads or writes: a name with its
+    // middle cut out names no file.
+    void longNamesShownWhole_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        const QStringList build{"build", "DEEP/list.txt", "-o", "DEEP/out.dat"};
+        QTest::newRow("written to") << QStringList{"import", "DEEP/good.tsv", "-o", "DEEP/out.dat"}
+                                    << QByteArray() << 0 << "3 verbs written to DEEP/out.dat\n";
+        QTest::newRow("read error")
+            << QStringList{"list", "DEEP/good.dat"} << QByteArray("good.dat:10") << 2
+            << "list: DEEP/good.dat: read error after 10 bytes";
+        QTest::newRow("not found") << QStringList{"check", "DEEP/none.dat"} << QByteArray() << 2
+                                   << "check: DEEP/none.dat: No such file or directory";
+        QTest::newRow("check's findings") << QStringList{"check", "DEEP/zeros.dat"} << QByteArray()
+                                          << 1 << "DEEP/zeros.dat: record 1 (";
+        QTest::newRow("show, no such verb")
+            << QStringList{"show", "DEEP/good.dat", "fini"} << QByteArray() << 2
+            << "show: no verb \"fini\" in DEEP/good.dat; did you mean finir?";
+        QTest::newRow("import, a line at fault")
+            << QStringList{"import", "DEEP/short.tsv", "-o", "DEEP/out.dat"} << QByteArray() << 2
+            << "import: DEEP/short.tsv:1: ";
+        QTest::newRow("output a folder")
+            << QStringList{"import", "DEEP/good.tsv", "-o", "DEEP"} << QByteArray() << 2
+            << "import: DEEP: a folder, never replaced; nothing written";
+        QTest::newRow("build, a list not UTF-8")
+            << QStringList{"build", "DEEP/latin1.txt", "-o", "DEEP/out.dat"} + BUILD_ARGS
+            << QByteArray() << 2 << "build: DEEP/latin1.txt:1: not UTF-8 text";
+        QTest::newRow("build, no tables")
+            << build + QStringList{"--tables", "DEEP", "--project", "PROJECT"} << QByteArray() << 2
+            << "build: DEEP/verbs-fr.xml: not found.";
+        QTest::newRow("build, a table at fault")
+            << build + QStringList{"--tables", "DEEP/tables", "--project", "PROJECT"}
+            << QByteArray() << 2 << "build: DEEP/tables/verbs-fr.xml:1: ";
+        QTest::newRow("build, a project file at fault")
+            << build + QStringList{"--tables", "TABLES", "--project", "DEEP"} << QByteArray() << 2
+            << "build: DEEP/corrections.tsv:1: expected 3 tab-separated columns, found 1";
+        QTest::newRow("build, a project file's read error")
+            << build + QStringList{"--tables", "TABLES", "--project", "DEEP"}
+            << QByteArray("etre.txt:10") << 2 << "build: DEEP/etre.txt: read error after 10 bytes";
+    }
+    void longNamesShownWhole() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, fault);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        WorkDir dir;
+        QString deep = dir.Path();
+        for (int i = 0; deep.size() <= 200; ++i)
+            deep += QStringLiteral("/a-folder-named-at-some-length-%1").arg(i);
+        QVERIFY(QDir().mkpath(deep + "/tables"));
+        Write(deep + "/good.dat", data_);
+        Write(deep + "/good.tsv", tsv_);
+        Write(deep + "/list.txt", "aimer\nêtre\nfinir\n");
+        Write(deep + "/latin1.txt",
+              "pr\xe9"
+              "f\xe9rer\n");
+        Write(deep + "/short.tsv", "aimer\taime\n");
+        Write(deep + "/zeros.dat", QByteArray(RECORD_BYTES, '\0'));
+        Write(deep + "/tables/verbs-fr.xml", "<verbs><v>");
+        QVERIFY(QFile::copy(QString::fromLatin1(VERBISTE_DIR) + "/conjugation-fr.xml",
+                            deep + "/tables/conjugation-fr.xml"));
+        for (const char* name : {"etre.txt", "glosses.tsv"})
+            QVERIFY(QFile::copy(QStringLiteral(RBK_PROJECT_DATA "/") + QString::fromLatin1(name),
+                                deep + u'/' + QString::fromLatin1(name)));
+        Write(deep + "/corrections.tsv", "aimer\n");
+        for (QString& a : args) a.replace(QStringLiteral("DEEP"), deep);
+        said.replace(QStringLiteral("DEEP"), deep);
+        dir.Snapshot();
+        dir.ExpectChanges();
+        const Run run = Tool(args, QString(), fault);
+        const QString all = QString::fromUtf8(run.out) + run.err;
+        QVERIFY2(all.contains(said), qPrintable(all));
+        QVERIFY2(!all.contains(u"…"), qPrintable(all));
+        QCOMPARE(run.status, status);
+    }
+
     // Inputs without end or far too large are refused, not read into memory.
     void inputBounds_data() {
         QTest::addColumn<QStringList>("args");

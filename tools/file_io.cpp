@@ -171,7 +171,7 @@ void SetOpenFunction(OpenFunction open) {
 QString FileShown(const QString& path, bool output) {
     if (path == u"-")
         return output ? QStringLiteral("standard output") : QStringLiteral("standard input");
-    return Shown(path);
+    return NameShown(path);
 }
 
 bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* error) {

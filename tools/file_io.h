@@ -36,8 +36,8 @@ bool WriteStdout(const QByteArray& bytes, QString* error);
 // what a file system could only tell at the end.
 bool CloseStdout(QString* error);
 
-// How a file is named in messages: "-" is the standard input or output, a
-// long name is shortened.
+// How a file is named in messages: "-" is the standard input or output;
+// any other name is shown whole (NameShown).
 QString FileShown(const QString& path, bool output = false);
 
 // The one call through which ReadWhole reads: ::read by default. The tool's

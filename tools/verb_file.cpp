@@ -435,7 +435,7 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
         if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return c == '\t'; }))
             continue;
         const QString where =
-            Shown(fileName) + u':' + QString::number(i + 1) + QStringLiteral(": ");
+            NameShown(fileName) + u':' + QString::number(i + 1) + QStringLiteral(": ");
         const auto fail = [&](const QString& what) {
             *error = where + what;
             records->clear();
@@ -509,8 +509,8 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
         records->append(rec);
     }
     if (records->isEmpty()) {
-        *error = Shown(fileName) + (headers ? QStringLiteral(": only a header line, no verbs")
-                                            : QStringLiteral(": no verbs (an empty file?)"));
+        *error = NameShown(fileName) + (headers ? QStringLiteral(": only a header line, no verbs")
+                                                : QStringLiteral(": no verbs (an empty file?)"));
         return false;
     }
     return true;

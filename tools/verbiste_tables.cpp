@@ -15,7 +15,7 @@ using namespace data;
 namespace {
 
 QString Where(const QString& fileName, const QXmlStreamReader& xml) {
-    return Shown(fileName) + u':' + QString::number(xml.lineNumber()) + QStringLiteral(": ");
+    return NameShown(fileName) + u':' + QString::number(xml.lineNumber()) + QStringLiteral(": ");
 }
 
 // Finishes a read: a reader error (malformed XML, a truncated file) wins over
@@ -170,10 +170,11 @@ bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error) {
     const auto read = [&](const QString& base, auto reader) {
         const QString path = QDir(dir).filePath(base);
         if (!QFileInfo::exists(path)) {
-            *error = Shown(path) + QStringLiteral(
-                                       ": not found. Verbiste's French tables come with the Debian "
-                                       "package verbiste (apt install verbiste); --tables names "
-                                       "another folder that holds them.");
+            *error =
+                NameShown(path) + QStringLiteral(
+                                      ": not found. Verbiste's French tables come with the Debian "
+                                      "package verbiste (apt install verbiste); --tables names "
+                                      "another folder that holds them.");
             return false;
         }
         // Read whole first and parsed from memory: a read error is one error,
