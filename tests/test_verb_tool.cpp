@@ -314,6 +314,91 @@ private slots:
             ::close(socket);
     }
 
+    // An output that is one of the command's inputs, by its own name, a link
+    // or a second (hard) link, is refused before anything is read: the
+    // input, made unreadable through the fault seam, is never opened.
+    void outputIsAnInput_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("said");
+        const QList<std::tuple<const char*, QStringList, const char*>> commands{
+            {"import", {"import", "good.tsv"}, "good.tsv"},
+            {"export", {"export", "--header", "good.dat"}, "good.dat"},
+            {"build, the list", QStringList{"build", "list.txt"} + BUILD_ARGS, "list.txt"},
+            {"build, a table",
+             {"build", "list.txt", "--tables", "tables", "--project", "PROJECT"},
+             "tables/verbs-fr.xml"},
+            {"build, a project file",
+             {"build", "--all", "--tables", "TABLES", "--project", "project"},
+             "project/corrections.tsv"},
+        };
+        for (const auto& [name, args, input] : commands) {
+            const QString in = QString::fromLatin1(input);
+            QTest::addRow("%s, by its name", name)
+                << args + QStringList{"-o", in} << in << in
+                << "the output " + in + " is the same file as the input " + in;
+            QTest::addRow("%s, through a link", name)
+                << args + QStringList{"-o", "link"} << in << "link"
+                << "the output link is the same file as the input " + in;
+            QTest::addRow("%s, through a hard link", name)
+                << args + QStringList{"-o", "hard"} << in << "hard"
+                << "the output hard is the same file as the input " + in;
+        }
+        QTest::newRow("export, the standard output")
+            << QStringList{"export", "good.dat"} << "good.dat"
+            << "-"
+            << "the standard output is the same file as the input good.dat";
+        QTest::newRow("import, the standard input")
+            << QStringList{"import", "-", "-o", "good.tsv"} << "good.tsv"
+            << "good.tsv"
+            << "the output good.tsv is the same file as the standard input";
+    }
+    void outputIsAnInput() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(QString, said);
+        WorkDir dir;
+        Fill(dir);
+        QVERIFY(QDir().mkdir("tables") && QDir().mkdir("project"));
+        for (const char* name : {"verbs-fr.xml", "conjugation-fr.xml"})
+            QVERIFY(
+                QFile::copy(QString::fromLatin1(VERBISTE_DIR) + u'/' + QString::fromLatin1(name),
+                            "tables/" + QString::fromLatin1(name)));
+        for (const char* name : {"etre.txt", "glosses.tsv", "corrections.tsv"})
+            QVERIFY(QFile::copy(QStringLiteral(RBK_PROJECT_DATA "/") + QString::fromLatin1(name),
+                                "project/" + QString::fromLatin1(name)));
+        if (output == u"link")
+            QVERIFY(QFile::link(input, "link"));
+        else if (output == u"hard")
+            QCOMPARE(::link(QFile::encodeName(input).constData(), "hard"), 0);
+        const QByteArray before = Read(input);
+        dir.Snapshot();
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C.UTF-8");                              // messages in English
+        env.insert("RBK_FAULT", QFileInfo(input).fileName() + ":0");  // any read of it fails
+        tool.setProcessEnvironment(env);
+        if (output == u"-")
+            tool.setStandardOutputFile(input, QIODevice::Append);
+        if (args.contains(u"-"))
+            tool.setStandardInputFile(input);
+        for (QString& a : args) {
+            if (a == u"TABLES")
+                a = QString::fromLatin1(VERBISTE_DIR);
+            else if (a == u"PROJECT")
+                a = QStringLiteral(RBK_PROJECT_DATA);
+        }
+        tool.start(qEnvironmentVariable("RBK_VERBTOOL_FAULTS"), args);
+        QVERIFY(tool.waitForFinished(120000));
+        const QString err = QString::fromUtf8(tool.readAllStandardError());
+        QCOMPARE(tool.exitCode(), 2);
+        QVERIFY2(err.contains(said + "; nothing read or written"), qPrintable(err));
+        QCOMPARE(Read(input), before);
+        QCOMPARE(dir.Written(), QStringList());
+    }
+
     // A new file gets the usual mode; a replaced one keeps its own.
     void replacedFileKeepsItsMode() {
         WorkDir dir;

@@ -7,8 +7,10 @@
 #include "tools/near_names.h"
 #include "tools/verb_builder.h"
 #include "tools/verb_file.h"
+#include "tools/verbiste_tables.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 
 #include <sys/stat.h>
 #include <cstdio>
@@ -188,7 +190,15 @@ int Build(const QStringList& args, const QString& projectDir) {
     request.withGloss = !p.isSet(noGloss);
     if (!OutputPath(c, p, &request.output, &exit))
         return exit;
+    QStringList inputs{QDir(request.tablesDir).filePath(QString::fromLatin1(VERBS_TABLE)),
+                       QDir(request.tablesDir).filePath(QString::fromLatin1(CONJUGATION_TABLE))};
+    for (const char* name : {ETRE_FILE, GLOSS_FILE, CORRECTIONS_FILE})
+        inputs << QDir(request.projectDir).filePath(QString::fromLatin1(name));
+    if (!request.all)
+        inputs.prepend(p.positionalArguments().first());
     QString error;
+    if (!OutputApart(request.output, inputs, &error))
+        return Fail(QStringLiteral("build: ") + error);
     if (!request.all && !ReadNameList(p.positionalArguments().first(), &request.verbs, &error))
         return Fail(QStringLiteral("build: ") + error + QStringLiteral("; nothing written"));
     BuildReport report;
@@ -307,6 +317,8 @@ int Import(const QStringList& args) {
     const QString path = p.positionalArguments().first();
     QByteArray text, records;
     QString error;
+    if (!OutputApart(output, {path}, &error))
+        return Fail(QStringLiteral("import: ") + error);
     if (!ReadWhole(path, DATA_LIMIT, &text, &error) || !ImportTsv(text, path, &records, &error))
         return Fail(QStringLiteral("import: ") + error + QStringLiteral("\nnothing written"));
     // The write's message tells what became of the file.
@@ -326,12 +338,16 @@ int Export(const QStringList& args) {
     p.addOptions({header, OutputOption("The file to write (default: the standard output).")});
     p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
     int exit = OK;
-    QByteArray bytes;
-    if (!c.Parse(args, 1, 1, &exit) || !ReadData(c, p.positionalArguments().first(), &bytes, &exit))
+    if (!c.Parse(args, 1, 1, &exit))
         return exit;
     const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
-    QByteArray tsv;
     QString error;
+    if (!OutputApart(output, p.positionalArguments(), &error))
+        return Fail(QStringLiteral("export: ") + error);
+    QByteArray bytes;
+    if (!ReadData(c, p.positionalArguments().first(), &bytes, &exit))
+        return exit;
+    QByteArray tsv;
     if (!ExportTsv(bytes, p.isSet(header), &tsv, &error))
         return Fail(QStringLiteral("export: ") + FileShown(p.positionalArguments().first()) +
                     QStringLiteral(": ") + error + QStringLiteral("\nnothing written"));

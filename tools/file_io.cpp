@@ -275,6 +275,29 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
     return Replace(path, target, &st, bytes, error);
 }
 
+bool OutputApart(const QString& output, const QStringList& inputs, QString* error) {
+    const auto look = [](const QString& path, int standard, struct stat* st) {
+        return path == u"-" ? ::fstat(standard, st) == 0
+                            : ::stat(QFile::encodeName(path).constData(), st) == 0;
+    };
+    struct stat out {};
+    if (!look(output, STDOUT_FILENO, &out) || !S_ISREG(out.st_mode))
+        return true;  // nothing there yet, or nothing a write replaces
+    for (const QString& input : inputs) {
+        struct stat in {};
+        if (look(input, STDIN_FILENO, &in) && in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
+            *error = (output == u"-" ? QStringLiteral("the standard output")
+                                     : QStringLiteral("the output ") + NameShown(output)) +
+                     QStringLiteral(" is the same file as ") +
+                     (input == u"-" ? QStringLiteral("the standard input")
+                                    : QStringLiteral("the input ") + NameShown(input)) +
+                     QStringLiteral("; nothing read or written");
+            return false;
+        }
+    }
+    return true;
+}
+
 bool WriteStdout(const QByteArray& bytes, QString* error) {
     g_stdoutUsed = true;
     if (!WriteAll(STDOUT_FILENO, bytes)) {

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Size bounds, far above real data, so that a device such as /dev/zero or a
 // damaged file is refused instead of filling the memory.
@@ -29,6 +30,13 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
 // Writes `bytes` to `path` ("-": the standard output) as the header
 // describes. On failure a file it was replacing keeps its old bytes.
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error);
+
+// Whether `output` ("-": the standard output) can be written without
+// touching what the command reads: false, with a message naming both, when
+// it is a regular file (links followed) that is the same file (device and
+// inode) as one of `inputs` ("-": the standard input). A command asks before
+// it reads anything.
+bool OutputApart(const QString& output, const QStringList& inputs, QString* error);
 
 // Writes to the standard output, checked to the end.
 bool WriteStdout(const QByteArray& bytes, QString* error);

@@ -186,6 +186,6 @@ bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error) {
         in.open(QIODevice::ReadOnly);
         return reader(in, path, tables, error);
     };
-    return read(QStringLiteral("verbs-fr.xml"), ReadVerbList) &&
-           read(QStringLiteral("conjugation-fr.xml"), ReadTemplates);
+    return read(QString::fromLatin1(VERBS_TABLE), ReadVerbList) &&
+           read(QString::fromLatin1(CONJUGATION_TABLE), ReadTemplates);
 }
