@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -22,6 +23,7 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <thread>
@@ -397,6 +399,113 @@ private slots:
         QVERIFY2(err.contains(said + "; nothing read or written"), qPrintable(err));
         QCOMPARE(Read(input), before);
         QCOMPARE(dir.Written(), QStringList());
+    }
+
+    // File names are the bytes given: a Shift_JIS name (from an old Windows
+    // archive) or bytes that are not UTF-8 are opened and written exactly so,
+    // two such names stay two files, and messages show the bytes as \x93.
+    // The command line goes through bash, whose $'\x93' passes raw bytes.
+    void fileNamesAsBytes_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QList<QByteArray>>("written");  // names that then hold data_
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a Shift_JIS input")
+            << R"(import $'\x93\xae\x8e\x8c.tsv' -o out.dat)" << QList<QByteArray>{"out.dat"}
+            << "3 verbs written to out.dat\n";
+        QTest::newRow("a Shift_JIS output") << R"(import good.tsv -o $'\x93\xae\x8e\x8c.dat')"
+                                            << QList<QByteArray>{"\x93\xae\x8e\x8c.dat"}
+                                            << R"(3 verbs written to \x93\xae\x8e\x8c.dat)"
+                                               "\n";
+        QTest::newRow("an input not UTF-8")
+            << R"(check $'\x80\xed\xa0\x80.dat')" << QList<QByteArray>{}
+            << R"(\x80\xed\xa0\x80.dat: 3 records, 0 faults, 0 warnings)";
+        QTest::newRow("an output not UTF-8")
+            << R"(import good.tsv -o $'a\xff\xfe.dat')" << QList<QByteArray>{"a\xff\xfe.dat"}
+            << R"(3 verbs written to a\xff\xfe.dat)"
+               "\n";
+        QTest::newRow("two such names, two files")
+            << R"(import good.tsv -o $'\x93.dat' && "$0" import good.tsv -o $'\x94.dat')"
+            << QList<QByteArray>{"\x93.dat", "\x94.dat"} << R"(3 verbs written to \x94.dat)";
+        QTest::newRow("a Shift_JIS project folder")
+            << QStringLiteral("build list.txt --tables ") + QString::fromLatin1(VERBISTE_DIR) +
+                   R"( --project $'\x93\xae' -o out.dat)"
+            << QList<QByteArray>{"out.dat"} << "3 verbs written to out.dat\n";
+        QTest::newRow("a name not found")
+            << R"(check $'\x93\xae\x8e\x8d.dat')" << QList<QByteArray>{}
+            << R"(check: \x93\xae\x8e\x8d.dat: No such file or directory)";
+        QTest::newRow("UTF-8 stays as it is")
+            << "import good.tsv -o 動詞.dat" << QList<QByteArray>{"動詞.dat"}
+            << "3 verbs written to 動詞.dat\n";
+    }
+    void fileNamesAsBytes() {
+        QFETCH(QString, line);
+        QFETCH(QList<QByteArray>, written);
+        QFETCH(QString, said);
+        WorkDir dir;
+        Fill(dir);
+        // QTemporaryDir cannot remove names it cannot decode: these go first.
+        struct RemoveByteNames {
+            WorkDir& dir;
+            ~RemoveByteNames() {
+                dir.ExpectChanges();
+                for (const char* folder : {"\x93\xae/", ""}) {
+                    DIR* d = ::opendir(*folder ? folder : ".");
+                    while (const dirent* e = d ? ::readdir(d) : nullptr)
+                        if (*folder ? e->d_name[0] != '.'
+                                    : !QUtf8StringView(e->d_name).isValidUtf8())
+                            ::unlink((QByteArray(folder) + e->d_name).constData());
+                    if (d)
+                        ::closedir(d);
+                }
+                ::rmdir("\x93\xae");
+            }
+        } removeByteNames{dir};
+        const auto write = [](const QByteArray& name, const QByteArray& bytes) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+            QCOMPARE(::close(fd), 0);
+        };
+        write("\x93\xae\x8e\x8c.tsv", tsv_);
+        write("\x80\xed\xa0\x80.dat", data_);
+        QCOMPARE(::mkdir("\x93\xae", 0755), 0);
+        for (const char* name : {"etre.txt", "glosses.tsv", "corrections.tsv"})
+            write(QByteArray("\x93\xae/") + name,
+                  Read(QStringLiteral(RBK_PROJECT_DATA "/") + QString::fromLatin1(name)));
+        const auto names = [] {
+            QList<QByteArray> all;
+            DIR* d = ::opendir(".");
+            while (const dirent* e = d ? ::readdir(d) : nullptr)
+                if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                    all << QByteArray(e->d_name);
+            if (d)
+                ::closedir(d);
+            std::sort(all.begin(), all.end());
+            return all;
+        };
+        QList<QByteArray> expected = names() + written;
+        std::sort(expected.begin(), expected.end());
+        dir.Snapshot();
+        if (!written.isEmpty())
+            dir.ExpectChanges();
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C.UTF-8");  // messages in English
+        tool.setProcessEnvironment(env);
+        tool.start("bash", {"-c", "\"$0\" " + line, qEnvironmentVariable("RBK_VERBTOOL")});
+        QVERIFY(tool.waitForFinished(120000));
+        const QString all =
+            QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
+        QVERIFY2(all.contains(said), qPrintable(all));
+        QCOMPARE(tool.exitCode(), said.contains(u"No such file") ? 2 : 0);
+        // Exactly the names given, and nothing under another name.
+        QCOMPARE(names(), expected);
+        for (const QByteArray& name : written) {
+            QFile f;
+            const int fd = ::open(name.constData(), O_RDONLY);
+            QVERIFY(fd >= 0 && f.open(fd, QIODevice::ReadOnly, QFile::AutoCloseHandle));
+            QCOMPARE(f.readAll(), data_);
+        }
     }
 
     // A new file gets the usual mode; a replaced one keeps its own.

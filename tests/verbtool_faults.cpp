@@ -10,7 +10,6 @@
 #include "tools/file_io.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 
 #include <fcntl.h>
@@ -41,9 +40,9 @@ qint64 FaultyRead(int fd, char* buffer, qint64 size, const QString& path) {
 }
 
 int SwappingOpen(const char* path, int flags) {
-    const QString name = QFile::decodeName(path);
+    const QString name = NameFromBytes(path);
     if (g_swap && name.endsWith(g_name))
-        ::rename(QFile::encodeName(name + QStringLiteral(".new")).constData(), path);
+        ::rename(NameBytes(name + QStringLiteral(".new")).constData(), path);
     return ::open(path, flags);
 }
 
@@ -65,5 +64,5 @@ int main(int argc, char* argv[]) {
             SetReadFunction(FaultyRead);
         }
     }
-    return RunTool(app.arguments().mid(1), QStringLiteral(RBK_PROJECT_DATA));
+    return RunTool(ToolArguments(argc, argv), QStringLiteral(RBK_PROJECT_DATA));
 }

@@ -4,15 +4,12 @@
 #include "data/verb_store.h"
 #include "tools/message.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
 static_assert(DATA_LIMIT >= data::VerbStore::MAX_RECORDS * data::RECORD_BYTES,
               "a data file the program reads is never too large for the tool");
@@ -75,7 +72,7 @@ bool WriteAll(int fd, const QByteArray& bytes, qint64* done = nullptr) {
 // Without O_NONBLOCK the open of a FIFO would wait for a reader for ever.
 bool WriteThrough(const QString& path, bool fifo, const QByteArray& bytes, QString* error) {
     const int fd =
-        g_open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        g_open(NameBytes(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     const auto fail = [&](const QString& why) {
         *error = FileShown(path) + QStringLiteral(": ") + why;
         if (fd >= 0)
@@ -115,12 +112,10 @@ bool WriteThrough(const QString& path, bool fifo, const QByteArray& bytes, QStri
 
 // A regular file or an absent name: a temporary file in the same folder,
 // synced and renamed over the target, which keeps its old bytes until then.
-bool Replace(const QString& shownPath, const QString& target, const struct stat* old,
+bool Replace(const QString& shownPath, const QByteArray& target, const struct stat* old,
              const QByteArray& bytes, QString* error) {
-    const QFileInfo info(target);
-    QByteArray temp = QFile::encodeName(
-        QDir(info.absolutePath())
-            .filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".XXXXXX")));
+    const qsizetype slash = target.lastIndexOf('/');
+    QByteArray temp = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     const QString what = old ? QStringLiteral("; the file keeps its old bytes")
                              : QStringLiteral("; nothing written");
@@ -147,7 +142,7 @@ bool Replace(const QString& shownPath, const QString& target, const struct stat*
         ok = false;
         why = errno;
     }
-    if (ok && ::rename(temp.constData(), QFile::encodeName(target).constData()) != 0) {
+    if (ok && ::rename(temp.constData(), target.constData()) != 0) {
         ok = false;
         why = errno;
     }
@@ -159,6 +154,67 @@ bool Replace(const QString& shownPath, const QString& target, const struct stat*
 }
 
 }  // namespace
+
+QString NameFromBytes(QByteArrayView bytes) {
+    QString name;
+    name.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned lead = p[i];
+        // One UTF-8 sequence in its shortest form, not a surrogate, at most U+10FFFF.
+        const int length = lead < 0x80                    ? 1
+                           : lead >= 0xc2 && lead <= 0xdf ? 2
+                           : lead >= 0xe0 && lead <= 0xef ? 3
+                           : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                          : 0;
+        char32_t c = length == 1 ? lead : lead & (0x7f >> length);
+        bool whole = length > 0 && i + length <= n;
+        for (int k = 1; whole && k < length; ++k) {
+            whole = (p[i + k] & 0xc0) == 0x80;
+            c = c << 6 | (p[i + k] & 0x3f);
+        }
+        if (whole && length == 3)
+            whole = c >= 0x800 && (c < 0xd800 || c > 0xdfff);
+        if (whole && length == 4)
+            whole = c >= 0x10000 && c <= 0x10ffff;
+        if (whole) {
+            name += QStringView(QChar::fromUcs4(c));
+            i += length;
+        } else {
+            name += QChar(char16_t(0xdc00 + lead));
+            ++i;
+        }
+    }
+    return name;
+}
+
+QByteArray NameBytes(const QString& name) {
+    QByteArray bytes;
+    bytes.reserve(name.size());
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t u = name[i].unicode();
+        if (u < 0xdc80 || u > 0xdcff || (i > 0 && name[i - 1].isHighSurrogate()))
+            continue;
+        bytes += QStringView(name).mid(from, i - from).toUtf8();
+        bytes += char(u - 0xdc00);
+        from = i + 1;
+    }
+    bytes += QStringView(name).mid(from).toUtf8();
+    return bytes;
+}
+
+QStringList ToolArguments(int argc, char* argv[]) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << NameFromBytes(argv[i]);
+    return args;
+}
+
+bool NameExists(const QString& path) {
+    struct stat st {};
+    return ::stat(NameBytes(path).constData(), &st) == 0;
+}
 
 void SetReadFunction(ReadFunction read) {
     g_read = read ? read : SystemRead;
@@ -177,9 +233,9 @@ QString FileShown(const QString& path, bool output) {
 bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* error) {
     bytes->clear();
     const bool standardInput = path == u"-";
-    const int fd = standardInput ? STDIN_FILENO
-                                 : ::open(QFile::encodeName(path).constData(),
-                                          O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    const int fd = standardInput
+                       ? STDIN_FILENO
+                       : ::open(NameBytes(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     const QString name = FileShown(path);
     if (fd < 0) {
         *error = name + QStringLiteral(": ") + Why(errno);
@@ -239,7 +295,7 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
     if (path == u"-")
         return WriteStdout(bytes, error);
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = NameBytes(path);
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0) {
         if (errno != ENOENT) {
@@ -247,9 +303,9 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
                      QStringLiteral("; nothing written");
             return false;
         }
-        return Replace(path, path, nullptr, bytes, error);
+        return Replace(path, native, nullptr, bytes, error);
     }
-    QString target = path;
+    QByteArray target = native;
     if (S_ISLNK(st.st_mode)) {
         // A link: what it leads to decides; a regular file is replaced where it is.
         if (::stat(native.constData(), &st) != 0) {
@@ -257,7 +313,9 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
                      QStringLiteral("); nothing written");
             return false;
         }
-        target = QFileInfo(path).canonicalFilePath();
+        char* real = ::realpath(native.constData(), nullptr);
+        target = real ? QByteArray(real) : QByteArray();
+        std::free(real);
     }
     if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
         return WriteThrough(path, S_ISFIFO(st.st_mode), bytes, error);
@@ -267,7 +325,7 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
         return false;
     }
     // A file its owner made read-only is not replaced behind their back.
-    if (::access(QFile::encodeName(target).constData(), W_OK) != 0) {
+    if (::access(target.constData(), W_OK) != 0) {
         *error = FileShown(path) + QStringLiteral(": ") + Why(errno) +
                  QStringLiteral("; the file keeps its old bytes");
         return false;
@@ -278,7 +336,7 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
 bool OutputApart(const QString& output, const QStringList& inputs, QString* error) {
     const auto look = [](const QString& path, int standard, struct stat* st) {
         return path == u"-" ? ::fstat(standard, st) == 0
-                            : ::stat(QFile::encodeName(path).constData(), st) == 0;
+                            : ::stat(NameBytes(path).constData(), st) == 0;
     };
     struct stat out {};
     if (!look(output, STDOUT_FILENO, &out) || !S_ISREG(out.st_mode))

@@ -8,8 +8,21 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+
+// A file name is kept as the bytes given. In a QString each byte that is not
+// part of UTF-8 text stands as the lone surrogate U+DC00 + byte (U+DC80 to
+// U+DCFF), which no UTF-8 text decodes to: NameBytes(NameFromBytes(b)) == b
+// for any bytes, so two names that differ stay two names, and a Shift_JIS
+// name from an old archive opens. NameShown() shows such a byte as \x93.
+QString NameFromBytes(QByteArrayView bytes);
+QByteArray NameBytes(const QString& name);
+// The tool's arguments (without the program's name), each kept so.
+QStringList ToolArguments(int argc, char* argv[]);
+// Whether the name names anything (a link to nothing does not).
+bool NameExists(const QString& path);
 
 // Size bounds, far above real data, so that a device such as /dev/zero or a
 // damaged file is refused instead of filling the memory.

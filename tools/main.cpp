@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // ronberika-verbs: makes, examines and converts "fra_verb.dat" files.
 #include "tools/command.h"
+#include "tools/file_io.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,5 +29,6 @@ int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication app(argc, argv);
-    return RunTool(app.arguments().mid(1), DefaultProjectDir());
+    // Not app.arguments(), which decodes them lossily: file names stay their bytes.
+    return RunTool(ToolArguments(argc, argv), DefaultProjectDir());
 }

@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QXmlStreamReader>
 
 using namespace data;
@@ -169,7 +168,7 @@ bool ReadTemplates(QIODevice& in, const QString& fileName, VerbTables* tables, Q
 bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error) {
     const auto read = [&](const QString& base, auto reader) {
         const QString path = QDir(dir).filePath(base);
-        if (!QFileInfo::exists(path)) {
+        if (!NameExists(path)) {
             *error =
                 NameShown(path) + QStringLiteral(
                                       ": not found. Verbiste's French tables come with the Debian "
