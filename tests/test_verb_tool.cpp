@@ -25,6 +25,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <thread>
 #include <utility>
@@ -506,6 +507,89 @@ private slots:
             QVERIFY(fd >= 0 && f.open(fd, QIODevice::ReadOnly, QFile::AutoCloseHandle));
             QCOMPARE(f.readAll(), data_);
         }
+    }
+
+    // Ctrl+C, SIGTERM or SIGHUP during a write (held half way through the
+    // fault seam) removes the temporary file, and the tool ends by that
+    // signal; an old file keeps its bytes. A signal ignored when the tool
+    // starts (as under nohup) stays ignored.
+    void signalDuringAWrite_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QList<int>>("sent");
+        QTest::addColumn<bool>("old");
+        QTest::addColumn<bool>("hangupIgnored");
+        const QList<std::pair<const char*, QStringList>> commands{
+            {"import", {"import", "good.tsv"}},
+            {"export", {"export", "--header", "good.dat"}},
+            {"build", QStringList{"build", "list.txt"} + BUILD_ARGS},
+        };
+        for (const auto& [name, args] : commands) {
+            for (const auto& [signal, sname] :
+                 {std::pair(SIGINT, "SIGINT"), std::pair(SIGTERM, "SIGTERM"),
+                  std::pair(SIGHUP, "SIGHUP")})
+                QTest::addRow("%s, %s", name, sname)
+                    << args + QStringList{"-o", "target"} << QList<int>{signal} << true << false;
+        }
+        QTest::newRow("import to a new file, SIGTERM")
+            << QStringList{"import", "good.tsv", "-o", "target"} << QList<int>{SIGTERM} << false
+            << false;
+        QTest::newRow("SIGHUP ignored, then SIGTERM")
+            << QStringList{"import", "good.tsv", "-o", "target"} << QList<int>{SIGHUP, SIGTERM}
+            << true << true;
+    }
+    void signalDuringAWrite() {
+        QFETCH(QStringList, args);
+        QFETCH(QList<int>, sent);
+        QFETCH(bool, old);
+        QFETCH(bool, hangupIgnored);
+        WorkDir dir;
+        Fill(dir);
+        QStringList before{"good.dat", "good.tsv", "list.txt"};
+        if (old) {
+            Write("target", "old bytes");
+            before << "target";
+        }
+        dir.Snapshot();
+        dir.ExpectChanges();  // the folder's time, from the temporary file made and removed
+        for (QString& a : args) {
+            if (a == u"TABLES")
+                a = QString::fromLatin1(VERBISTE_DIR);
+            else if (a == u"PROJECT")
+                a = QStringLiteral(RBK_PROJECT_DATA);
+        }
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C.UTF-8");  // messages in English
+        env.insert("RBK_FAULT", "target:hold");
+        tool.setProcessEnvironment(env);
+        // Whatever the test runner ignores or holds back, the tool starts
+        // with the signals as a terminal gives them.
+        tool.setChildProcessModifier([hangupIgnored] {
+            for (int s : {SIGINT, SIGTERM, SIGHUP}) ::signal(s, SIG_DFL);
+            if (hangupIgnored)
+                ::signal(SIGHUP, SIG_IGN);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        });
+        tool.setReadChannel(QProcess::StandardError);
+        tool.start(qEnvironmentVariable("RBK_VERBTOOL_FAULTS"), args);
+        QByteArray err;
+        while (!err.contains("held\n") && tool.waitForReadyRead(120000))
+            err += tool.readAllStandardError();
+        QVERIFY2(err.contains("held\n"), err.constData());
+        const QStringList hidden =
+            QDir().entryList({".target.*"}, QDir::Files | QDir::Hidden | QDir::System);
+        QCOMPARE(hidden.size(), 1);  // the write is under way
+        for (int s : sent) QCOMPARE(::kill(pid_t(tool.processId()), s), 0);
+        QVERIFY(tool.waitForFinished(120000));
+        QCOMPARE(tool.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(tool.exitCode(), sent.last());  // the signal's number
+        QCOMPARE(
+            QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            before);
+        if (old)
+            QCOMPARE(Read("target"), QByteArray("old bytes"));
     }
 
     // A new file gets the usual mode; a replaced one keeps its own.

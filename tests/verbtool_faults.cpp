@@ -4,8 +4,11 @@
 // NAME fails with EIO once N bytes of it have been read, as a failing disk or
 // a network file system would; with RBK_FAULT="NAME:swap", NAME.new is renamed
 // over NAME just before the tool opens NAME to write through it, as another
-// program could between the tool's look at the name and its open. The tests
-// use it for the faults no real file gives on demand.
+// program could between the tool's look at the name and its open; with
+// RBK_FAULT="NAME:hold", a write to NAME stops half way, says "held" on
+// standard error and waits for a signal, as a large write would be
+// interrupted by Ctrl+C. The tests use it for the faults no real file gives
+// on demand.
 #include "tools/command.h"
 #include "tools/file_io.h"
 
@@ -46,18 +49,32 @@ int SwappingOpen(const char* path, int flags) {
     return ::open(path, flags);
 }
 
+qint64 HoldingWrite(int fd, const char* buffer, qint64 size, const QString& path) {
+    if (!path.endsWith(g_name))
+        return ::write(fd, buffer, static_cast<size_t>(size));
+    if (::write(fd, buffer, static_cast<size_t>(size / 2)) < 0)
+        return -1;
+    static const char HELD[] = "held\n";
+    if (::write(STDERR_FILENO, HELD, sizeof HELD - 1) < 0)
+        return -1;
+    for (;;) ::pause();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    RemoveTemporaryOnSignals();
     QCoreApplication app(argc, argv);
     const QString fault = qEnvironmentVariable("RBK_FAULT");
     const qsizetype colon = fault.lastIndexOf(u':');
     if (colon > 0) {
         g_name = fault.left(colon);
         g_swap = fault.mid(colon + 1) == u"swap";
-        if (g_swap) {
+        if (fault.mid(colon + 1) == u"hold") {
+            SetWriteFunction(HoldingWrite);
+        } else if (g_swap) {
             SetOpenFunction(SwappingOpen);
         } else {
             g_after = fault.mid(colon + 1).toLongLong();

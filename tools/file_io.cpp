@@ -5,6 +5,7 @@
 #include "tools/message.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -24,9 +25,49 @@ int SystemOpen(const char* path, int flags) {
     return ::open(path, flags);
 }
 
+qint64 SystemWrite(int fd, const char* buffer, qint64 size, const QString&) {
+    return ::write(fd, buffer, static_cast<size_t>(size));
+}
+
 ReadFunction g_read = SystemRead;
 OpenFunction g_open = SystemOpen;
+WriteFunction g_write = SystemWrite;
 bool g_stdoutUsed = false;
+
+// The temporary file being written, which the signal handler removes; set
+// and cleared only while the signals are held back, so that the handler
+// never sees it half made nor removes a name already renamed.
+const char* volatile g_temporary = nullptr;
+constexpr int CLEANUP_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Holds the cleanup signals back for its life; one that comes meanwhile is
+// delivered at its end.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int s : CLEANUP_SIGNALS) sigaddset(&held, s);
+        ::sigprocmask(SIG_BLOCK, &held, &before_);
+    }
+    ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t before_;
+};
+
+// Async-signal-safe: removes the temporary file, then ends by the signal's
+// default action, so the status is the signal's as without the handler.
+extern "C" void RemoveTemporaryAndEnd(int signal) {
+    const int saved = errno;
+    if (const char* temporary = g_temporary)
+        ::unlink(temporary);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);  // delivered when the handler returns
+    errno = saved;
+}
 
 QString Why(int error) {
     return qt_error_string(error);
@@ -42,15 +83,15 @@ QString Kind(mode_t mode) {
     return QStringLiteral("not a regular file");
 }
 
-// Writes all of `bytes` to `fd`, retrying short writes; false with errno set.
-// *done tells how many were written.
-bool WriteAll(int fd, const QByteArray& bytes, qint64* done = nullptr) {
+// Writes all of `bytes` to `fd` (the file `path`), retrying short writes;
+// false with errno set. *done tells how many were written.
+bool WriteAll(int fd, const QByteArray& bytes, const QString& path, qint64* done = nullptr) {
     const char* p = bytes.constData();
     qint64 left = bytes.size();
     if (done)
         *done = 0;
     while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        const qint64 n = g_write(fd, p, left, path);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -95,7 +136,7 @@ bool WriteThrough(const QString& path, bool fifo, const QByteArray& bytes, QStri
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         return fail(Why(errno) + QStringLiteral("; nothing written"));
     qint64 done = 0;
-    const bool wrote = WriteAll(fd, bytes, &done);
+    const bool wrote = WriteAll(fd, bytes, path, &done);
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (!wrote || !closed) {
@@ -116,7 +157,13 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
              const QByteArray& bytes, QString* error) {
     const qsizetype slash = target.lastIndexOf('/');
     QByteArray temp = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    int fd = -1;
+    {
+        const SignalsHeld held;
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        if (fd >= 0)
+            g_temporary = temp.constData();
+    }
     const QString what = old ? QStringLiteral("; the file keeps its old bytes")
                              : QStringLiteral("; nothing written");
     if (fd < 0) {
@@ -136,12 +183,13 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes, shownPath) && ::fsync(fd) == 0;
     int why = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         why = errno;
     }
+    const SignalsHeld held;
     if (ok && ::rename(temp.constData(), target.constData()) != 0) {
         ok = false;
         why = errno;
@@ -150,6 +198,7 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
         ::unlink(temp.constData());
         *error = FileShown(shownPath) + QStringLiteral(": write error: ") + Why(why) + what;
     }
+    g_temporary = nullptr;
     return ok;
 }
 
@@ -214,6 +263,24 @@ QStringList ToolArguments(int argc, char* argv[]) {
 bool NameExists(const QString& path) {
     struct stat st {};
     return ::stat(NameBytes(path).constData(), &st) == 0;
+}
+
+void RemoveTemporaryOnSignals() {
+    for (int s : CLEANUP_SIGNALS) {
+        struct sigaction action {};
+        // A signal the caller ignores (nohup) stays ignored.
+        if (::sigaction(s, nullptr, &action) != 0 || action.sa_handler == SIG_IGN)
+            continue;
+        action = {};
+        action.sa_handler = RemoveTemporaryAndEnd;
+        sigemptyset(&action.sa_mask);
+        for (int t : CLEANUP_SIGNALS) sigaddset(&action.sa_mask, t);
+        ::sigaction(s, &action, nullptr);
+    }
+}
+
+void SetWriteFunction(WriteFunction write) {
+    g_write = write ? write : SystemWrite;
 }
 
 void SetReadFunction(ReadFunction read) {
@@ -358,7 +425,7 @@ bool OutputApart(const QString& output, const QStringList& inputs, QString* erro
 
 bool WriteStdout(const QByteArray& bytes, QString* error) {
     g_stdoutUsed = true;
-    if (!WriteAll(STDOUT_FILENO, bytes)) {
+    if (!WriteAll(STDOUT_FILENO, bytes, QStringLiteral("-"))) {
         // The reader has gone ("| head"): end as every command in a pipe
         // does, by the signal and silently, since nobody reads any more.
         if (errno == EPIPE) {

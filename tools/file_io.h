@@ -61,6 +61,18 @@ bool CloseStdout(QString* error);
 // any other name is shown whole (NameShown).
 QString FileShown(const QString& path, bool output = false);
 
+// SIGINT, SIGTERM and SIGHUP (those not ignored when the tool starts) remove
+// the temporary file of a write under way, then end the tool by the signal
+// as it would have ended without: a Ctrl+C leaves no hidden
+// ".fra_verb.dat.XXXXXX" behind. Called once, first thing.
+void RemoveTemporaryOnSignals();
+
+// The one call through which every write goes (`path` names the file as
+// given, "-" the standard output): ::write by default. The test build
+// replaces it to hold a write open until it is sent a signal.
+using WriteFunction = qint64 (*)(int fd, const char* buffer, qint64 size, const QString& path);
+void SetWriteFunction(WriteFunction write);
+
 // The one call through which ReadWhole reads: ::read by default. The tool's
 // test build replaces it to fail a read after a given number of bytes.
 using ReadFunction = qint64 (*)(int fd, char* buffer, qint64 size, const QString& path);
