@@ -986,6 +986,48 @@ private slots:
         }
     }
 
+    // A fra_verb.dat made by another program after the look at the name and
+    // before the write (through the fault seam) is kept: the new file takes
+    // the name only where none is, by renameat2 or, on a file system
+    // without it, by link and unlink.
+    void fileMadeMeanwhileIsKept_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        const QStringList build = QStringList{"build", "list.txt"} + BUILD_ARGS;
+        const QStringList import{"import", "good.tsv"};
+        const QString kept =
+            "fra_verb.dat: made by another program while this one wrote, and "
+            "kept; nothing written";
+        for (const auto& [name, args] : {std::pair("build", build), std::pair("import", import)}) {
+            QTest::addRow("%s, renameat2", name)
+                << args << QByteArray("fra_verb.dat:appear") << 2 << kept;
+            QTest::addRow("%s, link", name)
+                << args << QByteArray("fra_verb.dat:appear-old-fs") << 2 << kept;
+            QTest::addRow("%s, link, no file made", name)
+                << args << QByteArray("fra_verb.dat:old-fs") << 0
+                << "3 verbs written to fra_verb.dat";
+        }
+    }
+    void fileMadeMeanwhileIsKept() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, fault);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        WorkDir dir;
+        Fill(dir);
+        dir.Snapshot();
+        dir.ExpectChanges();
+        const Run run = Tool(args, QString(), fault);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QCOMPARE(Read("fra_verb.dat"), status == 0 ? data_ : QByteArray("made meanwhile"));
+        QCOMPARE(
+            QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"fra_verb.dat", "good.dat", "good.tsv", "list.txt"}));
+    }
+
     // What the teacher reads: usage, spellings, near names, status.
     void messages_data() {
         QTest::addColumn<QStringList>("args");

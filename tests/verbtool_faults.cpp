@@ -8,7 +8,11 @@
 // RBK_FAULT="NAME:hold", a write to NAME stops half way, says "held" on
 // standard error and waits for a signal, as a large write would be
 // interrupted by Ctrl+C. The tests use it for the faults no real file gives
-// on demand.
+// on demand. With RBK_FAULT="NAME:appear", a file NAME is made ("made
+// meanwhile") as the tool starts writing NAME, as another program could
+// between the tool's look at the name and its write; "NAME:appear-old-fs"
+// does the same where renameat2 lacks RENAME_NOREPLACE (EINVAL), and
+// "NAME:old-fs" only that.
 #include "tools/command.h"
 #include "tools/file_io.h"
 
@@ -60,6 +64,24 @@ qint64 HoldingWrite(int fd, const char* buffer, qint64 size, const QString& path
     for (;;) ::pause();
 }
 
+bool g_appear = false;
+
+qint64 AppearingWrite(int fd, const char* buffer, qint64 size, const QString& path) {
+    if (g_appear && path.endsWith(g_name)) {
+        g_appear = false;
+        const int made = ::open(NameBytes(path).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        static const char MADE[] = "made meanwhile";
+        if (made < 0 || ::write(made, MADE, sizeof MADE - 1) < 0 || ::close(made) != 0)
+            return -1;
+    }
+    return ::write(fd, buffer, static_cast<size_t>(size));
+}
+
+int RenameWithoutNoReplace(const char*, const char*) {
+    errno = EINVAL;
+    return -1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -72,8 +94,14 @@ int main(int argc, char* argv[]) {
     if (colon > 0) {
         g_name = fault.left(colon);
         g_swap = fault.mid(colon + 1) == u"swap";
-        if (fault.mid(colon + 1) == u"hold") {
+        const QString kind = fault.mid(colon + 1);
+        if (kind == u"hold") {
             SetWriteFunction(HoldingWrite);
+        } else if (kind == u"appear" || kind == u"appear-old-fs" || kind == u"old-fs") {
+            g_appear = kind != u"old-fs";
+            SetWriteFunction(AppearingWrite);
+            if (kind != u"appear")
+                SetRenameNewFunction(RenameWithoutNoReplace);
         } else if (g_swap) {
             SetOpenFunction(SwappingOpen);
         } else {

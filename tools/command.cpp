@@ -115,13 +115,17 @@ QCommandLineOption OutputOption(const char* what) {
 }
 
 // Where build and import write: -o, or "fra_verb.dat" here when it does not
-// exist yet (a teacher's edited file is never lost to a forgotten -o).
-bool OutputPath(const Command& c, const QCommandLineParser& p, QString* path, int* exit) {
+// exist yet (a teacher's edited file is never lost to a forgotten -o). This
+// look tells early; the write itself refuses a file made meanwhile.
+bool OutputPath(const Command& c, const QCommandLineParser& p, QString* path, Existing* existing,
+                int* exit) {
     if (p.isSet(QStringLiteral("output"))) {
         *path = p.value(QStringLiteral("output"));
+        *existing = Existing::Replaced;
         return true;
     }
     *path = QString::fromLatin1(VERB_FILE_NAME);
+    *existing = Existing::Kept;
     struct stat st {};
     if (::lstat(VERB_FILE_NAME, &st) == 0) {
         *exit = Fail(c.Name() + QStringLiteral(": ") + *path +
@@ -188,7 +192,7 @@ int Build(const QStringList& args, const QString& projectDir) {
     request.tablesDir = p.value(tables);
     request.projectDir = p.value(project);
     request.withGloss = !p.isSet(noGloss);
-    if (!OutputPath(c, p, &request.output, &exit))
+    if (!OutputPath(c, p, &request.output, &request.existing, &exit))
         return exit;
     QStringList inputs{QDir(request.tablesDir).filePath(QString::fromLatin1(VERBS_TABLE)),
                        QDir(request.tablesDir).filePath(QString::fromLatin1(CONJUGATION_TABLE))};
@@ -312,7 +316,8 @@ int Import(const QStringList& args) {
     if (!c.Parse(args, 1, 1, &exit))
         return exit;
     QString output;
-    if (!OutputPath(c, p, &output, &exit))
+    Existing existing = Existing::Replaced;
+    if (!OutputPath(c, p, &output, &existing, &exit))
         return exit;
     const QString path = p.positionalArguments().first();
     QByteArray text, records;
@@ -322,7 +327,7 @@ int Import(const QStringList& args) {
     if (!ReadWhole(path, DATA_LIMIT, &text, &error) || !ImportTsv(text, path, &records, &error))
         return Fail(QStringLiteral("import: ") + error + QStringLiteral("\nnothing written"));
     // The write's message tells what became of the file.
-    if (!WriteWhole(output, records, &error))
+    if (!WriteWhole(output, records, &error, existing))
         return Fail(QStringLiteral("import: ") + error);
     return Written(records.size() / RECORD_BYTES, output);
 }

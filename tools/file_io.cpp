@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -29,7 +30,12 @@ qint64 SystemWrite(int fd, const char* buffer, qint64 size, const QString&) {
     return ::write(fd, buffer, static_cast<size_t>(size));
 }
 
+int SystemRenameNew(const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
 ReadFunction g_read = SystemRead;
+RenameNewFunction g_renameNew = SystemRenameNew;
 OpenFunction g_open = SystemOpen;
 WriteFunction g_write = SystemWrite;
 bool g_stdoutUsed = false;
@@ -151,10 +157,26 @@ bool WriteThrough(const QString& path, bool fifo, const QByteArray& bytes, QStri
     return true;
 }
 
+// Gives the finished temporary file the name `target` only where no file
+// has it; false with errno set (EEXIST: one has).
+bool RenameNew(const char* temp, const char* target) {
+    if (g_renameNew(temp, target) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without RENAME_NOREPLACE: link() refuses a name in use.
+    if (::link(temp, target) != 0)
+        return false;
+    ::unlink(temp);
+    return true;
+}
+
 // A regular file or an absent name: a temporary file in the same folder,
 // synced and renamed over the target, which keeps its old bytes until then.
+// `old` is the target's state, null when it was absent; with Existing::Kept
+// the temporary file takes the name only where none is.
 bool Replace(const QString& shownPath, const QByteArray& target, const struct stat* old,
-             const QByteArray& bytes, QString* error) {
+             const QByteArray& bytes, QString* error, Existing existing = Existing::Replaced) {
     const qsizetype slash = target.lastIndexOf('/');
     QByteArray temp = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
     int fd = -1;
@@ -190,13 +212,30 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
         why = errno;
     }
     const SignalsHeld held;
-    if (ok && ::rename(temp.constData(), target.constData()) != 0) {
+    int naming = 0;  // why the name could not be taken where none was
+    if (ok && existing == Existing::Kept) {
+        if (!RenameNew(temp.constData(), target.constData())) {
+            ok = false;
+            why = naming = errno;
+        }
+    } else if (ok && ::rename(temp.constData(), target.constData()) != 0) {
         ok = false;
         why = errno;
     }
     if (!ok) {
         ::unlink(temp.constData());
-        *error = FileShown(shownPath) + QStringLiteral(": write error: ") + Why(why) + what;
+        if (naming == EEXIST)
+            *error = FileShown(shownPath) +
+                     QStringLiteral(
+                         ": made by another program while this one wrote, and kept; "
+                         "nothing written");
+        else if (naming != 0)
+            *error = FileShown(shownPath) +
+                     QStringLiteral(": this file system cannot make a file only where none is (") +
+                     Why(why) + QStringLiteral("); nothing written. To write it, name it: -o ") +
+                     NameShown(shownPath);
+        else
+            *error = FileShown(shownPath) + QStringLiteral(": write error: ") + Why(why) + what;
     }
     g_temporary = nullptr;
     return ok;
@@ -279,6 +318,10 @@ void RemoveTemporaryOnSignals() {
     }
 }
 
+void SetRenameNewFunction(RenameNewFunction rename) {
+    g_renameNew = rename ? rename : SystemRenameNew;
+}
+
 void SetWriteFunction(WriteFunction write) {
     g_write = write ? write : SystemWrite;
 }
@@ -359,7 +402,7 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
     return true;
 }
 
-bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
+bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error, Existing existing) {
     if (path == u"-")
         return WriteStdout(bytes, error);
     const QByteArray native = NameBytes(path);
@@ -370,7 +413,13 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
                      QStringLiteral("; nothing written");
             return false;
         }
-        return Replace(path, native, nullptr, bytes, error);
+        return Replace(path, native, nullptr, bytes, error, existing);
+    }
+    if (existing == Existing::Kept) {
+        *error = FileShown(path) + QStringLiteral(
+                                       ": made by another program while this one read, and kept; "
+                                       "nothing written");
+        return false;
     }
     QByteArray target = native;
     if (S_ISLNK(st.st_mode)) {

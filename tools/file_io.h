@@ -42,7 +42,14 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
 
 // Writes `bytes` to `path` ("-": the standard output) as the header
 // describes. On failure a file it was replacing keeps its old bytes.
-bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error);
+// With Existing::Kept, a file (or link) of that name is never replaced, not
+// even one made by another program while this one writes: the finished
+// temporary file takes the name only where none is, in one step
+// (renameat2 with RENAME_NOREPLACE, or link and unlink where the file system
+// lacks it).
+enum class Existing { Replaced, Kept };
+bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error,
+                Existing existing = Existing::Replaced);
 
 // Whether `output` ("-": the standard output) can be written without
 // touching what the command reads: false, with a message naming both, when
@@ -72,6 +79,12 @@ void RemoveTemporaryOnSignals();
 // replaces it to hold a write open until it is sent a signal.
 using WriteFunction = qint64 (*)(int fd, const char* buffer, qint64 size, const QString& path);
 void SetWriteFunction(WriteFunction write);
+
+// The one call through which a finished temporary file takes a name only
+// where none is: renameat2(..., RENAME_NOREPLACE) by default. The test build
+// replaces it to fail with EINVAL, as on a file system without it.
+using RenameNewFunction = int (*)(const char* from, const char* to);
+void SetRenameNewFunction(RenameNewFunction rename);
 
 // The one call through which ReadWhole reads: ::read by default. The tool's
 // test build replaces it to fail a read after a given number of bytes.

@@ -388,6 +388,6 @@ bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error)
         *error = QStringLiteral("no verb to write");
         return false;
     }
-    report->writeFailed = !WriteWhole(request.output, out, error);
+    report->writeFailed = !WriteWhole(request.output, out, error, request.existing);
     return !report->writeFailed;
 }
