@@ -8,6 +8,7 @@
 #include "support.h"
 
 #include "data/verb_record.h"
+#include "tools/file_io.h"
 #include "tools/verbiste_tables.h"
 
 #include <QFile>
@@ -590,6 +591,31 @@ private slots:
             before);
         if (old)
             QCOMPARE(Read("target"), QByteArray("old bytes"));
+    }
+
+    // The bytes of a name come back exactly, and what is not UTF-8 (an
+    // overlong form, a surrogate, past U+10FFFF, a cut sequence) shows as \x.
+    void nameBytesRoundTrip_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTF-8") << QByteArray("動詞 é😀.dat") << "動詞 é😀.dat";
+        QTest::newRow("Shift_JIS")
+            << QByteArray("\x93\xae\x8e\x8c.dat") << R"(\x93\xae\x8e\x8c.dat)";
+        QTest::newRow("overlong slash") << QByteArray(
+                                               "a\xc0\xaf"
+                                               "b")
+                                        << R"(a\xc0\xafb)";
+        QTest::newRow("a surrogate") << QByteArray("\xed\xa0\x80") << R"(\xed\xa0\x80)";
+        QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << R"(\xf4\x90\x80\x80)";
+        QTest::newRow("cut at the end") << QByteArray("x\xe3\x81") << R"(x\xe3\x81)";
+        QTest::newRow("a control character") << QByteArray("a\tb\xff") << R"(a<U+0009>b\xff)";
+    }
+    void nameBytesRoundTrip() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const QString name = NameFromBytes(bytes);
+        QCOMPARE(NameBytes(name), bytes);
+        QCOMPARE(FileShown(name), shown);
     }
 
     // A new file gets the usual mode; a replaced one keeps its own.

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // How the verb-data tool reads and writes files, so that it never destroys
-// one and never calls a failure success. Every read is checked to its end and
-// bounded; a regular file (or an absent name) is written whole or not at all
-// through a temporary file renamed over it; a character device or a FIFO is
-// written straight through, any other kind of file is refused; "-" is the
-// standard input or output. Each failure is one message naming the file.
+// one and never calls a failure success. A name is the bytes given. Every
+// read is checked to its end and bounded; a regular file (or an absent name)
+// is written whole or not at all through a temporary file renamed over it,
+// which a signal that ends the tool removes; a character device or a FIFO is
+// written straight through, any other kind of file is refused; an output
+// that is one of the inputs is refused before anything is read; "-" is the
+// standard input or output. Each failure is one message naming the file,
+// whole.
 #pragma once
 
 #include <QByteArray>

@@ -10,7 +10,8 @@
 #include <QString>
 
 // At most SHOWN_MAX characters: a longer text keeps its start and end with
-// "…" between. Control characters are shown as <U+0009> and so on.
+// "…" between. Control characters are shown as <U+0009> and so on, the
+// bytes of a file name that are not UTF-8 (file_io.h) as \x93.
 inline constexpr qsizetype SHOWN_MAX = 80;
 QString Shown(const QString& text);
 // A file name, whole, its control characters shown as Shown() shows them.
