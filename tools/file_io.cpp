@@ -158,15 +158,19 @@ bool WriteThrough(const QString& path, bool fifo, const QByteArray& bytes, QStri
 }
 
 // Gives the finished temporary file the name `target` only where no file
-// has it; false with errno set (EEXIST: one has).
+// has it; false with errno set (EEXIST: one has; ENOTSUP: the file system
+// can do neither).
 bool RenameNew(const char* temp, const char* target) {
     if (g_renameNew(temp, target) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
     // A file system without RENAME_NOREPLACE: link() refuses a name in use.
-    if (::link(temp, target) != 0)
+    if (::link(temp, target) != 0) {
+        if (errno == EPERM || errno == EOPNOTSUPP)
+            errno = ENOTSUP;  // nor hard links (FAT, some FUSE file systems)
         return false;
+    }
     ::unlink(temp);
     return true;
 }
@@ -180,9 +184,11 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
     const qsizetype slash = target.lastIndexOf('/');
     QByteArray temp = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
     int fd = -1;
+    int made = 0;
     {
         const SignalsHeld held;
         fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        made = errno;
         if (fd >= 0)
             g_temporary = temp.constData();
     }
@@ -190,7 +196,7 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
                              : QStringLiteral("; nothing written");
     if (fd < 0) {
         *error = FileShown(shownPath) + QStringLiteral(": cannot write in its folder: ") +
-                 Why(errno) + what;
+                 Why(made) + what;
         return false;
     }
     // The new file gets the old one's mode (and owner, where we may), or
@@ -229,7 +235,7 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
                      QStringLiteral(
                          ": made by another program while this one wrote, and kept; "
                          "nothing written");
-        else if (naming != 0)
+        else if (naming == ENOTSUP)
             *error = FileShown(shownPath) +
                      QStringLiteral(": this file system cannot make a file only where none is (") +
                      Why(why) + QStringLiteral("); nothing written. To write it, name it: -o ") +
