@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tools/message.h"
 
+#include "tools/vocabulary.h"
+
 #include <QList>
 
 namespace {
-
-bool Control(char32_t c) {
-    return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029;
-}
 
 // Control characters as <U+0009>; a byte of a file name that is not UTF-8
 // (kept as U+DC80 to U+DCFF, file_io.h) as \x93.
@@ -21,7 +19,7 @@ QString Visible(QStringView text) {
         } else if (u.unicode() >= 0xdc80 && u.unicode() <= 0xdcff) {
             out += QStringLiteral("\\x") +
                    QString::number(u.unicode() - 0xdc00, 16).rightJustified(2, u'0');
-        } else if (Control(u.unicode()) || u.isSurrogate()) {
+        } else if (IsControl(u.unicode()) || u.isSurrogate()) {
             out += QStringLiteral("<U+%1>").arg(uint(u.unicode()), 4, 16, QChar(u'0')).toUpper();
         } else {
             out += u;
