@@ -78,7 +78,8 @@ void ListBox::ForgetCurrent() {
 
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     // Qt reports a new current row as focused; a click that has just sent the
-    // focus on to another control must not draw the screen reader back here.
+    // focus on to another control must not draw the screen reader back here
+    // (held by test_toolkit's lateCurrentRowIsNotFocus).
     if (hasFocus())
         QListWidget::currentChanged(current, previous);
     else

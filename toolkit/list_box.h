@@ -33,6 +33,8 @@ public:
     std::function<void()> LostFocus;
 
 protected:
+    // A row made current while the list has not the focus is not reported
+    // as focused (test_toolkit's lateCurrentRowIsNotFocus holds it).
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
