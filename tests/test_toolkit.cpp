@@ -3,6 +3,7 @@
 // fails when the trick it names is taken out of toolkit/.
 #include "support.h"
 
+#include "screens/drill_screen.h"
 #include "toolkit/toolkit.h"
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -10,7 +11,11 @@
 #include <qpa/qplatformintegration.h>
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
+#include <QToolTip>
 
 #include <vector>
 
@@ -55,12 +60,13 @@ void RecordFocus(QAccessibleEvent* event) {
 
 }  // namespace
 
-class TestToolkit : public QObject {
+class TestToolkit : public QObject, ProgramOnData {
     Q_OBJECT
 
 private slots:
     void initTestCase() { tk::Install(); }
     void cleanup() {
+        Stop();
         QAccessible::installUpdateHandler(nullptr);
         QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
         focusEvents.clear();
@@ -138,6 +144,65 @@ private slots:
         for (const Heard& heard : focusEvents)
             QVERIFY2(heard.object != w.list2 || heard.child < 0,
                      qPrintable(QString("row %1 of list2 reported focused").arg(heard.child)));
+    }
+
+    // A verb list row shows the name whole and as much of the gloss as fits,
+    // "…" where the gloss is cut; its tooltip and its name for a screen
+    // reader are the whole name and gloss in real letters. The row's text is
+    // the field as stored.
+    void verbRows_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");  // "…" at the end: cut there
+        QTest::addColumn<QString>("whole");
+        QTest::newRow("gloss fits") << "aimer 好きだ"
+                                    << "aimer 好きだ"
+                                    << "aimer 好きだ";
+        QTest::newRow("gloss cut") << "e^tre いる・ある"
+                                   << "e^tre いる・…"
+                                   << "être いる・ある";
+        QTest::newRow("name with a space") << "se lever 起きる"
+                                           << "se lever 起…"
+                                           << "se lever 起きる";
+        QTest::newRow("name with an apostrophe") << "s'en aller 立ち去る"
+                                                 << "s'en aller …"
+                                                 << "s'en aller 立ち去る";
+        QTest::newRow("no gloss, trailing spaces") << "pre'fe'rer"
+                                                   << "pre'fe'rer"
+                                                   << "préférer";
+        QTest::newRow("spaces only") << ""
+                                     << ""
+                                     << "";
+    }
+    void verbRows() {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, whole);
+        QAccessible::setActive(true);  // a screen reader listens
+        // More verbs than the list shows: its scroll bar takes from the width,
+        // as with any real verb file.
+        QByteArray records = Record({stored});
+        for (int i = 0; i < 9; ++i) records += Record({"avoir 持つ"});
+        Start(records);
+        auto* s = static_cast<DrillScreen*>(ShowAlone(*program, ScreenId::Verb));
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        tk::ListBox* list = s->List1;
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        QCOMPARE(list->item(0)->text(), Padded(stored));
+        QCOMPARE(list->ShownText(0), shown);
+        // What is drawn fits the row, up to the viewport's edge.
+        const int margin =
+            list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const QRect row = list->visualItemRect(list->item(0));
+        const int visible =
+            std::min(row.right() + 1 - margin, list->viewport()->width()) - (row.left() + margin);
+        QVERIFY(QFontMetrics(list->font()).horizontalAdvance(shown) <= visible);
+
+        QHelpEvent ask(QEvent::ToolTip, row.center(), list->viewport()->mapToGlobal(row.center()));
+        QApplication::sendEvent(list->viewport(), &ask);
+        QCOMPARE(QToolTip::text(), whole);
+        QToolTip::hideText();
+        QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(rows->child(0)->text(QAccessible::Name).trimmed(), whole);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "toolkit/list_box.h"
 
 #include "toolkit/input_gate.h"
+#include "toolkit/list_rows.h"
 #include "toolkit/program_end.h"
 #include "toolkit/screen_reader.h"
 
@@ -45,6 +46,22 @@ void ListBox::AddItems(const QStringList& items) {
         for (int row = first; row < count(); ++row) NameForScreenReader(item(row));
     if (ListIndex() < 0)
         setCurrentIndex(QModelIndex());
+}
+
+void ListBox::ShowNamesAndGlosses() {
+    setItemDelegate(new GlossedRows(this));
+}
+
+QString ListBox::ShownText(int row) const {
+    const QModelIndex index = model()->index(row, 0);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    auto* glossed = qobject_cast<GlossedRows*>(itemDelegate());
+    if (!glossed)
+        return index.data().toString();
+    glossed->initStyleOption(&option, index);
+    return option.text;
 }
 
 int ListBox::ListIndex() const {

@@ -29,6 +29,12 @@ public:
     // A screen reader has started listening: every row gets its spoken name,
     // and a list without the focus no current row.
     void ScreenReaderStarted();
+    // The rows are "name gloss" (the verb lists): a row too long for the list
+    // shows the name whole and the gloss cut with "…", and every row has the
+    // whole text in real letters as its tooltip (see list_rows.h).
+    void ShowNamesAndGlosses();
+    // The text row `row` is drawn with now.
+    QString ShownText(int row) const;
 
     std::function<void()> LostFocus;
 
