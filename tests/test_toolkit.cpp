@@ -146,6 +146,65 @@ private slots:
                      qPrintable(QString("row %1 of list2 reported focused").arg(heard.child)));
     }
 
+    // Another window taking the focus (a message box, another screen) is not
+    // the learner leaving the list. Holds the focus-reason and same-window
+    // checks of ListBox::focusOutEvent (either one alone suffices here).
+    void anotherWindowIsNoLostFocus() {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.screen));
+        int raised = 0;
+        w.list1->LostFocus = [&] { ++raised; };
+        w.list1->SetFocus();
+        Settle();
+        tk::Screen other(QStringLiteral("other"));
+        auto* box = new tk::TextBox(&other);
+        other.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        box->SetFocus();
+        Settle();
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(raised, 0);
+        // Back in the window, a move to the box is one.
+        w.screen.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.screen));
+        QCOMPARE(QApplication::focusWidget(), w.list1);
+        w.box1->SetFocus();
+        Settle();
+        QCOMPARE(raised, 1);
+    }
+
+    // A click below the last row gives the list the focus and keeps its
+    // selection (Qt would clear it). Holds ListBox::mousePressEvent.
+    void clickBelowTheRows() {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.screen));
+        w.box1->SetFocus();
+        w.list1->setCurrentRow(1);
+        QCOMPARE(w.list1->ListIndex(), 1);
+        const QRect last = w.list1->visualItemRect(w.list1->item(2));
+        QVERIFY(last.bottom() + 5 < w.list1->viewport()->height());
+        QTest::mouseClick(w.list1->viewport(), Qt::LeftButton, {},
+                          QPoint(last.center().x(), last.bottom() + 5));
+        Settle();
+        QCOMPARE(QApplication::focusWidget(), w.list1);
+        QCOMPARE(w.list1->ListIndex(), 1);
+    }
+
+    // Closing a screen asks it what that means; the window stays unless the
+    // screen hides it. Holds Screen::closeEvent.
+    void closeAsksTheScreen() {
+        struct Asked : tk::Screen {
+            Asked() : tk::Screen(QStringLiteral("asked")) {}
+            void QueryUnload() override { ++asked; }
+            int asked = 0;
+        } s;
+        s.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(!s.close());
+        QCOMPARE(s.asked, 1);
+        QVERIFY(s.isVisible());
+    }
+
     // A verb list row shows the name whole and as much of the gloss as fits,
     // "…" where the gloss is cut; its tooltip and its name for a screen
     // reader are the whole name and gloss in real letters. The row's text is

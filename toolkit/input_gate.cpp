@@ -43,7 +43,8 @@ void SelectPressedRow(QObject* target, QMouseEvent* press) {
         return;
     const QModelIndex row = list->indexAt(press->position().toPoint());
     // Selected without moving the current row: that would scroll the list, and
-    // the press, delivered next, would land on another row.
+    // the press, delivered next, would land on another row (held by
+    // test_drill_screens and test_accessible).
     if (row.isValid())
         list->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
 }
@@ -74,7 +75,8 @@ protected:
         RunPending();
         // A message box opened inside a press takes its release (the window is
         // blocked meanwhile). Delivered now, the press would leave the button
-        // drawn pressed, waiting for a release that has gone: drop it instead.
+        // drawn pressed, waiting for a release that has gone: drop it instead
+        // (held by test_drill_screens).
         if (MessageBoxesShown() != messagesBefore && event->type() == QEvent::MouseButtonPress &&
             !(QGuiApplication::mouseButtons() & static_cast<QMouseEvent*>(event)->button()))
             return true;

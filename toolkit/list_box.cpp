@@ -34,7 +34,8 @@ void ListBox::AddItem(const QString& text) {
     if (ScreenReaderListening())
         NameForScreenReader(item(count() - 1));
     // Tabbing in would otherwise make row 0 current unselected, and the
-    // first Down key would then select row 1.
+    // first Down key would then select row 1 (held by test_layout; for
+    // AddItems by test_drill_screens and test_toolkit).
     if (ListIndex() < 0)
         setCurrentIndex(QModelIndex());
 }
@@ -89,6 +90,7 @@ void ListBox::ForgetCurrent() {
     // A screen reader takes the current row for the focused object even when
     // the list has lost the focus; the selection stays as it is. Without one
     // listening the row may stay current, and the leave costs a quarter less.
+    // Held by test_accessible (on a leave and after a click elsewhere).
     if (ScreenReaderListening() && currentIndex().isValid())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
@@ -105,7 +107,7 @@ void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& prev
 
 void ListBox::focusInEvent(QFocusEvent* e) {
     // Back where the learner left it: the selected row is current again (a
-    // click makes the clicked row current itself).
+    // click makes the clicked row current itself). Held by test_accessible.
     const int selected = ListIndex();
     if (selected >= 0 && e->reason() != Qt::MouseFocusReason && currentIndex().row() != selected)
         selectionModel()->setCurrentIndex(model()->index(selected, 0),
@@ -118,14 +120,17 @@ void ListBox::focusOutEvent(QFocusEvent* e) {
     ForgetCurrent();
     if (!LostFocus || Ending())
         return;
-    // A message box or another window taking the focus is not a LostFocus.
+    // A message box or another window taking the focus is not a LostFocus
+    // (either check alone covers it; test_toolkit's anotherWindowIsNoLostFocus
+    // holds the two).
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
     QWidget* next = QApplication::focusWidget();
     if (!next || next->window() != window())
         return;
     // The program moving the focus from inside a handler is not the learner
-    // leaving the list: raising it would ask the same question twice.
+    // leaving the list: raising it would ask the same question twice (held by
+    // test_drill_screens).
     if (RunningDeferred())
         return;
     QPointer<ListBox> self(this);
@@ -141,7 +146,8 @@ bool ListBox::BelowTheRows(QMouseEvent* e) const {
 
 void ListBox::mousePressEvent(QMouseEvent* e) {
     // The focus has come with the press already (and a LostFocus handler may
-    // have moved it on); only the selection is left alone.
+    // have moved it on); only the selection is left alone. With the release,
+    // held by test_toolkit's clickBelowTheRows.
     if (BelowTheRows(e)) {
         e->accept();
         return;
