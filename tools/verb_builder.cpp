@@ -118,6 +118,19 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
             }
             continue;
         }
+        if (cols[1] == u"kept") {
+            QSet<int>& kept = data->kept[cols[0]];
+            for (const QString& key : cols[2].split(u',')) {
+                const QList<int> fields = FieldsByKey(key.trimmed());
+                if (fields.isEmpty()) {
+                    *error = Shown(fixPath) + u':' + QString::number(line.first) +
+                             QStringLiteral(": no such form \"") + Shown(key) + u'"';
+                    return false;
+                }
+                for (const int k : fields) kept.insert(k);
+            }
+            continue;
+        }
         const auto field = FieldByKey(cols[1]);
         if (!field) {
             *error = Shown(fixPath) + u':' + QString::number(line.first) +
@@ -167,6 +180,23 @@ std::optional<int> FieldByKey(const QString& key) {
         }
     }
     return std::nullopt;
+}
+
+QList<int> FieldsByKey(const QString& key) {
+    QList<int> fields;
+    if (const auto field = FieldByKey(key)) {
+        fields << *field;
+    } else if (key == u"all") {
+        fields << 1 << 2;
+        for (int k = HEAD_FIELDS; k < FIELD_COUNT; ++k) fields << k;
+    } else {
+        for (int t = 0; t < TENSE_COUNT; ++t) {
+            if (key == QLatin1String(TENSE_KEYS[t])) {
+                for (int p = 0; p < PERSON_COUNT; ++p) fields << HEAD_FIELDS + t * PERSON_COUNT + p;
+            }
+        }
+    }
+    return fields;
 }
 
 QByteArray NameField(const QString& infinitive, const QString& gloss) {

@@ -32,6 +32,9 @@ struct ProjectData {
     // verb -> the only persons it has (0 to 5): "il" for an impersonal verb
     // (neiger) whose template conjugates every person.
     QHash<QString, QSet<int>> persons;
+    // verb -> the fields where verbiste's form stands against the second
+    // opinion's rules (a "kept" row); the build ignores it.
+    QHash<QString, QSet<int>> kept;
 };
 
 // The project files in a folder: etre.txt, glosses.tsv, corrections.tsv.
@@ -49,6 +52,9 @@ QString FieldName(int k);
 // TENSE one of pres imparf fut subj subjimp cond ps imper and PERSON one of
 // je tu il nous vous ils. Empty when the key names nothing.
 std::optional<int> FieldByKey(const QString& key);
+// The fields a "kept" row names: a FieldByKey key, a TENSE alone (its six
+// persons) or "all" (both participles and every tense). Empty when none.
+QList<int> FieldsByKey(const QString& key);
 
 // Columns of the verb lists of the verb and participle drills: what their
 // visible width shows of a name in the layout's font, a half-width letter one
