@@ -10,11 +10,6 @@ using namespace data;
 
 namespace {
 
-constexpr int Conj(int tense, int person) {
-    return HEAD_FIELDS + tense * PERSON_COUNT + person;
-}
-enum Tense { PRES, IMPARF, FUT, SUBJ, SUBJIMP, COND, PS, IMPER };
-
 bool IsVowel(QChar c) {
     return QStringView(u"aeiouyàâäéèêëîïôöùûüÿœæ").contains(c);
 }
@@ -90,105 +85,105 @@ struct Ending {
 
 // The first group's endings; a mute ending is one whose vowel is a mute e.
 const Ending FIRST[] = {
-    {1, u"é", Before::Sounded},
-    {2, u"ant", Before::Sounded},
-    {Conj(PRES, 0), u"e", Before::Mute},
-    {Conj(PRES, 1), u"es", Before::Mute},
-    {Conj(PRES, 2), u"e", Before::Mute},
-    {Conj(PRES, 3), u"ons", Before::Sounded},
-    {Conj(PRES, 4), u"ez", Before::Sounded},
-    {Conj(PRES, 5), u"ent", Before::Mute},
-    {Conj(IMPARF, 0), u"ais", Before::Sounded},
-    {Conj(IMPARF, 1), u"ais", Before::Sounded},
-    {Conj(IMPARF, 2), u"ait", Before::Sounded},
-    {Conj(IMPARF, 3), u"ions", Before::Sounded},
-    {Conj(IMPARF, 4), u"iez", Before::Sounded},
-    {Conj(IMPARF, 5), u"aient", Before::Sounded},
-    {Conj(FUT, 0), u"erai", Before::Future},
-    {Conj(FUT, 1), u"eras", Before::Future},
-    {Conj(FUT, 2), u"era", Before::Future},
-    {Conj(FUT, 3), u"erons", Before::Future},
-    {Conj(FUT, 4), u"erez", Before::Future},
-    {Conj(FUT, 5), u"eront", Before::Future},
-    {Conj(SUBJ, 0), u"e", Before::Mute},
-    {Conj(SUBJ, 1), u"es", Before::Mute},
-    {Conj(SUBJ, 2), u"e", Before::Mute},
-    {Conj(SUBJ, 3), u"ions", Before::Sounded},
-    {Conj(SUBJ, 4), u"iez", Before::Sounded},
-    {Conj(SUBJ, 5), u"ent", Before::Mute},
-    {Conj(SUBJIMP, 0), u"asse", Before::Sounded},
-    {Conj(SUBJIMP, 1), u"asses", Before::Sounded},
-    {Conj(SUBJIMP, 2), u"ât", Before::Sounded},
-    {Conj(SUBJIMP, 3), u"assions", Before::Sounded},
-    {Conj(SUBJIMP, 4), u"assiez", Before::Sounded},
-    {Conj(SUBJIMP, 5), u"assent", Before::Sounded},
-    {Conj(COND, 0), u"erais", Before::Future},
-    {Conj(COND, 1), u"erais", Before::Future},
-    {Conj(COND, 2), u"erait", Before::Future},
-    {Conj(COND, 3), u"erions", Before::Future},
-    {Conj(COND, 4), u"eriez", Before::Future},
-    {Conj(COND, 5), u"eraient", Before::Future},
-    {Conj(PS, 0), u"ai", Before::Sounded},
-    {Conj(PS, 1), u"as", Before::Sounded},
-    {Conj(PS, 2), u"a", Before::Sounded},
-    {Conj(PS, 3), u"âmes", Before::Sounded},
-    {Conj(PS, 4), u"âtes", Before::Sounded},
-    {Conj(PS, 5), u"èrent", Before::Sounded},
-    {Conj(IMPER, 1), u"e", Before::Mute},
-    {Conj(IMPER, 3), u"ons", Before::Sounded},
-    {Conj(IMPER, 4), u"ez", Before::Sounded},
+    {PAST_PART_FIELD, u"é", Before::Sounded},
+    {PRES_PART_FIELD, u"ant", Before::Sounded},
+    {ConjField(IND_PRESENT, JE), u"e", Before::Mute},
+    {ConjField(IND_PRESENT, TU), u"es", Before::Mute},
+    {ConjField(IND_PRESENT, IL), u"e", Before::Mute},
+    {ConjField(IND_PRESENT, NOUS), u"ons", Before::Sounded},
+    {ConjField(IND_PRESENT, VOUS), u"ez", Before::Sounded},
+    {ConjField(IND_PRESENT, ILS), u"ent", Before::Mute},
+    {ConjField(IND_IMPERFECT, JE), u"ais", Before::Sounded},
+    {ConjField(IND_IMPERFECT, TU), u"ais", Before::Sounded},
+    {ConjField(IND_IMPERFECT, IL), u"ait", Before::Sounded},
+    {ConjField(IND_IMPERFECT, NOUS), u"ions", Before::Sounded},
+    {ConjField(IND_IMPERFECT, VOUS), u"iez", Before::Sounded},
+    {ConjField(IND_IMPERFECT, ILS), u"aient", Before::Sounded},
+    {ConjField(IND_FUTURE, JE), u"erai", Before::Future},
+    {ConjField(IND_FUTURE, TU), u"eras", Before::Future},
+    {ConjField(IND_FUTURE, IL), u"era", Before::Future},
+    {ConjField(IND_FUTURE, NOUS), u"erons", Before::Future},
+    {ConjField(IND_FUTURE, VOUS), u"erez", Before::Future},
+    {ConjField(IND_FUTURE, ILS), u"eront", Before::Future},
+    {ConjField(SUBJ_PRESENT, JE), u"e", Before::Mute},
+    {ConjField(SUBJ_PRESENT, TU), u"es", Before::Mute},
+    {ConjField(SUBJ_PRESENT, IL), u"e", Before::Mute},
+    {ConjField(SUBJ_PRESENT, NOUS), u"ions", Before::Sounded},
+    {ConjField(SUBJ_PRESENT, VOUS), u"iez", Before::Sounded},
+    {ConjField(SUBJ_PRESENT, ILS), u"ent", Before::Mute},
+    {ConjField(SUBJ_IMPERFECT, JE), u"asse", Before::Sounded},
+    {ConjField(SUBJ_IMPERFECT, TU), u"asses", Before::Sounded},
+    {ConjField(SUBJ_IMPERFECT, IL), u"ât", Before::Sounded},
+    {ConjField(SUBJ_IMPERFECT, NOUS), u"assions", Before::Sounded},
+    {ConjField(SUBJ_IMPERFECT, VOUS), u"assiez", Before::Sounded},
+    {ConjField(SUBJ_IMPERFECT, ILS), u"assent", Before::Sounded},
+    {ConjField(COND_PRESENT, JE), u"erais", Before::Future},
+    {ConjField(COND_PRESENT, TU), u"erais", Before::Future},
+    {ConjField(COND_PRESENT, IL), u"erait", Before::Future},
+    {ConjField(COND_PRESENT, NOUS), u"erions", Before::Future},
+    {ConjField(COND_PRESENT, VOUS), u"eriez", Before::Future},
+    {ConjField(COND_PRESENT, ILS), u"eraient", Before::Future},
+    {ConjField(IND_SIMPLE_PAST, JE), u"ai", Before::Sounded},
+    {ConjField(IND_SIMPLE_PAST, TU), u"as", Before::Sounded},
+    {ConjField(IND_SIMPLE_PAST, IL), u"a", Before::Sounded},
+    {ConjField(IND_SIMPLE_PAST, NOUS), u"âmes", Before::Sounded},
+    {ConjField(IND_SIMPLE_PAST, VOUS), u"âtes", Before::Sounded},
+    {ConjField(IND_SIMPLE_PAST, ILS), u"èrent", Before::Sounded},
+    {ConjField(IMPERATIVE, TU), u"e", Before::Mute},
+    {ConjField(IMPERATIVE, NOUS), u"ons", Before::Sounded},
+    {ConjField(IMPERATIVE, VOUS), u"ez", Before::Sounded},
 };
 
 // The second group's endings (finir), after the stem: -iss- in the plural of
 // the present, the imperfect, the subjunctive and the present participle.
 const Ending SECOND[] = {
-    {1, u"i", Before::Sounded},
-    {2, u"issant", Before::Sounded},
-    {Conj(PRES, 0), u"is", Before::Sounded},
-    {Conj(PRES, 1), u"is", Before::Sounded},
-    {Conj(PRES, 2), u"it", Before::Sounded},
-    {Conj(PRES, 3), u"issons", Before::Sounded},
-    {Conj(PRES, 4), u"issez", Before::Sounded},
-    {Conj(PRES, 5), u"issent", Before::Sounded},
-    {Conj(IMPARF, 0), u"issais", Before::Sounded},
-    {Conj(IMPARF, 1), u"issais", Before::Sounded},
-    {Conj(IMPARF, 2), u"issait", Before::Sounded},
-    {Conj(IMPARF, 3), u"issions", Before::Sounded},
-    {Conj(IMPARF, 4), u"issiez", Before::Sounded},
-    {Conj(IMPARF, 5), u"issaient", Before::Sounded},
-    {Conj(FUT, 0), u"irai", Before::Sounded},
-    {Conj(FUT, 1), u"iras", Before::Sounded},
-    {Conj(FUT, 2), u"ira", Before::Sounded},
-    {Conj(FUT, 3), u"irons", Before::Sounded},
-    {Conj(FUT, 4), u"irez", Before::Sounded},
-    {Conj(FUT, 5), u"iront", Before::Sounded},
-    {Conj(SUBJ, 0), u"isse", Before::Sounded},
-    {Conj(SUBJ, 1), u"isses", Before::Sounded},
-    {Conj(SUBJ, 2), u"isse", Before::Sounded},
-    {Conj(SUBJ, 3), u"issions", Before::Sounded},
-    {Conj(SUBJ, 4), u"issiez", Before::Sounded},
-    {Conj(SUBJ, 5), u"issent", Before::Sounded},
-    {Conj(SUBJIMP, 0), u"isse", Before::Sounded},
-    {Conj(SUBJIMP, 1), u"isses", Before::Sounded},
-    {Conj(SUBJIMP, 2), u"ît", Before::Sounded},
-    {Conj(SUBJIMP, 3), u"issions", Before::Sounded},
-    {Conj(SUBJIMP, 4), u"issiez", Before::Sounded},
-    {Conj(SUBJIMP, 5), u"issent", Before::Sounded},
-    {Conj(COND, 0), u"irais", Before::Sounded},
-    {Conj(COND, 1), u"irais", Before::Sounded},
-    {Conj(COND, 2), u"irait", Before::Sounded},
-    {Conj(COND, 3), u"irions", Before::Sounded},
-    {Conj(COND, 4), u"iriez", Before::Sounded},
-    {Conj(COND, 5), u"iraient", Before::Sounded},
-    {Conj(PS, 0), u"is", Before::Sounded},
-    {Conj(PS, 1), u"is", Before::Sounded},
-    {Conj(PS, 2), u"it", Before::Sounded},
-    {Conj(PS, 3), u"îmes", Before::Sounded},
-    {Conj(PS, 4), u"îtes", Before::Sounded},
-    {Conj(PS, 5), u"irent", Before::Sounded},
-    {Conj(IMPER, 1), u"is", Before::Sounded},
-    {Conj(IMPER, 3), u"issons", Before::Sounded},
-    {Conj(IMPER, 4), u"issez", Before::Sounded},
+    {PAST_PART_FIELD, u"i", Before::Sounded},
+    {PRES_PART_FIELD, u"issant", Before::Sounded},
+    {ConjField(IND_PRESENT, JE), u"is", Before::Sounded},
+    {ConjField(IND_PRESENT, TU), u"is", Before::Sounded},
+    {ConjField(IND_PRESENT, IL), u"it", Before::Sounded},
+    {ConjField(IND_PRESENT, NOUS), u"issons", Before::Sounded},
+    {ConjField(IND_PRESENT, VOUS), u"issez", Before::Sounded},
+    {ConjField(IND_PRESENT, ILS), u"issent", Before::Sounded},
+    {ConjField(IND_IMPERFECT, JE), u"issais", Before::Sounded},
+    {ConjField(IND_IMPERFECT, TU), u"issais", Before::Sounded},
+    {ConjField(IND_IMPERFECT, IL), u"issait", Before::Sounded},
+    {ConjField(IND_IMPERFECT, NOUS), u"issions", Before::Sounded},
+    {ConjField(IND_IMPERFECT, VOUS), u"issiez", Before::Sounded},
+    {ConjField(IND_IMPERFECT, ILS), u"issaient", Before::Sounded},
+    {ConjField(IND_FUTURE, JE), u"irai", Before::Sounded},
+    {ConjField(IND_FUTURE, TU), u"iras", Before::Sounded},
+    {ConjField(IND_FUTURE, IL), u"ira", Before::Sounded},
+    {ConjField(IND_FUTURE, NOUS), u"irons", Before::Sounded},
+    {ConjField(IND_FUTURE, VOUS), u"irez", Before::Sounded},
+    {ConjField(IND_FUTURE, ILS), u"iront", Before::Sounded},
+    {ConjField(SUBJ_PRESENT, JE), u"isse", Before::Sounded},
+    {ConjField(SUBJ_PRESENT, TU), u"isses", Before::Sounded},
+    {ConjField(SUBJ_PRESENT, IL), u"isse", Before::Sounded},
+    {ConjField(SUBJ_PRESENT, NOUS), u"issions", Before::Sounded},
+    {ConjField(SUBJ_PRESENT, VOUS), u"issiez", Before::Sounded},
+    {ConjField(SUBJ_PRESENT, ILS), u"issent", Before::Sounded},
+    {ConjField(SUBJ_IMPERFECT, JE), u"isse", Before::Sounded},
+    {ConjField(SUBJ_IMPERFECT, TU), u"isses", Before::Sounded},
+    {ConjField(SUBJ_IMPERFECT, IL), u"ît", Before::Sounded},
+    {ConjField(SUBJ_IMPERFECT, NOUS), u"issions", Before::Sounded},
+    {ConjField(SUBJ_IMPERFECT, VOUS), u"issiez", Before::Sounded},
+    {ConjField(SUBJ_IMPERFECT, ILS), u"issent", Before::Sounded},
+    {ConjField(COND_PRESENT, JE), u"irais", Before::Sounded},
+    {ConjField(COND_PRESENT, TU), u"irais", Before::Sounded},
+    {ConjField(COND_PRESENT, IL), u"irait", Before::Sounded},
+    {ConjField(COND_PRESENT, NOUS), u"irions", Before::Sounded},
+    {ConjField(COND_PRESENT, VOUS), u"iriez", Before::Sounded},
+    {ConjField(COND_PRESENT, ILS), u"iraient", Before::Sounded},
+    {ConjField(IND_SIMPLE_PAST, JE), u"is", Before::Sounded},
+    {ConjField(IND_SIMPLE_PAST, TU), u"is", Before::Sounded},
+    {ConjField(IND_SIMPLE_PAST, IL), u"it", Before::Sounded},
+    {ConjField(IND_SIMPLE_PAST, NOUS), u"îmes", Before::Sounded},
+    {ConjField(IND_SIMPLE_PAST, VOUS), u"îtes", Before::Sounded},
+    {ConjField(IND_SIMPLE_PAST, ILS), u"irent", Before::Sounded},
+    {ConjField(IMPERATIVE, TU), u"is", Before::Sounded},
+    {ConjField(IMPERATIVE, NOUS), u"issons", Before::Sounded},
+    {ConjField(IMPERATIVE, VOUS), u"issez", Before::Sounded},
 };
 
 }  // namespace
@@ -226,7 +221,7 @@ bool EndsInIr(const QString& infinitive) {
 
 // A table of the second group: its present participle is in -issant.
 bool SecondGroupTable(const VerbTemplate& t) {
-    const QStringList& ppr = t.forms[2];
+    const QStringList& ppr = t.forms[PRES_PART_FIELD];
     return !ppr.isEmpty() && (ppr.front().endsWith(u"issant") || ppr.front().endsWith(u"ïssant"));
 }
 
@@ -272,7 +267,7 @@ RuleForms SecondOpinion::Conjugate(const QString& infinitive) const {
     if (group == Group::First && (infinitive.endsWith(u"eler") || infinitive.endsWith(u"eter"))) {
         // Usage, not a rule, decides: the table's present tells (appelle, gèle).
         const auto t = tables_.templates.constFind(TemplateOf(infinitive));
-        const QStringList& je = t->forms[static_cast<size_t>(Conj(PRES, 0))];
+        const QStringList& je = t->forms[static_cast<size_t>(ConjField(IND_PRESENT, JE))];
         if (!je.isEmpty()) {
             const QString form = infinitive.left(infinitive.size() - t->ending.size()) + je.front();
             doubles = form.endsWith(u"lle") || form.endsWith(u"tte");
@@ -343,7 +338,7 @@ bool ReviewVerbs(const QString& tablesDir, const QString& projectDir, const QStr
         const QString radical =
             inVerbiste ? verb.left(verb.size() - templ->ending.size()) : QString();
         const QSet<int> kept = project.kept.value(verb);
-        for (int k = 1; k < FIELD_COUNT; ++k) {
+        for (int k = PAST_PART_FIELD; k < FIELD_COUNT; ++k) {
             const auto i = static_cast<size_t>(k);
             if (rule[i].isEmpty())
                 continue;

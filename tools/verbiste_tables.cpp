@@ -215,9 +215,9 @@ void TraditionalSpelling(VerbTables* tables) {
             continue;
         const QString respelled = u'è' + ending.mid(1, c);
         bool changed = false;
-        for (const int tense : {2, 5}) {
+        for (const int tense : {IND_FUTURE, COND_PRESENT}) {
             for (int p = 0; p < PERSON_COUNT; ++p) {
-                const auto k = static_cast<size_t>(Conj(tense, p));
+                const auto k = static_cast<size_t>(ConjField(tense, p));
                 QStringList& forms = t->forms[k];
                 if (forms.isEmpty() || !forms.front().startsWith(respelled))
                     continue;
