@@ -63,7 +63,8 @@ int main(int argc, char** argv) {
     }
     for (const Finding& f : review.findings) {
         if (f.status == Finding::Stale) {
-            Out(f.verb + QStringLiteral(": STALE: a \"kept\" row, but nothing disagrees\n"));
+            Out(f.verb + QStringLiteral(": STALE: kept \"") + f.key +
+                QStringLiteral("\", but our form agrees with the rules\n"));
             continue;
         }
         QStringList rule;

@@ -323,6 +323,7 @@ bool ReviewVerbs(const QString& tablesDir, const QString& projectDir, const QStr
 
     QByteArray record;
     QString why;
+    QHash<QString, QSet<int>> seenKept;  // verb -> the kept fields that disagree
     for (const QString& verb : verbs) {
         if (opinion.GroupOf(verb) == Group::Other)
             continue;
@@ -337,7 +338,10 @@ bool ReviewVerbs(const QString& tablesDir, const QString& projectDir, const QStr
         const bool inVerbiste = templ != raw.templates.cend();
         const QString radical =
             inVerbiste ? verb.left(verb.size() - templ->ending.size()) : QString();
-        const QSet<int> kept = project.kept.value(verb);
+        QSet<int> kept;
+        for (const ProjectData::Kept& row : project.kept.value(verb))
+            kept.unite(QSet<int>(row.fields.cbegin(), row.fields.cend()));
+        QSet<int> keptFound;
         for (int k = PAST_PART_FIELD; k < FIELD_COUNT; ++k) {
             const auto i = static_cast<size_t>(k);
             if (rule[i].isEmpty())
@@ -361,19 +365,30 @@ bool ReviewVerbs(const QString& tablesDir, const QString& projectDir, const QStr
                 f.status = kept.contains(k) ? Finding::Kept : Finding::Open;
             else
                 continue;
+            if (f.status == Finding::Kept)
+                keptFound.insert(k);
             review->findings << f;
         }
+        if (all)
+            seenKept.insert(verb, keptFound);
     }
     // A "kept" row that records nothing any more (verbiste was fixed, or the
     // verb left the groups) is a fault of the file too.
     if (all) {
-        const QStringList keptVerbs = review->Verbs(Finding::Kept);
-        for (auto v = project.kept.cbegin(); v != project.kept.cend(); ++v) {
-            if (!keptVerbs.contains(v.key())) {
-                Finding f;
-                f.verb = v.key();
-                f.status = Finding::Stale;
-                review->findings << f;
+        QStringList keptVerbs = project.kept.keys();
+        keptVerbs.sort();
+        for (const QString& verb : keptVerbs) {
+            const QSet<int> found = seenKept.value(verb);
+            for (const ProjectData::Kept& row : project.kept.value(verb)) {
+                if (std::none_of(row.fields.cbegin(), row.fields.cend(),
+                                 [&](int k) { return found.contains(k); })) {
+                    Finding f;
+                    f.verb = verb;
+                    f.field = row.fields.front();
+                    f.key = row.key;
+                    f.status = Finding::Stale;
+                    review->findings << f;
+                }
             }
         }
     }

@@ -58,7 +58,7 @@ struct Finding {
         Corrected,  // verbiste's form differs, ours (by a rule or a correction) agrees
         Kept,       // ours differs, and a "kept" row records it
         Open,       // ours differs, recorded nowhere
-        Stale,      // a "kept" row for a verb where ours agrees with the rules
+        Stale,      // a "kept" row's key where ours agrees with the rules
     };
     QString verb;
     int field = 0;
@@ -66,6 +66,7 @@ struct Finding {
     QByteArray ours;      // what the build writes
     QList<QByteArray> rule;
     Status status = Open;
+    QString key;  // a stale row's key, as written
 };
 
 struct Review {

@@ -113,7 +113,6 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
             continue;
         }
         if (cols[1] == u"kept") {
-            QSet<int>& kept = data->kept[cols[0]];
             for (const QString& key : cols[2].split(u',')) {
                 const QList<int> fields = FieldsByKey(key.trimmed());
                 if (fields.isEmpty()) {
@@ -121,7 +120,7 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
                              QStringLiteral(": no such form \"") + Shown(key) + u'"';
                     return false;
                 }
-                for (const int k : fields) kept.insert(k);
+                data->kept[cols[0]].append({key.trimmed(), fields});
             }
             continue;
         }

@@ -31,9 +31,14 @@ struct ProjectData {
     // verb -> the only persons it has (0 to 5): "il" for an impersonal verb
     // (neiger) whose template conjugates every person.
     QHash<QString, QSet<int>> persons;
-    // verb -> the fields where verbiste's form stands against the second
-    // opinion's rules (a "kept" row); the build ignores it.
-    QHash<QString, QSet<int>> kept;
+    // verb -> the forms where verbiste stands against the second opinion's
+    // rules ("kept" rows), each key as written with its fields; the build
+    // ignores them.
+    struct Kept {
+        QString key;  // "fut", "pres.je", "all"
+        QList<int> fields;
+    };
+    QHash<QString, QList<Kept>> kept;
 };
 
 // The project files in a folder: etre.txt, glosses.tsv, corrections.tsv.
