@@ -7,6 +7,7 @@
 // from them, whatever is written into the file or to its name meanwhile.
 #pragma once
 
+#include "data/list_sink.h"
 #include "data/verb_record.h"
 
 #include <QString>
@@ -16,15 +17,6 @@
 #include <memory>
 
 namespace data {
-
-// Where FillVerbList puts the names: the verb lists of the screens.
-class ListSink {
-public:
-    virtual void AddItems(const QStringList& items) = 0;
-
-protected:
-    ~ListSink() = default;
-};
 
 class VerbStore {
 public:

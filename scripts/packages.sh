@@ -12,4 +12,6 @@ TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file lintian cla
 # The screenshot script drives the program under a virtual X server with a
 # window manager.
 SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool imagemagick)
+# The benchmark counts instructions under callgrind (its header too: the test
+# command compiles the benchmark).
 BENCH_PACKAGES=(valgrind)
