@@ -18,6 +18,12 @@
 
 namespace data {
 
+// Gives anonymous pages back whole.
+struct UnmapPages {
+    size_t bytes = 0;
+    void operator()(char* pages) const;
+};
+
 class VerbStore {
 public:
     VerbStore() = default;
@@ -68,8 +74,10 @@ private:
     // since it was looked at), at most one byte past the record bound; false
     // after reporting.
     bool ReadWhole(qint64 expected);
+    using Pages = std::unique_ptr<char[], UnmapPages>;
+    static Pages MapPages(size_t bytes);
     // The file's bytes as the first opening read them.
-    std::unique_ptr<char[]> bytes_;
+    Pages bytes_;
     qint64 size_ = 0;
 };
 

@@ -294,6 +294,41 @@ private slots:
         QCOMPARE(s->V_MSG->Text(), "Vrai ");
         QVERIFY(rec->endCodes.isEmpty());
     }
+
+    // A C tool pads with NULs: such a form is answered by typing it. A field of
+    // NULs only and a NUL inside a form stay, and cannot be typed.
+    void nulPaddedForms() {
+        QByteArray bytes = Numbered(1);
+        const auto field = [&](int k, const QByteArray& b) {
+            bytes.replace(k * FIELD_BYTES, FIELD_BYTES, b.leftJustified(FIELD_BYTES, '\0'));
+        };
+        field(0, "e^tre");
+        field(5, "suis");                  // present, je
+        field(6, QByteArray());            // tu: NULs only
+        field(7, QByteArray("e\0st", 4));  // il: a NUL inside
+        StartOn(bytes);
+        auto* s = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
+        QCOMPARE(s->List1->item(0)->text(), Padded("e^tre"));
+        QTest::mouseClick(s->List1->viewport(), Qt::LeftButton, {},
+                          s->List1->visualItemRect(s->List1->item(0)).center());
+        Settle();
+        s->List2->SetFocus();
+        Key(Qt::Key_Down);  // the present
+        Key(Qt::Key_Tab);
+        QCOMPARE(Focus(), s->V_CONJ[0]);
+
+        QTest::keyClicks(Focus(), "suis");
+        Key(Qt::Key_Return);
+        QCOMPARE(s->V_MSG->Text(), "Vrai ");
+        QCOMPARE(Focus(), s->V_CONJ[1]);
+        Key(Qt::Key_Return);  // an empty box is not 20 NULs
+        QCOMPARE(s->V_MSG->Text(), "Faux ");
+        QTest::mouseClick(s->V_CONJ[2], Qt::LeftButton);
+        QTest::keyClicks(Focus(), "e");
+        Key(Qt::Key_Return);
+        QCOMPARE(s->V_MSG->Text(), "Faux ");
+        QVERIFY(rec->endCodes.isEmpty());
+    }
 };
 
 QTEST_MAIN(TestFileFaults)
