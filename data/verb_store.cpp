@@ -80,7 +80,8 @@ void VerbStore::OpenVerbFile() {
         // Already open: what the first opening read serves the whole run, even
         // if the file has been written over or the name given to another file
         // since, so every list and read agree.
-        Count(size_);
+        if (HaveBytes())
+            Count(size_);
         return;
     }
     REC_COUNT = 0;
@@ -121,9 +122,34 @@ void VerbStore::OpenVerbFile() {
     if (!S_ISREG(st.st_mode))
         return Fail(cannotOpen, KindOf(st.st_mode));
     // A file past the bound is refused by its length, before anything is read.
-    if (!Count(st.st_size) || !ReadWhole(st.st_size))
+    if (!Count(st.st_size))
         return;
-    Count(size_);
+    const qint64 expected = st.st_size;
+    if (expected >= READ_BESIDE) {
+        // Counted by its length until the bytes are in.
+        reader_ = std::thread([this, fd, expected, recLen = REC_LEN] {
+            readError_ = ReadWhole(fd, expected, recLen);
+        });
+        return;
+    }
+    readError_ = ReadWhole(fd, expected, REC_LEN);
+    if (HaveBytes())
+        Count(size_);
+}
+
+bool VerbStore::HaveBytes() {
+    if (reader_.joinable()) {
+        reader_.join();
+        if (readError_ == 0)
+            Count(size_);
+    }
+    if (readError_ != 0) {
+        const int err = readError_;
+        readError_ = 0;
+        Fail(QStringLiteral("を読めません"), Cause(err));
+        return false;
+    }
+    return FILE_NO >= 0;
 }
 
 bool VerbStore::Count(qint64 bytes) {
@@ -148,23 +174,21 @@ VerbStore::Pages VerbStore::MapPages(size_t bytes) {
     if (p == MAP_FAILED)
         return Pages();
     // Huge pages where the system gives them on request: the kernel clears
-    // and maps a 33 MB file's memory in 17 steps instead of 8,500, which makes
-    // reading it 8 ms instead of 21 ms.
+    // and maps a 33 MB file's memory in 17 steps instead of 8,500, and reading
+    // it takes 7 ms instead of 21 (more while it must first gather free pages).
     ::madvise(p, bytes, MADV_HUGEPAGE);
     return Pages(static_cast<char*>(p), UnmapPages{bytes});
 }
 
-bool VerbStore::ReadWhole(qint64 expected) {
+int VerbStore::ReadWhole(int fd, qint64 expected, int recLen) {
     // The longest file within the bound: half a record more rounds down to it.
-    const qint64 most = MAX_RECORDS * REC_LEN + REC_LEN / 2;
+    const qint64 most = MAX_RECORDS * recLen + recLen / 2;
     // Room for one byte more than was looked at, to see the end; a file that
     // grows meanwhile gets more room, up to one byte past the bound.
     qint64 room = std::min(expected, most) + 1;
     Pages bytes = MapPages(static_cast<size_t>(room));
-    if (!bytes) {
-        Fail(QStringLiteral("を読めません"), Cause(ENOMEM));
-        return false;
-    }
+    if (!bytes)
+        return ENOMEM;
     qint64 done = 0;
     for (;;) {
         if (done == room) {
@@ -172,21 +196,17 @@ bool VerbStore::ReadWhole(qint64 expected) {
                 break;  // past the bound: counted and refused by the caller
             const qint64 more = std::min(std::max(room * 2, qint64(1) << 16), most + 1);
             Pages grown = MapPages(static_cast<size_t>(more));
-            if (!grown) {
-                Fail(QStringLiteral("を読めません"), Cause(ENOMEM));
-                return false;
-            }
+            if (!grown)
+                return ENOMEM;
             std::memcpy(grown.get(), bytes.get(), static_cast<size_t>(done));
             bytes = std::move(grown);
             room = more;
         }
-        const ssize_t got =
-            ::pread(FILE_NO, bytes.get() + done, static_cast<size_t>(room - done), done);
+        const ssize_t got = ::pread(fd, bytes.get() + done, static_cast<size_t>(room - done), done);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            Fail(QStringLiteral("を読めません"), Cause(errno));
-            return false;
+            return errno;
         }
         if (got == 0)
             break;
@@ -194,12 +214,14 @@ bool VerbStore::ReadWhole(qint64 expected) {
     }
     bytes_ = std::move(bytes);
     size_ = done;
-    return true;
+    return 0;
 }
 
 void VerbStore::ReadVerbRec(qint64 n) {
     char buf[RECORD_BYTES];
     std::memset(buf, ' ', sizeof buf);
+    if (FILE_NO >= 0 && !HaveBytes())
+        return;
     if (FILE_NO >= 0 && n >= 1 && n <= REC_COUNT) {
         const qint64 at = (n - 1) * REC_LEN;
         std::memcpy(buf, bytes_.get() + at,
@@ -209,6 +231,8 @@ void VerbStore::ReadVerbRec(qint64 n) {
 }
 
 void VerbStore::FillVerbList(ListSink& list) {
+    if (FILE_NO >= 0 && !HaveBytes())
+        return;
     QStringList names;
     names.reserve(static_cast<qsizetype>(REC_COUNT));
     char field[FIELD_BYTES];
@@ -229,6 +253,9 @@ void VerbStore::FillVerbList(ListSink& list) {
 }
 
 void VerbStore::CloseVerbFile() {
+    if (reader_.joinable())
+        reader_.join();
+    readError_ = 0;
     if (FILE_NO >= 0)
         ::close(FILE_NO);
     FILE_NO = -1;

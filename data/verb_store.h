@@ -4,7 +4,9 @@
 // verbs. It only ever reads; the one thing it may create is the absent file,
 // empty, so that the program can say there is no data. The first opening reads
 // the file whole and keeps its bytes: every list and record of the run comes
-// from them, whatever is written into the file or to its name meanwhile.
+// from them, whatever is written into the file or to its name meanwhile. A
+// large file is read on a thread of its own, beside the making of the main
+// window; the first list or record waits for it.
 #pragma once
 
 #include "data/list_sink.h"
@@ -15,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 
 namespace data {
 
@@ -71,9 +74,19 @@ private:
     // Sets REC_COUNT from a length, within MAX_RECORDS; false after reporting.
     bool Count(qint64 bytes);
     // Reads the open file whole into bytes_, to its end (it may have grown
-    // since it was looked at), at most one byte past the record bound; false
-    // after reporting.
-    bool ReadWhole(qint64 expected);
+    // since it was looked at), at most one byte past the record bound.
+    // Returns 0, or the error number of a failed read; reports nothing, as it
+    // may run on the reading thread.
+    // Touches nothing of the store but bytes_ and size_.
+    int ReadWhole(int fd, qint64 expected, int recLen);
+    // Waits for the reading thread, if one runs; after a failed read reports
+    // it and returns false.
+    bool HaveBytes();
+    // Files from this size on are read on a thread: a smaller one takes
+    // under a millisecond.
+    static constexpr qint64 READ_BESIDE = qint64(1) << 20;
+    std::thread reader_;
+    int readError_ = 0;
     using Pages = std::unique_ptr<char[], UnmapPages>;
     static Pages MapPages(size_t bytes);
     // The file's bytes as the first opening read them.
