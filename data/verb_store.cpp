@@ -80,7 +80,7 @@ void VerbStore::OpenVerbFile() {
         // Already open: what the first opening read serves the whole run, even
         // if the file has been written over or the name given to another file
         // since, so every list and read agree.
-        if (HaveBytes())
+        if (ReadNow())
             Count(size_);
         return;
     }
@@ -125,29 +125,26 @@ void VerbStore::OpenVerbFile() {
     if (!Count(st.st_size))
         return;
     const qint64 expected = st.st_size;
-    if (expected >= READ_BESIDE) {
-        // Counted by its length until the bytes are in.
-        reader_ = std::thread([this, fd, expected, recLen = REC_LEN] {
-            readError_ = ReadWhole(fd, expected, recLen);
-        });
+    if (expected >= READ_LATER) {
+        pending_ = expected;  // counted by its length until then
         return;
     }
-    readError_ = ReadWhole(fd, expected, REC_LEN);
-    if (HaveBytes())
-        Count(size_);
+    const int err = ReadWhole(fd, expected, REC_LEN);
+    if (err != 0)
+        return Fail(QStringLiteral("を読めません"), Cause(err));
+    Count(size_);
 }
 
-bool VerbStore::HaveBytes() {
-    if (reader_.joinable()) {
-        reader_.join();
-        if (readError_ == 0)
-            Count(size_);
-    }
-    if (readError_ != 0) {
-        const int err = readError_;
-        readError_ = 0;
-        Fail(QStringLiteral("を読めません"), Cause(err));
-        return false;
+bool VerbStore::ReadNow() {
+    if (pending_ >= 0) {
+        const qint64 expected = pending_;
+        pending_ = -1;
+        const int err = ReadWhole(FILE_NO, expected, REC_LEN);
+        if (err != 0) {
+            Fail(QStringLiteral("を読めません"), Cause(err));
+            return false;
+        }
+        return Count(size_);
     }
     return FILE_NO >= 0;
 }
@@ -220,7 +217,7 @@ int VerbStore::ReadWhole(int fd, qint64 expected, int recLen) {
 void VerbStore::ReadVerbRec(qint64 n) {
     char buf[RECORD_BYTES];
     std::memset(buf, ' ', sizeof buf);
-    if (FILE_NO >= 0 && !HaveBytes())
+    if (FILE_NO >= 0 && !ReadNow())
         return;
     if (FILE_NO >= 0 && n >= 1 && n <= REC_COUNT) {
         const qint64 at = (n - 1) * REC_LEN;
@@ -231,7 +228,7 @@ void VerbStore::ReadVerbRec(qint64 n) {
 }
 
 void VerbStore::FillVerbList(ListSink& list) {
-    if (FILE_NO >= 0 && !HaveBytes())
+    if (FILE_NO >= 0 && !ReadNow())
         return;
     QStringList names;
     names.reserve(static_cast<qsizetype>(REC_COUNT));
@@ -253,9 +250,7 @@ void VerbStore::FillVerbList(ListSink& list) {
 }
 
 void VerbStore::CloseVerbFile() {
-    if (reader_.joinable())
-        reader_.join();
-    readError_ = 0;
+    pending_ = -1;
     if (FILE_NO >= 0)
         ::close(FILE_NO);
     FILE_NO = -1;

@@ -5,8 +5,8 @@
 // empty, so that the program can say there is no data. The first opening reads
 // the file whole and keeps its bytes: every list and record of the run comes
 // from them, whatever is written into the file or to its name meanwhile. A
-// large file is read on a thread of its own, beside the making of the main
-// window; the first list or record waits for it.
+// large file is read once the main menu is on screen (ReadNow), or at the
+// first list or record, whichever comes first.
 #pragma once
 
 #include "data/list_sink.h"
@@ -17,7 +17,6 @@
 
 #include <functional>
 #include <memory>
-#include <thread>
 
 namespace data {
 
@@ -46,6 +45,10 @@ public:
     void FillVerbList(ListSink& list);
     // Closes the file and lets its bytes go.
     void CloseVerbFile();
+    // Reads a large file's bytes now if they are not in yet: the program
+    // calls it once the main menu is on screen, so that the menu shows as
+    // soon as with a small file. False after reporting a failed read.
+    bool ReadNow();
 
     bool IsOpen() const { return FILE_NO >= 0; }
 
@@ -75,21 +78,15 @@ private:
     bool Count(qint64 bytes);
     // Reads the open file whole into bytes_, to its end (it may have grown
     // since it was looked at), at most one byte past the record bound.
-    // Returns 0, or the error number of a failed read; reports nothing, as it
-    // may run on the reading thread.
-    // Touches nothing of the store but bytes_ and size_.
+    // Returns 0, or the error number of a failed read.
     int ReadWhole(int fd, qint64 expected, int recLen);
-    // Waits for the reading thread, if one runs; after a failed read reports
-    // it and returns false.
-    bool HaveBytes();
-    // Files from this size on are read on a thread: a smaller one takes
-    // under a millisecond.
-    static constexpr qint64 READ_BESIDE = qint64(1) << 20;
-    std::thread reader_;
-    int readError_ = 0;
+    // Files from this size on are read by ReadNow: a smaller one takes under
+    // a millisecond.
+    static constexpr qint64 READ_LATER = qint64(1) << 20;
+    qint64 pending_ = -1;  // the length of a file still to read
     using Pages = std::unique_ptr<char[], UnmapPages>;
     static Pages MapPages(size_t bytes);
-    // The file's bytes as the first opening read them.
+    // The file's bytes as read at start-up.
     Pages bytes_;
     qint64 size_ = 0;
 };

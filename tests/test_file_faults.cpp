@@ -218,6 +218,28 @@ private slots:
             QVERIFY(!QFileInfo::exists(path));  // not created anew under the name
     }
 
+    // A large file is read whole once the menu is on screen: written over
+    // before any list is made, it still lists and drills what it held then.
+    void largeFileWrittenOverWhileTheMenuShows() {
+        StartOn(ManyRecords(1000));  // over a megabyte
+        QVERIFY(QTest::qWaitForWindowExposed(Main()));
+        Settle();
+        dir->ExpectChanges();
+        QFile f(dir->FilePath("fra_verb.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(Numbered(7)), qint64(RECORD_BYTES));
+        f.close();
+
+        auto* s = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
+        QCOMPARE(s->List1->count(), 1000);
+        QCOMPARE(s->List1->item(0)->text(), Padded(NameOf(1)));
+        PickLastVerbAndTense(s);
+        if (QTest::currentTestFailed())
+            return;
+        AnswerAll(s, Imperative(1000));
+        QVERIFY(rec->endCodes.isEmpty());
+    }
+
     // The file opened at start-up is the one both verb screens list and read,
     // though the name is given to another file (as the data tool writes one)
     // between their first showings.
