@@ -20,7 +20,8 @@ Program::~Program() = default;
 namespace {
 
 // Once the main menu has been painted, a large data file is read whole (see
-// VerbStore::ReadNow): the menu shows as soon as with a small one.
+// VerbStore::ReadNow): the menu shows as soon as with a small one
+// (test_file_faults, largeFileWrittenOverWhileTheMenuShows).
 class AfterMenuPainted : public QObject {
 public:
     AfterMenuPainted(QObject* menu, data::VerbStore& store) : QObject(menu), store_(store) {}
