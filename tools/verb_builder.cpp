@@ -29,8 +29,8 @@ bool ReadLines(const QString& path, QList<std::pair<int, QString>>* lines, QStri
     for (qsizetype i = 0; i < raw.size(); ++i) {
         QString line = utf8(raw[i]);
         if (utf8.hasError()) {
-            *error =
-                Shown(path) + u':' + QString::number(i + 1) + QStringLiteral(": not UTF-8 text");
+            *error = NameShown(path) + u':' + QString::number(i + 1) +
+                     QStringLiteral(": not UTF-8 text");
             return false;
         }
         const qsizetype hash = line.indexOf(u'#');
@@ -48,9 +48,9 @@ bool SplitColumns(const QString& path, const std::pair<int, QString>& line, int 
     *cols = line.second.split(u'\t');
     for (QString& c : *cols) c = c.trimmed();
     if (cols->size() != n) {
-        *error = Shown(path) + u':' + QString::number(line.first) + QStringLiteral(": expected ") +
-                 QString::number(n) + QStringLiteral(" tab-separated columns, found ") +
-                 QString::number(cols->size());
+        *error = NameShown(path) + u':' + QString::number(line.first) +
+                 QStringLiteral(": expected ") + QString::number(n) +
+                 QStringLiteral(" tab-separated columns, found ") + QString::number(cols->size());
         return false;
     }
     return true;
@@ -104,7 +104,7 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
                     std::find_if(std::begin(PERSONS), std::end(PERSONS),
                                  [&](const char* q) { return p.trimmed() == QLatin1String(q); });
                 if (found == std::end(PERSONS)) {
-                    *error = Shown(fixPath) + u':' + QString::number(line.first) +
+                    *error = NameShown(fixPath) + u':' + QString::number(line.first) +
                              QStringLiteral(": no such person \"") + Shown(p) + u'"';
                     return false;
                 }
@@ -112,9 +112,21 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
             }
             continue;
         }
+        if (cols[1] == u"kept") {
+            for (const QString& key : cols[2].split(u',')) {
+                const QList<int> fields = FieldsByKey(key.trimmed());
+                if (fields.isEmpty()) {
+                    *error = Shown(fixPath) + u':' + QString::number(line.first) +
+                             QStringLiteral(": no such form \"") + Shown(key) + u'"';
+                    return false;
+                }
+                data->kept[cols[0]].append({key.trimmed(), fields});
+            }
+            continue;
+        }
         const auto field = FieldByKey(cols[1]);
         if (!field) {
-            *error = Shown(fixPath) + u':' + QString::number(line.first) +
+            *error = NameShown(fixPath) + u':' + QString::number(line.first) +
                      QStringLiteral(": no such form \"") + Shown(cols[1]) + u'"';
             return false;
         }
@@ -122,6 +134,23 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
         data->fixes[cols[0]].append({*field, cols[2] == u"-" ? QString() : cols[2]});
     }
     return true;
+}
+
+QList<int> FieldsByKey(const QString& key) {
+    QList<int> fields;
+    if (const auto field = FieldByKey(key)) {
+        fields << *field;
+    } else if (key == u"all") {
+        fields << PAST_PART_FIELD << PRES_PART_FIELD;
+        for (int k = HEAD_FIELDS; k < FIELD_COUNT; ++k) fields << k;
+    } else {
+        for (int t = 0; t < TENSE_COUNT; ++t) {
+            if (key == QLatin1String(TENSE_KEYS[t])) {
+                for (int p = 0; p < PERSON_COUNT; ++p) fields << ConjField(t, p);
+            }
+        }
+    }
+    return fields;
 }
 
 QByteArray NameField(const QString& infinitive, const QString& gloss) {
@@ -132,9 +161,9 @@ QByteArray NameField(const QString& infinitive, const QString& gloss) {
         QByteArray glossed;
         if (!EncodeCp932(senses.join(u'・'), &glossed))
             return bare;
-        // Its width is its CP932 bytes, so what shows whole also fits the field.
-        static_assert(LIST_COLUMNS <= FIELD_BYTES);
-        if (ListWidth(QString::fromLatin1(bare) + u' ' + senses.join(u'・')) <= LIST_COLUMNS)
+        // Its width is its CP932 bytes, so what the field holds is what the
+        // lists measure; they elide what passes LIST_COLUMNS.
+        if (ListWidth(QString::fromLatin1(bare) + u' ' + senses.join(u'・')) <= FIELD_BYTES)
             return bare + ' ' + glossed;
         senses.removeLast();
     }
@@ -205,7 +234,7 @@ ListedVerb ParseListedVerb(const QString& text, const VerbTables& tables) {
 }
 
 bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QString& listed,
-                 bool withGloss, QByteArray* record, QString* error) {
+                 bool withGloss, QByteArray* record, QString* error, QStringList* cut) {
     const ListedVerb verb = ParseListedVerb(listed, tables);
     const QString& infinitive = verb.name;
     const QString& base = verb.base;
@@ -250,11 +279,17 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
                  QStringLiteral("\" ") + QLatin1String(why);
         return false;
     };
-    // Field k holds `form`; a form that does not fit rejects the verb.
+    // Field k holds `form`, or its first 20 characters: the answer sheet judges
+    // an entry on its first 20, so the whole form typed is still right.
     const auto put = [&](int k, const QByteArray& form) {
-        if (form.size() > FIELD_BYTES)
-            return fail(k, QString::fromUtf8(form), "is longer than 20 characters");
-        std::memcpy(out + k * FIELD_BYTES, form.constData(), static_cast<size_t>(form.size()));
+        if (form.size() > FIELD_BYTES && cut)
+            *cut << Shown(infinitive) + QStringLiteral(": field ") + QString::number(k) +
+                        QStringLiteral(" (") + FieldName(k) + QStringLiteral(") \"") +
+                        Shown(QString::fromUtf8(form)) +
+                        QStringLiteral("\" is longer than 20 characters; stored as \"") +
+                        Shown(QString::fromUtf8(form.left(FIELD_BYTES))) + u'"';
+        std::memcpy(out + k * FIELD_BYTES, form.constData(),
+                    static_cast<size_t>(std::min<qsizetype>(form.size(), FIELD_BYTES)));
         return true;
     };
 
@@ -265,6 +300,7 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
     auto persons = project.persons.constFind(infinitive);  // s'agir, not agir
     if (persons == project.persons.cend())
         persons = project.persons.constFind(base);
+    QByteArray present;  // whole, for the gerund
     for (int k = PAST_PART_FIELD; k < FIELD_COUNT; ++k) {
         const auto i = static_cast<size_t>(k);
         QByteArray form;
@@ -274,9 +310,12 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
         if (k == AUX_FIELD) {
             form = verb.pronominal || project.etre.contains(infinitive) ? "e^tre" : "avoir";
         } else if (k == GERUND_FIELD) {
-            const QByteArray present =
-                QByteArray(out + PRES_PART_FIELD * FIELD_BYTES, FIELD_BYTES).trimmed();
-            if (!present.isEmpty())
+            // "en" and the present participle, unless we correct it.
+            if (ownFixes[i])
+                form = *ownFixes[i];
+            else if (fixes[i])
+                form = *fixes[i];
+            else if (!present.isEmpty())
                 form = "en " + present;
         } else {
             if (fixes[i])
@@ -288,6 +327,8 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
                 form = Reflexive(verb, aspirateH, k, form);
             if (ownFixes[i])
                 form = *ownFixes[i];
+            if (k == PRES_PART_FIELD)
+                present = form;
         }
         if (!put(k, form))
             return false;
@@ -330,7 +371,7 @@ bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error)
                                     DidYouMean(near);
             continue;
         }
-        if (BuildRecord(tables, project, verb, request.withGloss, &record, &why)) {
+        if (BuildRecord(tables, project, verb, request.withGloss, &record, &why, &report->cut)) {
             out += record;
             ++report->written;
         } else {
@@ -345,6 +386,6 @@ bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error)
         *error = QStringLiteral("no verb to write");
         return false;
     }
-    report->writeFailed = !WriteWhole(request.output, out, error);
+    report->writeFailed = !WriteWhole(request.output, out, error, request.existing);
     return !report->writeFailed;
 }
