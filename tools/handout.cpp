@@ -148,8 +148,8 @@ public:
         QString style = QString::fromUtf8(STYLE);
         style.replace(QStringLiteral("FILE_TITLE"), CssString(QStringLiteral("活用表 ") + file));
         out_ += QStringLiteral(
-                    "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
-                    "<meta name=\"viewport\" content=\"width=device-width\">\n<title>活用表 ") +
+                    "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\"/>\n"
+                    "<meta name=\"viewport\" content=\"width=device-width\"/>\n<title>活用表 ") +
                 Escaped(file) + QStringLiteral("</title>\n<style>") + style +
                 QStringLiteral("</style>\n</head>\n<body>\n<h1>活用表 <span class=\"fr\">") +
                 Escaped(file) + QStringLiteral("</span></h1>\n<p class=\"about\">") +
