@@ -12,6 +12,6 @@ DATA_PACKAGES=(verbiste)
 TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-dev clang-format
     openbox dbus dbus-x11 at-spi2-core python3-pyatspi orca chromium poppler-utils fonts-liberation)
 # The screenshot script drives the program under a virtual X server with a
-# window manager.
-SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool imagemagick)
+# window manager, and prints a handout with Chromium.
+SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool imagemagick chromium poppler-utils fonts-liberation)
 BENCH_PACKAGES=(valgrind)

@@ -85,8 +85,8 @@ Page Parse(const QByteArray& html) {
 // être as the default data has it, and a few more verbs of every kind.
 // être's present and imperative, other tenses as placeholders: a clean record.
 QByteArray Etre() {
-    QStringList f{"e^tre いる", "e'te'", "e'tant", "avoir", "en e'tant", "suis", "es", "est",
-                  "sommes",           "e^tes", "sont"};
+    QStringList f{"e^tre いる", "e'te'", "e'tant", "avoir", "en e'tant", "suis",
+                  "es",         "est",   "sommes", "e^tes", "sont"};
     while (f.size() < HEAD_FIELDS + 7 * PERSON_COUNT) f << QStringLiteral("x");
     f << ""
       << "sois"
@@ -102,8 +102,8 @@ QByteArray Falloir() {
 }
 QByteArray SeLever() {
     QStringList f{"se lever 起床", "leve'",      "se levant", "e^tre",
-                  "en se levant",    "me le`ve",   "te le`ves", "se le`ve",
-                  "nous levons",     "vous levez", "se le`vent"};
+                  "en se levant",  "me le`ve",   "te le`ves", "se le`ve",
+                  "nous levons",   "vous levez", "se le`vent"};
     while (f.size() < HEAD_FIELDS + 7 * PERSON_COUNT) f << QStringLiteral("x");
     f << ""
       << "le`ve-toi"

@@ -52,7 +52,7 @@ dl.head dd { margin: 0; white-space: pre-wrap; overflow-wrap: anywhere; }
 .tenses { display: grid; grid-template-columns: repeat(4, minmax(0, 1fr)); gap: 3mm 3mm; }
 table.tense { width: 100%; table-layout: fixed; border-collapse: collapse; font-size: 11pt; }
 caption { text-align: left; font-family: "IPAPGothic", "IPAGothic", sans-serif; font-size: 8.5pt; font-weight: bold; border-bottom: 0.75pt solid #000; padding-bottom: 0.3mm; }
-th, td { padding: 0.2mm 0; vertical-align: baseline; line-height: 1.3; }
+th, td { padding: 0.2mm 0; vertical-align: baseline; line-height: 1.45; }
 th { width: 2.4em; text-align: right; padding-right: 0.35em; font-weight: normal; font-style: italic; color: #333; }
 td { white-space: pre-wrap; overflow-wrap: anywhere; }
 th.elided { padding-right: 0; }
