@@ -45,6 +45,8 @@ namespace {
 
 constexpr std::array<int, 3> SIZES = {300, 7000, 32767};
 constexpr int BIG = 32767;
+// How much faster our cost per record may grow than the floor's.
+constexpr double FLAT_MARGIN = 1.15;
 
 // ---- data -------------------------------------------------------------------
 
@@ -485,15 +487,25 @@ int main(int argc, char** argv) {
              Ms(o), Ms(f), Ratio(o / f), "—", Row::Info});
     }
     {
-        // Flat: a record costs no more at 32,767 than at 7,000.
+        // Flat: a record costs no more at 32,767 than at 7,000, beyond what it
+        // costs the floor. Both grow with the larger file (caches, the list's
+        // own growth), by an amount the machine's load moves from run to run,
+        // so our growth is judged against the floor's in the same run; the
+        // margin takes the few hundredths each median moves.
+        const auto perRecordUs = [](double ms, int n) { return ms / n * 1000; };
         const double ours = (loadMs[2] / SIZES[2]) / (loadMs[1] / SIZES[1]);
-        const double floorFlat = (fillMs[2] / SIZES[2]) / (fillMs[1] / SIZES[1]);
-        rows.push_back(Judge("Load's cost per record, 32,767 over 7,000 records",
-                             QStringLiteral("%1 over %2 µs")
-                                 .arg(loadMs[2] / SIZES[2] * 1000, 0, 'f', 3)
-                                 .arg(loadMs[1] / SIZES[1] * 1000, 0, 'f', 3),
-                             QStringLiteral("%1 (its own ratio)").arg(Ratio(floorFlat)), ours, 1.2,
-                             "≤ 1.20 (flat)"));
+        const double floorGrowth = (fillMs[2] / SIZES[2]) / (fillMs[1] / SIZES[1]);
+        rows.push_back(Judge(QStringLiteral("Load's cost per record, 32,767 over 7,000 records"),
+                             QStringLiteral("%1 (%2 over %3 µs)")
+                                 .arg(Ratio(ours))
+                                 .arg(perRecordUs(loadMs[2], SIZES[2]), 0, 'f', 3)
+                                 .arg(perRecordUs(loadMs[1], SIZES[1]), 0, 'f', 3),
+                             QStringLiteral("%1 (%2 over %3 µs)")
+                                 .arg(Ratio(floorGrowth))
+                                 .arg(perRecordUs(fillMs[2], SIZES[2]), 0, 'f', 3)
+                                 .arg(perRecordUs(fillMs[1], SIZES[1]), 0, 'f', 3),
+                             ours / floorGrowth, FLAT_MARGIN,
+                             QStringLiteral("≤ %1 (grows as the floor)").arg(Ratio(FLAT_MARGIN))));
     }
     rows.insert(rows.end(), showing.begin(), showing.end());
     QDir::setCurrent(home);

@@ -22,6 +22,49 @@ inline constexpr int TENSE_COUNT = 8;
 inline constexpr int PERSON_COUNT = 6;
 inline constexpr int CONJ_COUNT = TENSE_COUNT * PERSON_COUNT;
 
+// The head fields by number, in file order.
+inline constexpr int NAME_FIELD = 0;
+inline constexpr int PAST_PART_FIELD = 1;
+inline constexpr int PRES_PART_FIELD = 2;
+inline constexpr int AUX_FIELD = 3;
+inline constexpr int GERUND_FIELD = 4;
+
+// Tenses in the order of the conjugation block (and of the tense list).
+enum Tense : int {
+    IND_PRESENT,
+    IND_IMPERFECT,
+    IND_FUTURE,
+    SUBJ_PRESENT,
+    SUBJ_IMPERFECT,
+    COND_PRESENT,
+    IND_SIMPLE_PAST,
+    IMPERATIVE,
+};
+// Persons: singular, then plural.
+enum Person : int { JE, TU, IL, NOUS, VOUS, ILS };
+
+// Conjugation entry k = tense * 6 + person (the index into CONJ), and its field.
+constexpr int ConjEntry(int tense, int person) {
+    return tense * PERSON_COUNT + person;
+}
+constexpr int ConjField(int tense, int person) {
+    return HEAD_FIELDS + ConjEntry(tense, person);
+}
+// The tense and person of field k, which must be a conjugation field.
+constexpr bool IsConjField(int k) {
+    return k >= HEAD_FIELDS && k < FIELD_COUNT;
+}
+constexpr int TenseOf(int k) {
+    return (k - HEAD_FIELDS) / PERSON_COUNT;
+}
+constexpr int PersonOf(int k) {
+    return (k - HEAD_FIELDS) % PERSON_COUNT;
+}
+// The imperative has forms for tu, nous and vous only.
+constexpr bool HasImperativeForm(int person) {
+    return person == TU || person == NOUS || person == VOUS;
+}
+
 // Tense order of the conjugation block; also the order of the tense list.
 inline const std::array<QString, TENSE_COUNT>& TenseLabels() {
     static const std::array<QString, TENSE_COUNT> labels = {

@@ -5,6 +5,7 @@
 // empty, so that the program can say there is no data.
 #pragma once
 
+#include "data/list_sink.h"
 #include "data/verb_record.h"
 
 #include <QString>
@@ -13,15 +14,6 @@
 #include <functional>
 
 namespace data {
-
-// Where FillVerbList puts the names: the verb lists of the screens.
-class ListSink {
-public:
-    virtual void AddItems(const QStringList& items) = 0;
-
-protected:
-    ~ListSink() = default;
-};
 
 class VerbStore {
 public:

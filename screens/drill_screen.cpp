@@ -10,16 +10,6 @@ void SetButtonLook(tk::CommandButton* b, const Rect& r, const QFont& font) {
 
 }  // namespace
 
-QFont PGothic(int points) {
-    return tk::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), points);
-}
-QFont Gothic(int points, bool bold) {
-    return tk::MakeFont(QStringLiteral("ＭＳ ゴシック"), points, bold);
-}
-QFont Mincho(int points) {
-    return tk::MakeFont(QStringLiteral("ＭＳ 明朝"), points);
-}
-
 std::vector<Rect> PersonGrid() {
     return {{1320, 2520, 2415, 495}, {1320, 3000, 2415, 495}, {1320, 3480, 2415, 495},
             {3720, 2520, 2415, 495}, {3720, 3000, 2415, 495}, {3720, 3480, 2415, 495}};
@@ -38,24 +28,24 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
         auto* box = new tk::TextBox(this);
         box->setObjectName(QStringLiteral("V_CONJ(%1)").arg(V_CONJ.size()));
         tk::Place(box, r.left, r.top, r.width, r.height);
-        box->setFont(Mincho(12));
+        box->setFont(tk::Mincho(12));
         V_CONJ.push_back(box);
     }
     Command1 = new tk::CommandButton(this, QStringLiteral("開始"));
     Command1->setObjectName(QStringLiteral("Command1"));
-    SetButtonLook(Command1, {layout.startLeft, 4440, 1215, 495}, PGothic(12));
+    SetButtonLook(Command1, {layout.startLeft, 4440, 1215, 495}, tk::PGothic(12));
     Command2 = new tk::CommandButton(this, QStringLiteral("キャンセル"));
     Command2->setObjectName(QStringLiteral("Command2"));
-    SetButtonLook(Command2, {4200, 4440, 1332, 492}, PGothic(12));
+    SetButtonLook(Command2, {4200, 4440, 1332, 492}, tk::PGothic(12));
     V_MSG = new tk::TextBox(this);
     V_MSG->setObjectName(QStringLiteral("V_MSG"));
     tk::Place(V_MSG, 6600, 2640, 855, 495);
-    V_MSG->setFont(Mincho(12));
+    V_MSG->setFont(tk::Mincho(12));
     Command3 = new tk::CommandButton(this, QStringLiteral("？"));
     Command3->setObjectName(QStringLiteral("Command3"));
     // A screen reader would only say "question mark".
     Command3->setAccessibleName(QStringLiteral("ヒント"));
-    SetButtonLook(Command3, {6720, 4320, 732, 612}, Gothic(18, true));
+    SetButtonLook(Command3, {6720, 4320, 732, 612}, tk::Gothic(18, true));
     List1 = new tk::ListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
     tk::Place(List1, layout.list1.left, layout.list1.top, layout.list1.width, layout.list1.height);
@@ -70,9 +60,9 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
         setTabOrder(previous, w), previous = w;
 
     Label5 = AddLabel(QStringLiteral("Label5"), QStringLiteral("判定"), {6720, 2160, 615, 255},
-                      PGothic(12), true);
-    Label3 = AddLabel(QStringLiteral("Label3"), layout.listTitle, layout.listTitleRect, PGothic(12),
-                      layout.listTitleCentred);
+                      tk::PGothic(12), true);
+    Label3 = AddLabel(QStringLiteral("Label3"), layout.listTitle, layout.listTitleRect,
+                      tk::PGothic(12), layout.listTitleCentred);
     V_MSG->setAccessibleName(Label5->text());
     List1->setAccessibleName(Label3->text());
 
@@ -99,11 +89,11 @@ tk::Label* DrillScreen::AddLabel(const QString& name, const QString& caption, co
 std::array<tk::Label*, 3> DrillScreen::AddPersonLabels() {
     std::array<tk::Label*, 3> labels;
     labels[2] = AddLabel(QStringLiteral("Label1(2)"), QStringLiteral("３人称"),
-                         {360, 3600, 735, 255}, PGothic(12), false);
+                         {360, 3600, 735, 255}, tk::PGothic(12), false);
     labels[1] = AddLabel(QStringLiteral("Label1(1)"), QStringLiteral("２人称"),
-                         {360, 3120, 735, 255}, PGothic(12), false);
+                         {360, 3120, 735, 255}, tk::PGothic(12), false);
     labels[0] = AddLabel(QStringLiteral("Label1(0)"), QStringLiteral("１人称"),
-                         {360, 2640, 735, 255}, PGothic(12), false);
+                         {360, 2640, 735, 255}, tk::PGothic(12), false);
     return labels;
 }
 

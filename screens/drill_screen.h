@@ -18,11 +18,6 @@ struct Rect {
     int left, top, width, height;  // twips
 };
 
-// Fonts of the layouts.
-QFont PGothic(int points);
-QFont Gothic(int points, bool bold = false);
-QFont Mincho(int points);
-
 // Three rows of persons, singular on the left and plural on the right: box i
 // holds person i (je, tu, il, nous, vous, ils).
 std::vector<Rect> PersonGrid();
@@ -49,7 +44,7 @@ public:
         QFont font;
         std::vector<Rect> boxes;
         Rect list1;
-        QFont listFont = Mincho(12);
+        QFont listFont = tk::Mincho(12);
         int startLeft = 1800;  // "開始"
         QString listTitle;
         Rect listTitleRect;

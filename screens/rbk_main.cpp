@@ -25,9 +25,9 @@ RBK_MAIN::RBK_MAIN(ProgramState& state, Navigator& nav)
     tk::SetForeground(this, tk::Blue());
     setWindowIcon(ProgramIcon());
 
-    const QFont pGothic12 = tk::MakeFont(QStringLiteral("ＭＳ Ｐゴシック"), 12);
-    const QFont gothic12 = tk::MakeFont(QStringLiteral("ＭＳ ゴシック"), 12);
-    const QFont gothic24 = tk::MakeFont(QStringLiteral("ＭＳ ゴシック"), 24);
+    const QFont pGothic12 = tk::PGothic(12);
+    const QFont gothic12 = tk::Gothic(12);
+    const QFont gothic24 = tk::Gothic(24);
 
     Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("ロンベリカソフト"), 960, 720,
                        5775, 495, gothic24);

@@ -19,10 +19,10 @@ DrillScreen::Layout NounLayout() {
     DrillScreen::Layout l;
     l.caption = QStringLiteral("代名詞の活用練習");
     l.textColour = tk::SystemWindowText();
-    l.font = PGothic(12);
+    l.font = tk::PGothic(12);
     l.boxes = PersonGrid();
     l.list1 = {960, 840, 2895, 780};
-    l.listFont = PGothic(12);
+    l.listFont = tk::PGothic(12);
     l.listTitle = QStringLiteral("代名詞");
     l.listTitleRect = {1680, 360, 732, 252};
     l.listTitleCentred = false;
@@ -35,9 +35,9 @@ RBK_NOUN::RBK_NOUN(ProgramState& state, Navigator& nav)
     : TableDrill(state, nav, NounLayout(), state.PRON_TBL, PRONOUNS,
                  QStringLiteral("代名詞を選択してください")) {
     Label2[0] = AddLabel(QStringLiteral("Label2(0)"), QStringLiteral("単数"),
-                         {2160, 2040, 615, 255}, Mincho(12), true);
+                         {2160, 2040, 615, 255}, tk::Mincho(12), true);
     Label2[1] = AddLabel(QStringLiteral("Label2(1)"), QStringLiteral("複数"),
-                         {4320, 2040, 615, 255}, Mincho(12), true);
+                         {4320, 2040, 615, 255}, tk::Mincho(12), true);
     Label1 = AddPersonLabels();
     NameBoxes(Label1, Label2);
 }

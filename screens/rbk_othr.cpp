@@ -18,14 +18,14 @@ DrillScreen::Layout OthrLayout() {
     DrillScreen::Layout l;
     l.caption = QStringLiteral("その他の活用練習");
     l.textColour = tk::SystemWindowText();
-    l.font = Mincho(24);
+    l.font = tk::Mincho(24);
     // Masculine above feminine; singular on the left, plural on the right.
     l.boxes = {{1320, 2520, 2415, 495},
                {1320, 3000, 2415, 495},
                {3720, 2520, 2415, 495},
                {3720, 3000, 2415, 495}};
     l.list1 = {960, 840, 2055, 780};
-    l.listFont = PGothic(12);
+    l.listFont = tk::PGothic(12);
     l.startLeft = 1920;
     l.listTitle = QStringLiteral("項目");
     l.listTitleRect = {1440, 360, 612, 252};
@@ -38,12 +38,12 @@ RBK_OTHR::RBK_OTHR(ProgramState& state, Navigator& nav)
     : TableDrill(state, nav, OthrLayout(), state.OTHR_TBL, ARTICLES,
                  QStringLiteral("項目を選択してください")) {
     Label2[0] = AddLabel(QStringLiteral("Label2(0)"), QStringLiteral("単数"),
-                         {2160, 2040, 615, 255}, Mincho(12), true);
+                         {2160, 2040, 615, 255}, tk::Mincho(12), true);
     Label2[1] = AddLabel(QStringLiteral("Label2(1)"), QStringLiteral("複数"),
-                         {4440, 2040, 615, 255}, Mincho(12), true);
+                         {4440, 2040, 615, 255}, tk::Mincho(12), true);
     Label1[1] = AddLabel(QStringLiteral("Label1(1)"), QStringLiteral("女性"), {360, 3120, 495, 255},
-                         PGothic(12), false);
+                         tk::PGothic(12), false);
     Label1[0] = AddLabel(QStringLiteral("Label1(0)"), QStringLiteral("男性"), {360, 2640, 495, 255},
-                         PGothic(12), false);
+                         tk::PGothic(12), false);
     NameBoxes(Label1, Label2);
 }

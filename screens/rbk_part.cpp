@@ -7,7 +7,7 @@ DrillScreen::Layout PartLayout() {
     DrillScreen::Layout l;
     l.caption = QStringLiteral("分詞の活用練習");
     l.textColour = tk::Blue();
-    l.font = Mincho(24);
+    l.font = tk::Mincho(24);
     l.boxes = {{3120, 2040, 2415, 495},
                {3120, 2520, 2415, 495},
                {3120, 3000, 2415, 495},
@@ -23,13 +23,13 @@ DrillScreen::Layout PartLayout() {
 RBK_PART::RBK_PART(ProgramState& state, Navigator& nav) : DrillScreen(state, nav, PartLayout()) {
     const QColor text = tk::SystemButtonText();
     Label1[3] = AddLabel(QStringLiteral("Label1(3)"), QStringLiteral("ジェロンディフ"),
-                         {1200, 3600, 1575, 255}, PGothic(12), false, text);
+                         {1200, 3600, 1575, 255}, tk::PGothic(12), false, text);
     Label1[2] = AddLabel(QStringLiteral("Label1(2)"), QStringLiteral("助動詞"),
-                         {1200, 3120, 855, 255}, PGothic(12), false, text);
+                         {1200, 3120, 855, 255}, tk::PGothic(12), false, text);
     Label1[1] = AddLabel(QStringLiteral("Label1(1)"), QStringLiteral("現在分詞"),
-                         {1200, 2640, 1095, 255}, PGothic(12), false, text);
+                         {1200, 2640, 1095, 255}, tk::PGothic(12), false, text);
     Label1[0] = AddLabel(QStringLiteral("Label1(0)"), QStringLiteral("過去分詞"),
-                         {1200, 2160, 1095, 255}, PGothic(12), false, text);
+                         {1200, 2160, 1095, 255}, tk::PGothic(12), false, text);
     NameBoxes(Label1, {});
 
     List1->LostFocus = [this] { Start(); };

@@ -7,7 +7,7 @@ DrillScreen::Layout VerbLayout() {
     DrillScreen::Layout l;
     l.caption = QStringLiteral("動詞の活用練習");
     l.textColour = tk::Blue();
-    l.font = Mincho(24);
+    l.font = tk::Mincho(24);
     l.boxes = PersonGrid();
     l.list1 = {960, 720, 2055, 1020};
     l.listTitle = QStringLiteral("動詞");
@@ -18,13 +18,13 @@ DrillScreen::Layout VerbLayout() {
 }  // namespace
 
 RBK_VERB::RBK_VERB(ProgramState& state, Navigator& nav) : DrillScreen(state, nav, VerbLayout()) {
-    List2 = AddList(QStringLiteral("List2"), {4200, 720, 2175, 1020}, Mincho(12));
+    List2 = AddList(QStringLiteral("List2"), {4200, 720, 2175, 1020}, tk::Mincho(12));
     Label4 = AddLabel(QStringLiteral("Label4"), QStringLiteral("時制"), {4800, 360, 615, 255},
-                      PGothic(12), true);
+                      tk::PGothic(12), true);
     Label2[0] = AddLabel(QStringLiteral("Label2(0)"), QStringLiteral("単数"),
-                         {2160, 2160, 615, 255}, Mincho(12), true);
+                         {2160, 2160, 615, 255}, tk::Mincho(12), true);
     Label2[1] = AddLabel(QStringLiteral("Label2(1)"), QStringLiteral("複数"),
-                         {4560, 2160, 615, 255}, Mincho(12), true);
+                         {4560, 2160, 615, 255}, tk::Mincho(12), true);
     Label1 = AddPersonLabels();
     NameBoxes(Label1, Label2);
     List2->setAccessibleName(Label4->text());

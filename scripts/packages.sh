@@ -14,4 +14,6 @@ TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file lintian cla
 # The screenshot script drives the program under a virtual X server with a
 # window manager, and prints a handout with Chromium.
 SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool imagemagick chromium poppler-utils fonts-liberation)
+# The benchmark counts instructions under callgrind (its header too: the test
+# command compiles the benchmark).
 BENCH_PACKAGES=(valgrind)

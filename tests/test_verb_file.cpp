@@ -8,6 +8,7 @@
 #include "tools/message.h"
 #include "tools/near_names.h"
 #include "tools/verb_file.h"
+#include "tools/vocabulary.h"
 
 #include <QTest>
 
@@ -177,6 +178,8 @@ private slots:
         QTest::newRow("line feed") << QByteArray("aime\n") << "the control byte <U+000A>";
         QTest::newRow("carriage return") << QByteArray("ai\rme") << "the control byte <U+000D>";
         QTest::newRow("NUL") << QByteArray("aime\0", 5) << "the control byte <U+0000>";
+        QTest::newRow("escape") << QByteArray("\x1b[2J") << "the control byte <U+001B>";
+        QTest::newRow("bell") << QByteArray("aime\x07") << "the control byte <U+0007>";
         // Exported as U+FFFD, it would come back as a character CP932 lacks.
         QTest::newRow("bytes that are not CP932")
             << QByteArray("aim\xff") << "bytes that are not CP932 (\"61 69 6d ff\")";
@@ -195,6 +198,38 @@ private slots:
         for (const Fault& f : CheckFile(file))
             reported = reported || (!f.IsWarning() && f.record == 2 && f.field == 7);
         QVERIFY(reported);
+    }
+
+    // list and show print a file's control bytes as check names them, so that
+    // a record cannot retitle or clear the terminal, nor hide a form behind
+    // another with a carriage return.
+    void controlBytesShownVisibly_data() {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("terminal title") << QByteArray("\x1b]0;x\x07") << "<U+001B>]0;x<U+0007>";
+        QTest::newRow("clear screen") << QByteArray("\x1b[2J") << "<U+001B>[2J";
+        QTest::newRow("carriage return") << QByteArray("faux\rvrai") << "faux<U+000D>vrai";
+        QTest::newRow("delete") << QByteArray("ai\x7fme") << "ai<U+007F>me";
+    }
+    void controlBytesShownVisibly() {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, shown);
+        QByteArray rec = GoodRecord();
+        for (int k : {NAME_FIELD, PAST_PART_FIELD, ConjField(IND_PRESENT, IL)})
+            rec = WithField(rec, k, field);
+        const QByteArray file = GoodRecord() + rec;
+        const auto visible = [](const QString& out) {
+            return std::none_of(out.cbegin(), out.cend(), [](QChar c) {
+                return c != u'\n' && (c.unicode() < 0x20 || c.unicode() == 0x7f);
+            });
+        };
+        const QString list = ListTable(file);
+        QVERIFY2(visible(list), qPrintable(list));
+        QCOMPARE(list.count(shown), 2);  // the name and the past participle
+        const QString show = ShowRecord(file, 2);
+        QVERIFY2(visible(show), qPrintable(show));
+        QCOMPARE(show.count(shown), 3);
+        QVERIFY(show.startsWith(QStringLiteral("record 2: ") + shown + u'\n'));
     }
 
     void looksLikeText_data() {
@@ -297,6 +332,33 @@ private slots:
                                 "columns wide: the verb lists show 14, the rest is cut off"));
         // The data still works: a warning, which leaves check's exit status 0.
         QVERIFY(faults[0].IsWarning());
+    }
+
+    // One width rule, the field's own: as many columns as CP932 bytes, so that
+    // check warns about exactly the names the builder would not gloss.
+    void widthIsCp932Bytes_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("letters") << "abcdefghijklmn" << false;
+        QTest::newRow("kanji") << "aimer 好きだ" << false;
+        QTest::newRow("half-width kana") << "aimer ｱｲｽﾙｺﾄ" << false;
+        QTest::newRow("yen and overline") << "aimer ¥‾¥‾¥‾¥‾" << false;
+        QTest::newRow("kanji over") << "aimer 大好きです" << true;
+        QTest::newRow("Greek") << "ααααααα" << false;
+        QTest::newRow("Greek over") << "αααααααa" << true;
+        QTest::newRow("Cyrillic over") << "ЖЖЖЖЖЖЖЖ" << true;
+        QTest::newRow("box drawing over") << "aimer ─────" << true;
+    }
+    void widthIsCp932Bytes() {
+        QFETCH(QString, name);
+        QFETCH(bool, cut);
+        QByteArray bytes;
+        QVERIFY(EncodeCp932(name, &bytes));
+        QCOMPARE(ListWidth(name), bytes.size());
+        const QList<Fault> faults = CheckFile(WithField(GoodRecord(), NAME_FIELD, bytes));
+        QCOMPARE(faults.size(), cut ? 1 : 0);
+        if (cut)
+            QCOMPARE(faults[0].kind, Fault::NameCut);
     }
 
     void importExportRoundTrip() {

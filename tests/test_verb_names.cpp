@@ -84,6 +84,11 @@ private slots:
                               << "あ";
         QTest::newRow("kanji and letters") << "e"
                                            << "漢";
+        // Two CP932 bytes each, so two columns each: the Japanese fonts draw them full-width.
+        QTest::newRow("Greek") << ""
+                               << "α";
+        QTest::newRow("Cyrillic") << ""
+                                  << "Ж";
     }
     void columnLimitIsTheListsWidth() {
         QFETCH(QString, halfWidth);

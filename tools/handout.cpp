@@ -6,6 +6,7 @@
 #include "tools/file_io.h"
 #include "tools/message.h"
 #include "tools/verb_file.h"
+#include "tools/vocabulary.h"
 
 #include <QMap>
 
@@ -13,11 +14,12 @@ using namespace data;
 
 namespace {
 
-// The participle drill's labels of the head fields, in field order.
-const char* const HEAD_LABELS[HEAD_FIELDS] = {"", "過去分詞", "現在分詞", "助動詞",
-                                              "ジェロンディフ"};
-const char* const SUBJECTS[PERSON_COUNT] = {"je", "tu", "il", "nous", "vous", "ils"};
-constexpr int IMPERATIVE = 7;
+// A head field's Japanese label, the participle drill's: "過去分詞" of the
+// tab-separated header's "過去分詞 pp".
+QString HeadLabel(int k) {
+    const QString label = ColumnLabel(k);
+    return label.left(label.indexOf(u' '));
+}
 
 // A4 portrait. Chromium (131 on) draws @page margin boxes, so the page
 // numbers and the file's name come from the page itself, whatever the
@@ -211,16 +213,16 @@ private:
             gloss.clear();
         const bool aspirate = request_.aspirateH.contains(Infinitive(rec));
         out_ += QStringLiteral("<article class=\"verb\" id=\"r") + QString::number(n) +
-                QStringLiteral("\">\n<div class=\"title\"><h2 lang=\"fr\"") + FaultClass(n, 0) +
-                u'>' + (verb.isEmpty() ? Escaped(Shown(name)) : Text(verb)) +
-                QStringLiteral("</h2>");
+                QStringLiteral("\">\n<div class=\"title\"><h2 lang=\"fr\"") +
+                FaultClass(n, NAME_FIELD) + u'>' +
+                (verb.isEmpty() ? Escaped(Shown(name)) : Text(verb)) + QStringLiteral("</h2>");
         if (!gloss.isEmpty())
             out_ += QStringLiteral("<span class=\"gloss\">") + Escaped(Shown(gloss)) +
                     QStringLiteral("</span>");
         out_ += QStringLiteral("<span class=\"record\">No. ") + QString::number(n) +
                 QStringLiteral("</span></div>\n<dl class=\"head\">");
-        for (int k = 1; k < HEAD_FIELDS; ++k)
-            out_ += QStringLiteral("<div><dt>") + QString::fromUtf8(HEAD_LABELS[k]) +
+        for (int k = PAST_PART_FIELD; k < HEAD_FIELDS; ++k)
+            out_ += QStringLiteral("<div><dt>") + HeadLabel(k) +
                     QStringLiteral("</dt><dd lang=\"fr\"") + FaultClass(n, k) + u'>' +
                     Dashed(Text(rec.Field(k))) + QStringLiteral("</dd></div>");
         out_ += QStringLiteral("</dl>\n");
@@ -230,7 +232,7 @@ private:
             out_ += QStringLiteral("<table class=\"tense\" lang=\"fr\"><caption lang=\"ja\">") +
                     TenseLabels()[static_cast<size_t>(t)] + QStringLiteral("</caption>\n");
             for (int p = 0; p < PERSON_COUNT; ++p) {
-                const int k = HEAD_FIELDS + t * PERSON_COUNT + p;
+                const int k = ConjField(t, p);
                 const FIX20& field = rec.Field(k);
                 const QString form = Text(field);
                 const QString subject = SubjectLabel(t, p, Trimmed(field), aspirate);
@@ -283,7 +285,7 @@ QString PrintedLetters(const QString& typed) {
 QString SubjectLabel(int tense, int person, const QString& typed, bool aspirateH) {
     if (tense == IMPERATIVE)
         return QString();
-    if (person == 0 && Elides(typed, aspirateH))
+    if (person == JE && Elides(typed, aspirateH))
         return QStringLiteral("j'");
-    return QString::fromLatin1(SUBJECTS[person]);
+    return QString::fromLatin1(PERSONS[person]);
 }

@@ -1,19 +1,17 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tools/message.h"
 
+#include "tools/vocabulary.h"
+
 #include <QList>
 
 namespace {
-
-bool Control(char32_t c) {
-    return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029;
-}
 
 QString Visible(QStringView text) {
     QString out;
     out.reserve(text.size());
     for (char32_t c : text.toUcs4()) {
-        if (Control(c))
+        if (IsControl(c))
             out += QStringLiteral("<U+%1>").arg(uint(c), 4, 16, QChar(u'0')).toUpper();
         else
             out += QString::fromUcs4(&c, 1);

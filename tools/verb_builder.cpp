@@ -12,17 +12,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 using namespace data;
 
 namespace {
-
-constexpr const char* TENSE_KEYS[TENSE_COUNT] = {"pres",    "imparf", "fut", "subj",
-                                                 "subjimp", "cond",   "ps",  "imper"};
-constexpr const char* TENSE_NAMES[TENSE_COUNT] = {
-    "indicative present",    "indicative imperfect", "indicative future", "subjunctive present",
-    "subjunctive imperfect", "conditional present",  "simple past",       "imperative"};
-constexpr const char* PERSONS[PERSON_COUNT] = {"je", "tu", "il", "nous", "vous", "ils"};
 
 // Reads a UTF-8 text file's lines; "#" comments and blank lines are dropped.
 // Each line comes with its number.
@@ -49,8 +43,8 @@ bool ReadLines(const QString& path, QList<std::pair<int, QString>>* lines, QStri
 }
 
 // Splits "a<TAB>b<TAB>c" into exactly `n` trimmed columns, or reports the line.
-bool Columns(const QString& path, const std::pair<int, QString>& line, int n, QStringList* cols,
-             QString* error) {
+bool SplitColumns(const QString& path, const std::pair<int, QString>& line, int n,
+                  QStringList* cols, QString* error) {
     *cols = line.second.split(u'\t');
     for (QString& c : *cols) c = c.trimmed();
     if (cols->size() != n) {
@@ -86,7 +80,7 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
         return false;
     QStringList cols;
     for (const auto& line : lines) {
-        if (!Columns(glossPath, line, 2, &cols, error))
+        if (!SplitColumns(glossPath, line, 2, &cols, error))
             return false;
         data->glosses.insert(RealLetters(cols[0]), cols[1]);
     }
@@ -96,7 +90,7 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
     if (!ReadLines(fixPath, &lines, error))
         return false;
     for (const auto& line : lines) {
-        if (!Columns(fixPath, line, 3, &cols, error))
+        if (!SplitColumns(fixPath, line, 3, &cols, error))
             return false;
         cols[0] = RealLetters(cols[0]);
         if (cols[1] == u"template") {
@@ -130,45 +124,6 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
     return true;
 }
 
-QString FieldName(int k) {
-    switch (k) {
-        case 0:
-            return QStringLiteral("name");
-        case 1:
-            return QStringLiteral("past participle");
-        case 2:
-            return QStringLiteral("present participle");
-        case 3:
-            return QStringLiteral("auxiliary");
-        case 4:
-            return QStringLiteral("gerund");
-        default:
-            break;
-    }
-    const int c = k - HEAD_FIELDS;
-    return QLatin1String(TENSE_NAMES[c / PERSON_COUNT]) + u' ' +
-           QLatin1String(PERSONS[c % PERSON_COUNT]);
-}
-
-std::optional<int> FieldByKey(const QString& key) {
-    if (key == u"pp")
-        return 1;
-    if (key == u"ppr")
-        return 2;
-    const QStringList parts = key.split(u'.');
-    if (parts.size() != 2)
-        return std::nullopt;
-    for (int t = 0; t < TENSE_COUNT; ++t) {
-        if (parts[0] != QLatin1String(TENSE_KEYS[t]))
-            continue;
-        for (int p = 0; p < PERSON_COUNT; ++p) {
-            if (parts[1] == QLatin1String(PERSONS[p]))
-                return HEAD_FIELDS + t * PERSON_COUNT + p;
-        }
-    }
-    return std::nullopt;
-}
-
 QByteArray NameField(const QString& infinitive, const QString& gloss) {
     const QByteArray bare = ToNotation(infinitive).toLatin1();
     // A gloss of several senses gives way sense by sense from the end.
@@ -177,7 +132,9 @@ QByteArray NameField(const QString& infinitive, const QString& gloss) {
         QByteArray glossed;
         if (!EncodeCp932(senses.join(u'・'), &glossed))
             return bare;
-        if (bare.size() + 1 + glossed.size() <= std::min(LIST_COLUMNS, FIELD_BYTES))
+        // Its width is its CP932 bytes, so what shows whole also fits the field.
+        static_assert(LIST_COLUMNS <= FIELD_BYTES);
+        if (ListWidth(QString::fromLatin1(bare) + u' ' + senses.join(u'・')) <= LIST_COLUMNS)
             return bare + ' ' + glossed;
         senses.removeLast();
     }
@@ -200,16 +157,16 @@ bool ElidesBefore(const QByteArray& form, bool aspirateH) {
 // "s'en va"), after it with a hyphen in the imperative ("le`ve-toi",
 // "allons-nous-en").
 QByteArray Reflexive(const ListedVerb& verb, bool aspirateH, int k, const QByteArray& form) {
-    const int c = k - HEAD_FIELDS;
-    const int person = c < 0 ? 2 : c % PERSON_COUNT;  // the present participle takes "se"
-    if (c >= 0 && c / PERSON_COUNT == 7) {
+    const bool conj = IsConjField(k);
+    const int person = conj ? PersonOf(k) : IL;  // the present participle takes "se"
+    if (conj && TenseOf(k) == IMPERATIVE) {
         static constexpr const char* plain[PERSON_COUNT] = {"", "-toi", "", "-nous", "-vous", ""};
         static constexpr const char* en[PERSON_COUNT] = {"",         "-t'en",    "",
                                                          "-nous-en", "-vous-en", ""};
         return form + (verb.en ? en : plain)[person];
     }
-    if (person == 3 || person == 4) {
-        const QByteArray pronoun = person == 3 ? "nous " : "vous ";
+    if (person == NOUS || person == VOUS) {
+        const QByteArray pronoun = person == NOUS ? "nous " : "vous ";
         return pronoun + (verb.en ? "en " : "") + form;
     }
     static constexpr char letters[PERSON_COUNT] = {'m', 't', 's', 0, 0, 's'};
@@ -303,22 +260,22 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
 
     const QByteArray name =
         NameField(infinitive, withGloss ? project.glosses.value(infinitive) : QString());
-    if (!put(0, name))
+    if (!put(NAME_FIELD, name))
         return false;
     auto persons = project.persons.constFind(infinitive);  // s'agir, not agir
     if (persons == project.persons.cend())
         persons = project.persons.constFind(base);
-    for (int k = 1; k < FIELD_COUNT; ++k) {
+    for (int k = PAST_PART_FIELD; k < FIELD_COUNT; ++k) {
         const auto i = static_cast<size_t>(k);
         QByteArray form;
         // A person the verb does not have stays empty.
-        if (k >= HEAD_FIELDS && persons != project.persons.cend() &&
-            !persons->contains((k - HEAD_FIELDS) % PERSON_COUNT))
+        if (IsConjField(k) && persons != project.persons.cend() && !persons->contains(PersonOf(k)))
             continue;
-        if (k == 3) {
+        if (k == AUX_FIELD) {
             form = verb.pronominal || project.etre.contains(infinitive) ? "e^tre" : "avoir";
-        } else if (k == 4) {
-            const QByteArray present = QByteArray(out + 2 * FIELD_BYTES, FIELD_BYTES).trimmed();
+        } else if (k == GERUND_FIELD) {
+            const QByteArray present =
+                QByteArray(out + PRES_PART_FIELD * FIELD_BYTES, FIELD_BYTES).trimmed();
             if (!present.isEmpty())
                 form = "en " + present;
         } else {
@@ -327,7 +284,7 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
             else if (!templ->forms[i].isEmpty())
                 form = radical + templ->typed[i];
             // The past participle takes no pronoun: "leve'".
-            if (verb.pronominal && k != 1 && !form.isEmpty())
+            if (verb.pronominal && k != PAST_PART_FIELD && !form.isEmpty())
                 form = Reflexive(verb, aspirateH, k, form);
             if (ownFixes[i])
                 form = *ownFixes[i];

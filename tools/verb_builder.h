@@ -8,6 +8,7 @@
 
 #include "tools/file_io.h"
 #include "tools/verbiste_tables.h"
+#include "tools/vocabulary.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -15,8 +16,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 // Our own data beside verbiste's: which verbs take être, the glosses, and the
 // forms we correct.
@@ -43,20 +42,8 @@ inline constexpr char CORRECTIONS_FILE[] = "corrections.tsv";
 bool ReadNameList(const QString& path, QStringList* names, QString* error);
 bool LoadProjectData(const QString& dir, ProjectData* data, QString* error);
 
-// A short English name of record field k, for messages ("indicative present tu").
-QString FieldName(int k);
-// The field a corrections file names: "pp", "ppr" or "TENSE.PERSON" with
-// TENSE one of pres imparf fut subj subjimp cond ps imper and PERSON one of
-// je tu il nous vous ils. Empty when the key names nothing.
-std::optional<int> FieldByKey(const QString& key);
-
-// Columns of the verb lists of the verb and participle drills: what their
-// visible width shows of a name in the layout's font, a half-width letter one
-// column, a full-width character two (as many as its CP932 bytes).
-inline constexpr int LIST_COLUMNS = 14;
-
 // The verb's name field: the infinitive, and one space and the gloss when the
-// whole shows in the verb lists (LIST_COLUMNS). A gloss of several senses
+// whole shows in the verb lists (LIST_COLUMNS wide by ListWidth). A gloss of several senses
 // ("飛ぶ・盗む") drops its last senses until it fits; else it is left out. The
 // name itself is never cut.
 QByteArray NameField(const QString& infinitive, const QString& gloss);

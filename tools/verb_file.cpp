@@ -7,21 +7,16 @@
 #include "data/verb_store.h"
 #include "tools/message.h"
 #include "tools/near_names.h"
-#include "tools/verb_builder.h"
+#include "tools/vocabulary.h"
 
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 
 using namespace data;
 
 namespace {
-
-// The record count of the format is a signed 16-bit number.
-constexpr qint64 MAX_RECORDS = 32767;
-constexpr const char* PERSONS[PERSON_COUNT] = {"je", "tu", "il", "nous", "vous", "ils"};
 
 // Record n's bytes, filled out with spaces where the file ends first.
 QByteArray RecordBytes(const QByteArray& bytes, qint64 n) {
@@ -37,23 +32,22 @@ QString Trimmed(const FIX20& f) {
     return s;
 }
 
+// A field as list and show print it: trimmed, its control characters shown
+// as check shows them (<U+001B>), so that no byte of a file can drive the
+// terminal. 20 characters are never shortened.
+QString Visible(const FIX20& f) {
+    static_assert(FIX20::LEN <= SHOWN_MAX);
+    return Shown(Trimmed(f));
+}
+
 QByteArray TrimmedBytes(const char* field) {
     int n = FIELD_BYTES;
     while (n > 0 && field[n - 1] == ' ') --n;
     return QByteArray(field, n);
 }
 
-// Whether record field k must hold a form. The imperative has no je, il or
-// ils, and some verbs (pouvoir, falloir) have none at all. An impersonal verb
-// (falloir, pleuvoir) has only il forms and may lack a present participle.
-bool Expected(int k, bool impersonal, bool imperative) {
-    if (k < HEAD_FIELDS)
-        return !(impersonal && (k == 2 || k == 4));
-    const int tense = (k - HEAD_FIELDS) / PERSON_COUNT;
-    const int person = (k - HEAD_FIELDS) % PERSON_COUNT;
-    if (tense == 7)
-        return imperative && (person == 1 || person == 3 || person == 4);
-    return !impersonal || person == 2;
+const char* FieldBytes(const char* rec, int k) {
+    return rec + k * FIELD_BYTES;
 }
 
 bool Blank(const char* field) {
@@ -63,43 +57,38 @@ bool Blank(const char* field) {
     return true;
 }
 
+// An impersonal verb (falloir, pleuvoir) has only il forms (ils may be there
+// too: ils pleuvent).
 bool Impersonal(const char* rec) {
     for (int k = HEAD_FIELDS; k < FIELD_COUNT; ++k) {
-        const int person = (k - HEAD_FIELDS) % PERSON_COUNT;
-        if (person != 2 && person != 5 && !Blank(rec + k * FIELD_BYTES))
+        const int person = PersonOf(k);
+        if (person != IL && person != ILS && !Blank(FieldBytes(rec, k)))
             return false;
     }
-    return !Blank(rec + (HEAD_FIELDS + 2) * FIELD_BYTES);
+    return !Blank(FieldBytes(rec, ConjField(IND_PRESENT, IL)));
 }
 
+// Some verbs (pouvoir, falloir) have no imperative at all.
 bool HasImperative(const char* rec) {
-    for (int p : {1, 3, 4})
-        if (!Blank(rec + (HEAD_FIELDS + 7 * PERSON_COUNT + p) * FIELD_BYTES))
+    for (int p = 0; p < PERSON_COUNT; ++p)
+        if (HasImperativeForm(p) && !Blank(FieldBytes(rec, ConjField(IMPERATIVE, p))))
             return true;
     return false;
 }
 
-bool ControlByte(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u < 0x20 || u == 0x7f;
+// Whether record field k must hold a form. The imperative has no je, il or
+// ils; an impersonal verb may lack a present participle (and so a gerund).
+bool Expected(int k, bool impersonal, bool imperative) {
+    if (!IsConjField(k))
+        return !(impersonal && (k == PRES_PART_FIELD || k == GERUND_FIELD));
+    if (TenseOf(k) == IMPERATIVE)
+        return imperative && HasImperativeForm(PersonOf(k));
+    return !impersonal || PersonOf(k) == IL;
 }
 
-// Display columns of text in a terminal: East Asian wide characters take two.
-int Columns(const QString& text) {
-    int n = 0;
-    for (QChar c : text) {
-        const char16_t u = c.unicode();
-        const bool wide = (u >= 0x1100 && u <= 0x115f) || (u >= 0x2e80 && u <= 0xa4cf) ||
-                          (u >= 0xac00 && u <= 0xd7a3) || (u >= 0xf900 && u <= 0xfaff) ||
-                          (u >= 0xfe30 && u <= 0xfe4f) || (u >= 0xff00 && u <= 0xff60) ||
-                          (u >= 0xffe0 && u <= 0xffe6);
-        n += wide ? 2 : 1;
-    }
-    return n;
-}
-
+// Text padded to `width` columns of a terminal, by the one width rule.
 QString Pad(const QString& text, int width) {
-    return text + QString(std::max(0, width - Columns(text)), u' ');
+    return text + QString(std::max(0, width - ListWidth(text)), u' ');
 }
 
 // A character as a message names it: "’ (U+2019)".
@@ -123,156 +112,289 @@ QString FieldShown(int k) {
            u')';
 }
 
-// The warnings for a form's spaces, which a learner would have to type exactly.
-void SpaceWarnings(const QString& text, const std::function<void(Fault::Kind, QString)>& add) {
-    if (text.startsWith(u' '))
-        add(Fault::LeadingSpace, QStringLiteral("starts with a space"));
-    if (text.contains(QStringLiteral("  ")))
-        add(Fault::DoubledSpace, QStringLiteral("holds two spaces in a row"));
-    if (text.contains(QStringLiteral(" ,")) || text.contains(QStringLiteral(", ")))
-        add(Fault::SpaceByComma, QStringLiteral("has a space next to a comma; alternatives are "
-                                                "written \"a,b\""));
+// check's findings as they come: every one counted, the first `limit` kept
+// with their message.
+class Findings {
+public:
+    Findings(qsizetype limit, CheckReport* report) : limit_(limit), report_(report) {}
+    // Building a message costs more than the scan: only for the kept ones.
+    bool Listing() const { return report_->listed.size() < limit_; }
+    void Keep(Fault f) {
+        if (f.IsWarning())
+            ++report_->warnings;
+        else
+            ++report_->faults;
+        if (Listing())
+            report_->listed.append(std::move(f));
+    }
+
+private:
+    qsizetype limit_;
+    CheckReport* report_;
+};
+
+// One record as check reads it, and its findings named "record n (verb) field k".
+class RecordScan {
+public:
+    RecordScan(const QByteArray& file, qint64 n, Findings& findings)
+        : n_(n),
+          bytes_(RecordBytes(file, n)),
+          partial_(n * RECORD_BYTES > file.size()),
+          findings_(findings) {
+        DecodeRecord(bytes_.constData(), &decoded_);
+        verb_ = VerbOfName(Trimmed(decoded_.NAME));
+        impersonal_ = Impersonal(bytes_.constData());
+        imperative_ = HasImperative(bytes_.constData());
+    }
+
+    void Add(int k, Fault::Kind kind, const QString& what) {
+        QString message;
+        if (findings_.Listing())
+            message = QStringLiteral("record ") + QString::number(n_) + QStringLiteral(" (") +
+                      (verb_.isEmpty() ? QStringLiteral("no name") : Shown(verb_)) +
+                      QStringLiteral(") ") + FieldShown(k) + QStringLiteral(": ") + what;
+        findings_.Keep({kind, n_, k, message});
+    }
+
+    // The verb lists show LIST_COLUMNS columns of a name; the rest is cut off.
+    void NameWidth() {
+        // The name's text ends at its first control character (a NUL).
+        QString name = decoded_.NAME.Text();
+        name.truncate(std::find_if(name.cbegin(), name.cend(),
+                                   [](QChar c) { return IsControl(c.unicode()); }) -
+                      name.cbegin());
+        while (name.endsWith(u' ')) name.chop(1);
+        const int width = ListWidth(name);
+        if (width > LIST_COLUMNS)
+            Add(NAME_FIELD, Fault::NameCut,
+                QStringLiteral("\"") + Shown(name) + QStringLiteral("\" is ") +
+                    QString::number(width) + QStringLiteral(" columns wide: the verb lists show ") +
+                    QString::number(LIST_COLUMNS) + QStringLiteral(", the rest is cut off"));
+    }
+
+    // What is wrong with field k's bytes, then what is missing or hard to type.
+    void Field(int k) {
+        const char* f = FieldBytes(bytes_.constData(), k);
+        const QString text = decoded_.Field(k).Text();
+        // CP932 has no U+FFFD of its own: every one marks a byte that did not decode.
+        const bool undecodable = text.contains(QChar(QChar::ReplacementCharacter));
+        ByteFaults(k, f, undecodable);
+        // A record the file holds in part is reported once, for the file.
+        if (!partial_ && Blank(f) && Expected(k, impersonal_, imperative_))
+            Add(k, Fault::EmptySlot, QStringLiteral("empty, but a form is expected"));
+        // The name is only listed, never typed.
+        if (k != NAME_FIELD)
+            FormWarnings(k, undecodable);
+    }
+
+private:
+    void ByteFaults(int k, const char* f, bool undecodable) {
+        const QByteArray raw(f, FIELD_BYTES);
+        if (raw.contains('\0'))
+            Add(k, Fault::NulBytes, QStringLiteral("holds NUL bytes"));
+        if (undecodable)
+            Add(k, Fault::Undecodable, QStringLiteral("holds bytes that are not CP932"));
+        // The text ends at the first control byte; what follows must be spaces.
+        const int end = static_cast<int>(std::find_if(f, f + FIELD_BYTES, IsControlByte) - f);
+        if (std::any_of(f + end, f + FIELD_BYTES, [](char c) { return c != ' ' && c != '\0'; }))
+            Add(k, Fault::NotSpaceAfter,
+                QStringLiteral("bytes after the text are not spaces: \"") +
+                    QString::fromLatin1(raw.toHex(' ')) + QStringLiteral("\" can never be typed"));
+        // A character with two CP932 codes comes back from the TSV form
+        // with its usual one; only text outside ASCII can have them.
+        if (!undecodable && end == FIELD_BYTES &&
+            std::any_of(raw.begin(), raw.end(), [](char c) { return c & 0x80; })) {
+            const QByteArray own = TrimmedBytes(f);
+            QByteArray again;
+            if (EncodeCp932(Trimmed(decoded_.Field(k)), &again) && again != own)
+                Add(k, Fault::SecondCode,
+                    QStringLiteral("holds a character's second CP932 code (\"") +
+                        QString::fromLatin1(own.toHex(' ')) +
+                        QStringLiteral("\"), which import and export turn into its usual one "
+                                       "(\"") +
+                        QString::fromLatin1(again.toHex(' ')) + QStringLiteral("\")"));
+        }
+    }
+
+    // The spaces a learner would have to type exactly so, and letters no
+    // learner can type.
+    void FormWarnings(int k, bool undecodable) {
+        const QString form = Trimmed(decoded_.Field(k));
+        if (form.startsWith(u' '))
+            Add(k, Fault::LeadingSpace, QStringLiteral("starts with a space"));
+        if (form.contains(QStringLiteral("  ")))
+            Add(k, Fault::DoubledSpace, QStringLiteral("holds two spaces in a row"));
+        if (form.contains(QStringLiteral(" ,")) || form.contains(QStringLiteral(", ")))
+            Add(k, Fault::SpaceByComma,
+                QStringLiteral("has a space next to a comma; alternatives are written \"a,b\""));
+        const char32_t wide = FirstNotAscii(form);
+        if (!undecodable && wide)
+            Add(k, Fault::NotAscii,
+                QStringLiteral("holds ") + CharShown(wide) +
+                    QStringLiteral(", which a learner cannot type: forms are written in ASCII (e' "
+                                   "for é)"));
+    }
+
+    qint64 n_;
+    QByteArray bytes_;
+    bool partial_;
+    Findings& findings_;
+    VerbRecord decoded_;
+    QString verb_;
+    bool impersonal_ = false;
+    bool imperative_ = false;
+};
+
+// The faults of the file as a whole: empty, a last record held in part, more
+// records than the format counts. Returns how many records to scan.
+qint64 FileFaults(qint64 size, Findings& findings) {
+    if (size == 0) {
+        findings.Keep({Fault::NoRecords, 0, -1, QStringLiteral("the file is empty: no verbs")});
+        return 0;
+    }
+    if (size % RECORD_BYTES != 0) {
+        findings.Keep({Fault::PartialRecord, size / RECORD_BYTES + 1, -1,
+                       QString::number(size) + QStringLiteral(" bytes is not a whole number of ") +
+                           QString::number(RECORD_BYTES) +
+                           QStringLiteral("-byte records: the last holds only ") +
+                           QString::number(size % RECORD_BYTES) + QStringLiteral(" bytes")});
+    }
+    const qint64 count = (size + RECORD_BYTES - 1) / RECORD_BYTES;
+    if (count > FORMAT_RECORD_LIMIT) {
+        findings.Keep({Fault::TooManyRecords, 0, -1,
+                       QString::number(count) + QStringLiteral(" records: more than ") +
+                           QString::number(FORMAT_RECORD_LIMIT) +
+                           QStringLiteral(", the most a 16-bit record count holds, as the format's "
+                                          "readers keep it") +
+                           (count > PROGRAM_RECORD_LIMIT
+                                ? QStringLiteral("; ロンベリカ refuses a file of more than ") +
+                                      QString::number(PROGRAM_RECORD_LIMIT)
+                                : QString())});
+    }
+    return count;
 }
 
 void Scan(const QByteArray& bytes, qsizetype limit, CheckReport* report) {
-    const auto keep = [&](Fault f) {
-        if (f.IsWarning())
-            ++report->warnings;
-        else
-            ++report->faults;
-        if (report->listed.size() < limit)
-            report->listed.append(std::move(f));
-    };
-    const qint64 size = bytes.size();
-    if (size == 0) {
-        keep({Fault::NoRecords, 0, -1, QStringLiteral("the file is empty: no verbs")});
-        return;
-    }
-    if (size % RECORD_BYTES != 0) {
-        keep({Fault::PartialRecord, size / RECORD_BYTES + 1, -1,
-              QString::number(size) + QStringLiteral(" bytes is not a whole number of ") +
-                  QString::number(RECORD_BYTES) +
-                  QStringLiteral("-byte records: the last holds only ") +
-                  QString::number(size % RECORD_BYTES) + QStringLiteral(" bytes")});
-    }
-    const qint64 count = (size + RECORD_BYTES - 1) / RECORD_BYTES;
-    if (count > MAX_RECORDS) {
-        keep({Fault::TooManyRecords, 0, -1,
-              QString::number(count) + QStringLiteral(" records: more than ") +
-                  QString::number(MAX_RECORDS) +
-                  QStringLiteral(", the most a 16-bit record count holds, as the format's "
-                                 "readers keep it") +
-                  (count > VerbStore::MAX_RECORDS
-                       ? QStringLiteral("; ロンベリカ refuses a file of more than ") +
-                             QString::number(VerbStore::MAX_RECORDS)
-                       : QString())});
-    }
+    Findings findings(limit, report);
+    const qint64 count = FileFaults(bytes.size(), findings);
     for (qint64 n = 1; n <= count; ++n) {
-        const QByteArray rec = RecordBytes(bytes, n);
-        VerbRecord decoded;
-        DecodeRecord(rec.constData(), &decoded);
-        const QString verb = VerbOfName(Trimmed(decoded.NAME));
-        const bool impersonal = Impersonal(rec.constData());
-        const bool imperative = HasImperative(rec.constData());
-        const bool partial = n * RECORD_BYTES > size;
-        int k = 0;
-        const auto add = [&](Fault::Kind kind, const QString& what) {
-            // Building the message costs more than the scan: only for the kept ones.
-            QString message;
-            if (report->listed.size() < limit)
-                message = QStringLiteral("record ") + QString::number(n) + QStringLiteral(" (") +
-                          (verb.isEmpty() ? QStringLiteral("no name") : Shown(verb)) +
-                          QStringLiteral(") ") + FieldShown(k) + QStringLiteral(": ") + what;
-            keep({kind, n, k, message});
-        };
-        // The verb lists show LIST_COLUMNS columns of a name; the rest is cut
-        // off. The name's text ends at its first control character (a NUL).
-        QString name = decoded.NAME.Text();
-        const auto control = std::find_if(name.cbegin(), name.cend(), [](QChar c) {
-            return c.unicode() < 0x20 || c.unicode() == 0x7f;
-        });
-        name.truncate(control - name.cbegin());
-        while (name.endsWith(u' ')) name.chop(1);
-        if (Columns(name) > LIST_COLUMNS)
-            add(Fault::NameCut, QStringLiteral("\"") + Shown(name) + QStringLiteral("\" is ") +
-                                    QString::number(Columns(name)) +
-                                    QStringLiteral(" columns wide: the verb lists show ") +
-                                    QString::number(LIST_COLUMNS) +
-                                    QStringLiteral(", the rest is cut off"));
-        for (k = 0; k < FIELD_COUNT; ++k) {
-            const char* f = rec.constData() + k * FIELD_BYTES;
-            const QByteArray raw(f, FIELD_BYTES);
-            if (raw.contains('\0'))
-                add(Fault::NulBytes, QStringLiteral("holds NUL bytes"));
-            // CP932 has no U+FFFD of its own: every one marks a byte that did not decode.
-            const QString text = decoded.Field(k).Text();
-            const bool undecodable = text.contains(QChar(QChar::ReplacementCharacter));
-            if (undecodable)
-                add(Fault::Undecodable, QStringLiteral("holds bytes that are not CP932"));
-            // The text ends at the first control byte; what follows must be spaces.
-            int end = 0;
-            while (end < FIELD_BYTES && !ControlByte(f[end])) ++end;
-            bool stray = false;
-            for (int i = end; i < FIELD_BYTES; ++i)
-                if (f[i] != ' ' && f[i] != '\0')
-                    stray = true;
-            if (stray)
-                add(Fault::NotSpaceAfter,
-                    QStringLiteral("bytes after the text are not spaces: \"") +
-                        QString::fromLatin1(raw.toHex(' ')) +
-                        QStringLiteral("\" can never be typed"));
-            // A character with two CP932 codes comes back from the TSV form
-            // with its usual one; only text outside ASCII can have them.
-            if (!undecodable && end == FIELD_BYTES &&
-                std::any_of(raw.begin(), raw.end(), [](char c) { return c & 0x80; })) {
-                const QByteArray own = TrimmedBytes(f);
-                QByteArray again;
-                if (EncodeCp932(Trimmed(decoded.Field(k)), &again) && again != own)
-                    add(Fault::SecondCode,
-                        QStringLiteral("holds a character's second CP932 code (\"") +
-                            QString::fromLatin1(own.toHex(' ')) +
-                            QStringLiteral("\"), which import and export turn into its usual one "
-                                           "(\"") +
-                            QString::fromLatin1(again.toHex(' ')) + QStringLiteral("\")"));
-            }
-            // A record the file holds in part is reported once, above.
-            if (!partial && Blank(f) && Expected(k, impersonal, imperative))
-                add(Fault::EmptySlot, QStringLiteral("empty, but a form is expected"));
-            // The name is only listed, never typed.
-            if (k > 0) {
-                const QString form = Trimmed(decoded.Field(k));
-                SpaceWarnings(form, add);
-                const char32_t wide = FirstNotAscii(form);
-                if (!undecodable && wide)
-                    add(Fault::NotAscii, QStringLiteral("holds ") + CharShown(wide) +
-                                             QStringLiteral(", which a learner cannot type: "
-                                                            "forms are written in ASCII (e' "
-                                                            "for é)"));
-            }
+        RecordScan record(bytes, n, findings);
+        record.NameWidth();
+        for (int k = 0; k < FIELD_COUNT; ++k) record.Field(k);
+    }
+}
+
+// The tab-separated form line by line, without splitting the whole file:
+// a line's bytes lose their CR (a CRLF file, or one converted twice).
+class TsvReader {
+public:
+    explicit TsvReader(const QByteArray& tsv) : text_(tsv) {
+        if (text_.startsWith("\xEF\xBB\xBF"))  // a spreadsheet's byte order mark
+            text_ = text_.sliced(3);
+    }
+    bool NextLine() {
+        if (next_ > text_.size())
+            return false;
+        qsizetype end = text_.indexOf('\n', next_);
+        if (end < 0)
+            end = text_.size();
+        line_ = text_.sliced(next_, end - next_);
+        while (line_.endsWith('\r')) line_.chop(1);
+        next_ = end + 1;
+        ++number_;
+        return true;
+    }
+    qint64 LineNumber() const { return number_; }
+    // Empty lines, and the rows of tabs a spreadsheet writes where it has no verb.
+    bool Blank() const {
+        return std::all_of(line_.cbegin(), line_.cend(), [](char c) { return c == '\t'; });
+    }
+    // The line's fields, or why it is not a line of 53 fields of UTF-8.
+    bool Fields(QStringList* cols, QString* what) const {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString line = utf8(line_);
+        if (utf8.hasError()) {
+            *what = QStringLiteral("not UTF-8 text");
+            return false;
+        }
+        *cols = line.split(u'\t');
+        if (cols->size() != FIELD_COUNT) {
+            *what = Counted(cols->size(), "field", "fields") +
+                    QStringLiteral(" where a verb has 53, one a column, separated by tabs");
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QByteArrayView text_;
+    QByteArrayView line_;
+    qsizetype next_ = 0;
+    qint64 number_ = 0;
+};
+
+// The gerund's label takes 21 bytes of CP932: no record can hold it, so a
+// line that has it is a header, never a verb.
+bool IsHeader(const QStringList& cols, const QStringList& header) {
+    return cols[GERUND_FIELD] == header[GERUND_FIELD];
+}
+
+// Whether a header line is export's whole, or which column differs.
+bool HeaderWhole(const QStringList& cols, const QStringList& header, QString* what) {
+    for (int k = 0; k < FIELD_COUNT; ++k) {
+        if (cols[k] != header[k]) {
+            *what = QStringLiteral("a header line, but column ") + QString::number(k + 1) +
+                    QStringLiteral(" reads \"") + Shown(cols[k]) + QStringLiteral("\" where \"") +
+                    header[k] + QStringLiteral("\" belongs");
+            return false;
         }
     }
+    return true;
 }
 
-// The tab-separated form's column keys after the Japanese label.
-QString ColumnKey(int k) {
-    static constexpr const char* head[HEAD_FIELDS] = {"name", "pp", "ppr", "aux", "gerund"};
-    if (k < HEAD_FIELDS)
-        return QString::fromLatin1(head[k]);
-    return QString::fromLatin1(PERSONS[(k - HEAD_FIELDS) % PERSON_COUNT]);
+// Why a text that CP932 encodes does not come back as it is: the character
+// that comes back as another (〜 as ～).
+QString ComesBackAs(const QString& typed) {
+    for (char32_t c : typed.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        QByteArray code;
+        EncodeCp932(one, &code);
+        const QString back = DecodeCp932(code.constData(), code.size());
+        if (back != one)
+            return CharShown(c) + QStringLiteral(" comes back from CP932 as ") +
+                   CharShown(back.toUcs4().value(0));
+    }
+    return QString();
 }
 
-QString ColumnLabel(int k) {
-    static const QString head[HEAD_FIELDS] = {QStringLiteral("名前"), QStringLiteral("過去分詞"),
-                                              QStringLiteral("現在分詞"), QStringLiteral("助動詞"),
-                                              QStringLiteral("ジェロンディフ")};
-    const QString label =
-        k < HEAD_FIELDS ? head[k]
-                        : TenseLabels()[static_cast<size_t>((k - HEAD_FIELDS) / PERSON_COUNT)];
-    return label + u' ' + ColumnKey(k);
-}
-
-bool ControlChar(char32_t c) {
-    return c < 0x20 || (c >= 0x7f && c < 0xa0);
+// One column of the tab-separated form as field k's bytes: our notation in
+// CP932, at most 20 bytes, coming back from CP932 as it is.
+bool EncodeField(int k, const QString& col, QByteArray* encoded, QString* what) {
+    const auto refuse = [&](const QString& why) {
+        *what = FieldShown(k) + why;
+        return false;
+    };
+    for (char32_t c : col.toUcs4()) {
+        if (IsControl(c))
+            return refuse(QStringLiteral(" holds the control character ") +
+                          Shown(QString::fromUcs4(&c, 1)));
+    }
+    // A spreadsheet writes ' as ’, which the program reads as ' in an entry.
+    const QString typed = ToNotation(PlainApostrophes(col));
+    const QString quoted = QStringLiteral(" \"") + Shown(typed) + u'"';
+    if (!EncodeCp932(typed, encoded))
+        return refuse(quoted + QStringLiteral(" has a character CP932 lacks"));
+    if (encoded->size() > FIELD_BYTES)
+        return refuse(quoted + QStringLiteral(" is longer than 20 bytes"));
+    // Some characters share a code with a look-alike and come back as it.
+    if (std::any_of(encoded->cbegin(), encoded->cend(), [](char c) { return c & 0x80; }) &&
+        DecodeCp932(encoded->constData(), encoded->size()) != typed) {
+        const QString why = ComesBackAs(typed);
+        return refuse(why.isEmpty()
+                          ? quoted + QStringLiteral(" does not come back from CP932 as it is")
+                          : quoted + QStringLiteral(": ") + why);
+    }
+    return true;
 }
 
 }  // namespace
@@ -314,8 +436,8 @@ QString ListTable(const QByteArray& bytes) {
     for (qint64 n = 1; n <= count; ++n) {
         VerbRecord rec;
         DecodeRecord(RecordBytes(bytes, n).constData(), &rec);
-        row({QString::number(n), Trimmed(rec.NAME), Trimmed(rec.PAST_PART), Trimmed(rec.PRES_PART),
-             Trimmed(rec.AUX), Trimmed(rec.GERUND)});
+        row({QString::number(n), Visible(rec.NAME), Visible(rec.PAST_PART), Visible(rec.PRES_PART),
+             Visible(rec.AUX), Visible(rec.GERUND)});
     }
     return out;
 }
@@ -324,16 +446,16 @@ QString ShowRecord(const QByteArray& bytes, qint64 n) {
     VerbRecord rec;
     DecodeRecord(RecordBytes(bytes, n).constData(), &rec);
     QString out = QStringLiteral("record ") + QString::number(n) + QStringLiteral(": ") +
-                  Trimmed(rec.NAME) + u'\n';
-    for (int k = 1; k < HEAD_FIELDS; ++k)
+                  Visible(rec.NAME) + u'\n';
+    for (int k = PAST_PART_FIELD; k < HEAD_FIELDS; ++k)
         out += QStringLiteral("  ") + FieldName(k).leftJustified(20) + QStringLiteral("  ") +
-               Trimmed(rec.Field(k)) + u'\n';
+               Visible(rec.Field(k)) + u'\n';
     for (int t = 0; t < TENSE_COUNT; ++t) {
         out += QStringLiteral("  ") + TenseLabels()[static_cast<size_t>(t)] + u'\n';
         for (int p = 0; p < PERSON_COUNT; ++p) {
             out += QStringLiteral("    ") + QString::fromLatin1(PERSONS[p]).leftJustified(4) +
-                   QStringLiteral("  ") +
-                   Trimmed(rec.CONJ[static_cast<size_t>(t * PERSON_COUNT + p)]) + u'\n';
+                   QStringLiteral("  ") + Visible(rec.CONJ[static_cast<size_t>(ConjEntry(t, p))]) +
+                   u'\n';
         }
     }
     return out;
@@ -400,7 +522,7 @@ bool ExportTsv(const QByteArray& bytes, bool header, QByteArray* tsv, QString* e
                 return false;
             };
             const QByteArray text = TrimmedBytes(raw.constData() + k * FIELD_BYTES);
-            const auto bad = std::find_if(text.begin(), text.end(), ControlByte);
+            const auto bad = std::find_if(text.begin(), text.end(), IsControlByte);
             if (bad != text.end())
                 return refuse(QStringLiteral("the control byte ") +
                               Shown(QString(QChar(char16_t(static_cast<unsigned char>(*bad))))));
@@ -420,90 +542,42 @@ bool ExportTsv(const QByteArray& bytes, bool header, QByteArray* tsv, QString* e
 bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* records,
                QString* error) {
     records->clear();
-    QByteArray text = tsv;
-    if (text.startsWith("\xEF\xBB\xBF"))  // a spreadsheet's byte order mark
-        text.remove(0, 3);
-    const QList<QByteArray> lines = text.split('\n');
+    TsvReader reader(tsv);
     const QStringList header = TsvHeader();
     bool first = true;
     qint64 headers = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArray bytes = lines[i];
-        while (bytes.endsWith('\r'))  // a CRLF file, or one converted twice
-            bytes.chop(1);
-        // Empty lines, and the rows of tabs a spreadsheet writes where it has no verb.
-        if (std::all_of(bytes.cbegin(), bytes.cend(), [](char c) { return c == '\t'; }))
+    while (reader.NextLine()) {
+        if (reader.Blank())
             continue;
-        const QString where =
-            Shown(fileName) + u':' + QString::number(i + 1) + QStringLiteral(": ");
         const auto fail = [&](const QString& what) {
-            *error = where + what;
+            *error = Shown(fileName) + u':' + QString::number(reader.LineNumber()) +
+                     QStringLiteral(": ") + what;
             records->clear();
             return false;
         };
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString line = utf8(bytes);
-        if (utf8.hasError())
-            return fail(QStringLiteral("not UTF-8 text"));
-        const QStringList cols = line.split(u'\t');
-        if (cols.size() != FIELD_COUNT)
-            return fail(Counted(cols.size(), "field", "fields") +
-                        QStringLiteral(" where a verb has 53, one a column, separated by tabs"));
-        // The gerund's label takes 21 bytes of CP932: no record can hold it,
-        // so a line that has it is a header, never a verb.
-        if (cols[4] == header[4]) {
+        QStringList cols;
+        QString what;
+        if (!reader.Fields(&cols, &what))
+            return fail(what);
+        if (IsHeader(cols, header)) {
             if (!first)
                 return fail(QStringLiteral("a header line, which belongs only at the top"));
+            if (!HeaderWhole(cols, header, &what))
+                return fail(what);
             first = false;
-            for (int k = 0; k < FIELD_COUNT; ++k) {
-                if (cols[k] != header[k])
-                    return fail(QStringLiteral("a header line, but column ") +
-                                QString::number(k + 1) + QStringLiteral(" reads \"") +
-                                Shown(cols[k]) + QStringLiteral("\" where \"") + header[k] +
-                                QStringLiteral("\" belongs"));
-            }
             ++headers;
             continue;
         }
         first = false;
-        if (records->size() / RECORD_BYTES == MAX_RECORDS)
-            return fail(QStringLiteral("verb ") + QString::number(MAX_RECORDS + 1) +
-                        QStringLiteral(", one past the ") + QString::number(MAX_RECORDS) +
+        if (records->size() / RECORD_BYTES == FORMAT_RECORD_LIMIT)
+            return fail(QStringLiteral("verb ") + QString::number(FORMAT_RECORD_LIMIT + 1) +
+                        QStringLiteral(", one past the ") + QString::number(FORMAT_RECORD_LIMIT) +
                         QStringLiteral(" that the format's 16-bit record count holds"));
         QByteArray rec(RECORD_BYTES, ' ');
         for (int k = 0; k < FIELD_COUNT; ++k) {
-            const QString& col = cols[k];
-            for (char32_t c : col.toUcs4()) {
-                if (ControlChar(c))
-                    return fail(FieldShown(k) + QStringLiteral(" holds the control character ") +
-                                Shown(QString::fromUcs4(&c, 1)));
-            }
-            // A spreadsheet writes ' as ’, which the program reads as ' in an entry.
-            const QString typed = ToNotation(PlainApostrophes(col));
             QByteArray encoded;
-            if (!EncodeCp932(typed, &encoded))
-                return fail(FieldShown(k) + QStringLiteral(" \"") + Shown(typed) +
-                            QStringLiteral("\" has a character CP932 lacks"));
-            if (encoded.size() > FIELD_BYTES)
-                return fail(FieldShown(k) + QStringLiteral(" \"") + Shown(typed) +
-                            QStringLiteral("\" is longer than 20 bytes"));
-            // Some characters share a code with a look-alike and come back as it.
-            if (std::any_of(encoded.cbegin(), encoded.cend(), [](char c) { return c & 0x80; }) &&
-                DecodeCp932(encoded.constData(), encoded.size()) != typed) {
-                for (char32_t c : typed.toUcs4()) {
-                    const QString one = QString::fromUcs4(&c, 1);
-                    QByteArray code;
-                    EncodeCp932(one, &code);
-                    const QString back = DecodeCp932(code.constData(), code.size());
-                    if (back != one)
-                        return fail(FieldShown(k) + QStringLiteral(" \"") + Shown(typed) +
-                                    QStringLiteral("\": ") + CharShown(c) +
-                                    QStringLiteral(" comes back from CP932 as ") +
-                                    CharShown(back.toUcs4().value(0)));
-                }
-                return fail(FieldShown(k) + QStringLiteral(" \"") + Shown(typed) +
-                            QStringLiteral("\" does not come back from CP932 as it is"));
-            }
+            if (!EncodeField(k, cols[k], &encoded, &what))
+                return fail(what);
             rec.replace(k * FIELD_BYTES, encoded.size(), encoded);
         }
         records->append(rec);

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "toolkit/input_gate.h"
+
+#include "toolkit/list_box.h"
+#include "toolkit/program_end.h"
+#include "toolkit/screen_reader.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <deque>
+#include <memory>
+#include <utility>
+
+namespace tk {
+
+namespace {
+
+bool running = false;
+std::deque<std::function<void()>> pending;
+
+bool IsInput(QEvent::Type t) {
+    switch (t) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void SelectPressedRow(QObject* target, QMouseEvent* press) {
+    if (press->button() != Qt::LeftButton || press->modifiers() != Qt::NoModifier)
+        return;
+    auto* viewport = qobject_cast<QWidget*>(target);
+    auto* list = viewport ? qobject_cast<ListBox*>(viewport->parentWidget()) : nullptr;
+    if (!list || list->viewport() != viewport)
+        return;
+    const QModelIndex row = list->indexAt(press->position().toPoint());
+    // Selected without moving the current row: that would scroll the list, and
+    // the press, delivered next, would land on another row.
+    if (row.isValid())
+        list->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
+}
+
+// Runs deferred LostFocus handlers before the next input event: a queued call
+// alone would let a button's click or type-ahead run first.
+class InputGate : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall)
+            NoteScreenReaderBridge(target);
+        if (pending.empty() || running || !IsInput(event->type()))
+            return false;
+        // A press on a list row has moved the focus to it (that is why a handler
+        // waits) but has not selected the row yet: the handler reads it selected.
+        if (event->type() == QEvent::MouseButtonPress)
+            SelectPressedRow(target, static_cast<QMouseEvent*>(event));
+        const int messagesBefore = MessageBoxesShown();
+        RunPending();
+        // A message box opened inside a press takes its release (the window is
+        // blocked meanwhile). Delivered now, the press would leave the button
+        // drawn pressed, waiting for a release that has gone: drop it instead.
+        if (MessageBoxesShown() != messagesBefore && event->type() == QEvent::MouseButtonPress &&
+            !(QGuiApplication::mouseButtons() & static_cast<QMouseEvent*>(event)->button()))
+            return true;
+        // A handler may have moved the focus: the key goes where the focus is now.
+        if (event->type() == QEvent::KeyPress && target->isWidgetType()) {
+            QWidget* now = QApplication::focusWidget();
+            if (now && now != target) {
+                std::unique_ptr<QEvent> copy(event->clone());
+                QCoreApplication::sendEvent(now, copy.get());
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void Install() {
+    static InputGate* gate = nullptr;
+    if (gate)
+        return;
+    InstallScreenReader();
+    gate = new InputGate(qApp);
+    qApp->installEventFilter(gate);
+}
+
+void Defer(std::function<void()> handler) {
+    pending.push_back(std::move(handler));
+    QMetaObject::invokeMethod(
+        qApp, [] { RunPending(); }, Qt::QueuedConnection);
+}
+
+void RunPending() {
+    if (running)
+        return;
+    running = true;
+    while (!pending.empty()) {
+        std::function<void()> handler = std::move(pending.front());
+        pending.pop_front();
+        if (!Ending())
+            handler();
+    }
+    running = false;
+}
+
+bool RunningDeferred() {
+    return running;
+}
+
+}  // namespace tk

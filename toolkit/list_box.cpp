@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "toolkit/list_box.h"
+
+#include "toolkit/input_gate.h"
+#include "toolkit/program_end.h"
+#include "toolkit/screen_reader.h"
+
+#include "data/notation.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace tk {
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setUniformItemSizes(true);
+    // Names keep their trailing spaces; a scroll bar for them would only hide a row.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Too long a row is cut at the edge: an ellipsis would stand for the
+    // trailing spaces as if more of the name were hidden.
+    setTextElideMode(Qt::ElideNone);
+    setFrameShape(QFrame::StyledPanel);
+    setFrameShadow(QFrame::Sunken);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ListBox::AddItem(const QString& text) {
+    addItem(text);
+    if (ScreenReaderListening())
+        NameForScreenReader(item(count() - 1));
+    // Tabbing in would otherwise make row 0 current unselected, and the
+    // first Down key would then select row 1.
+    if (ListIndex() < 0)
+        setCurrentIndex(QModelIndex());
+}
+
+void ListBox::AddItems(const QStringList& items) {
+    const int first = count();
+    addItems(items);
+    if (ScreenReaderListening())
+        for (int row = first; row < count(); ++row) NameForScreenReader(item(row));
+    if (ListIndex() < 0)
+        setCurrentIndex(QModelIndex());
+}
+
+int ListBox::ListIndex() const {
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void ListBox::SetFocus() {
+    setFocus(Qt::OtherFocusReason);
+}
+
+void ListBox::NameForScreenReader(QListWidgetItem* row) {
+    // The row shows the field as stored, padding and notation included; a
+    // speech engine reads the trimmed text in real letters ("être いる・ある").
+    row->setData(Qt::AccessibleTextRole, data::SpokenText(row->text()));
+}
+
+void ListBox::ScreenReaderStarted() {
+    for (int row = 0; row < count(); ++row) NameForScreenReader(item(row));
+    if (!hasFocus())
+        ForgetCurrent();
+}
+
+void ListBox::ForgetCurrent() {
+    // A screen reader takes the current row for the focused object even when
+    // the list has lost the focus; the selection stays as it is. Without one
+    // listening the row may stay current, and the leave costs a quarter less.
+    if (ScreenReaderListening() && currentIndex().isValid())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    // Qt reports a new current row as focused; a click that has just sent the
+    // focus on to another control must not draw the screen reader back here.
+    if (hasFocus())
+        QListWidget::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void ListBox::focusInEvent(QFocusEvent* e) {
+    // Back where the learner left it: the selected row is current again (a
+    // click makes the clicked row current itself).
+    const int selected = ListIndex();
+    if (selected >= 0 && e->reason() != Qt::MouseFocusReason && currentIndex().row() != selected)
+        selectionModel()->setCurrentIndex(model()->index(selected, 0),
+                                          QItemSelectionModel::NoUpdate);
+    QListWidget::focusInEvent(e);
+}
+
+void ListBox::focusOutEvent(QFocusEvent* e) {
+    QListWidget::focusOutEvent(e);
+    ForgetCurrent();
+    if (!LostFocus || Ending())
+        return;
+    // A message box or another window taking the focus is not a LostFocus.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
+    QWidget* next = QApplication::focusWidget();
+    if (!next || next->window() != window())
+        return;
+    // The program moving the focus from inside a handler is not the learner
+    // leaving the list: raising it would ask the same question twice.
+    if (RunningDeferred())
+        return;
+    QPointer<ListBox> self(this);
+    Defer([self] {
+        if (self && self->LostFocus)
+            self->LostFocus();
+    });
+}
+
+bool ListBox::BelowTheRows(QMouseEvent* e) const {
+    return !indexAt(e->position().toPoint()).isValid();
+}
+
+void ListBox::mousePressEvent(QMouseEvent* e) {
+    // The focus has come with the press already (and a LostFocus handler may
+    // have moved it on); only the selection is left alone.
+    if (BelowTheRows(e)) {
+        e->accept();
+        return;
+    }
+    QListWidget::mousePressEvent(e);
+    if (!hasFocus())
+        ForgetCurrent();
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (!BelowTheRows(e))
+        return QListWidget::mouseReleaseEvent(e);
+    e->accept();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (!BelowTheRows(e))
+        return QListWidget::mouseDoubleClickEvent(e);
+    e->accept();
+}
+
+}  // namespace tk

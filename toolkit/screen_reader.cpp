@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "toolkit/screen_reader.h"
+
+#include "toolkit/list_box.h"
+#include "toolkit/widgets.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QPointer>
+
+#include <vector>
+
+namespace tk {
+
+namespace {
+
+// Qt's AT-SPI bridge, once a screen reader has asked it something: its D-Bus
+// objects take the questions as calls posted to them.
+QPointer<QObject> screenReaderBridge;
+
+// What a screen reader hears as a notification each time it shows; it takes
+// no room and never the focus, so nothing changes on the screen.
+class Announcer : public QWidget {
+public:
+    explicit Announcer(QWidget* window) : QWidget(window) {
+        setObjectName(QStringLiteral("announcer"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+};
+
+QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
+    Q_UNUSED(className);
+    if (auto* announcer = dynamic_cast<Announcer*>(object))
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    // A screen is a window with its caption as name; Qt would call it a
+    // filler, which a screen reader announces as a blank.
+    if (auto* screen = qobject_cast<Screen*>(object); screen && screen->isWindow())
+        return new QAccessibleWidget(screen, QAccessible::Window);
+    return nullptr;
+}
+
+// Whether a screen reader listens: Qt's bridge tells its observers when one
+// starts or stops. Announcements and the rows' spoken names are made only
+// then (naming 32,767 rows costs twice the fill itself, and a new widget for
+// each Enter half as much again as judging it); a screen reader that starts
+// later has the rows of every list named then, and no list it has left
+// keeps a current row.
+bool listening = false;
+
+class ScreenReaderStart : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        listening = active;
+        if (!active)
+            return;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* list = qobject_cast<ListBox*>(w))
+                list->ScreenReaderStarted();
+    }
+};
+
+}  // namespace
+
+bool ScreenReaderListening() {
+    return listening;
+}
+
+void InstallScreenReader() {
+    QAccessible::installFactory(AccessibleFactory);
+    static ScreenReaderStart screenReaderStart;
+    QAccessible::installActivationObserver(&screenReaderStart);
+    // A bridge already told of a screen reader (its observers may have been
+    // told before this one was installed).
+    if (QAccessible::isActive())
+        listening = true;
+}
+
+void NoteScreenReaderBridge(QObject* target) {
+    if (screenReaderBridge)
+        return;
+    QObject* top = target;
+    while (top->parent()) top = top->parent();
+    if (qstrcmp(top->metaObject()->className(), "QSpiAccessibleBridge") == 0)
+        screenReaderBridge = top;
+}
+
+void Announce(QWidget* near, const QString& text) {
+    if (!near || !listening)
+        return;
+    QWidget* window = near->window();
+    // One object for each announcement: a screen reader that asks for the
+    // text a little later still gets the one it was told of. The oldest go.
+    constexpr int KEPT = 4;
+    std::vector<Announcer*> earlier;
+    for (QObject* child : window->children())
+        if (auto* a = dynamic_cast<Announcer*>(child))
+            earlier.push_back(a);
+    for (size_t i = 0; i + KEPT <= earlier.size(); ++i) delete earlier[i];
+    auto* announcer = new Announcer(window);
+    announcer->setAccessibleName(text);
+    announcer->show();
+}
+
+void AnswerScreenReader() {
+    // The bridge answers on this thread; nothing but its D-Bus calls is posted
+    // to its objects. Questions come one at a time, each waiting for its
+    // answer: serve all the objects, or the first unanswered holds the rest.
+    if (!screenReaderBridge)
+        return;
+    QCoreApplication::sendPostedEvents(screenReaderBridge, QEvent::MetaCall);
+    for (QObject* object : screenReaderBridge->findChildren<QObject*>())
+        QCoreApplication::sendPostedEvents(object, QEvent::MetaCall);
+}
+
+}  // namespace tk

@@ -1,0 +1,207 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "toolkit/widgets.h"
+
+#include "toolkit/program_end.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPalette>
+
+#include <limits>
+
+namespace tk {
+
+QString Title() {
+    return QStringLiteral("ロンベリカ");
+}
+
+int Px(int twips) {
+    return qRound(twips / 15.0);
+}
+
+QColor Red() {
+    return QColor(255, 0, 0);
+}
+QColor Blue() {
+    return QColor(0, 0, 255);
+}
+QColor LightYellow() {
+    return QColor(255, 255, 128);
+}
+QColor LightGreen() {
+    return QColor(128, 255, 128);
+}
+QColor SystemWindow() {
+    return QApplication::palette().color(QPalette::Base);
+}
+QColor SystemWindowText() {
+    return QApplication::palette().color(QPalette::Text);
+}
+QColor SystemButtonText() {
+    return QApplication::palette().color(QPalette::ButtonText);
+}
+
+void PaintNow(QWidget* w) {
+    w->window()->repaint();
+}
+
+void Place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Px(left), Px(top), Px(width), Px(height));
+}
+
+void SetBackground(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void SetForeground(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    w->setPalette(p);
+}
+
+Screen::Screen(const QString& caption) {
+    setWindowTitle(caption);
+}
+
+void Screen::Show() {
+    if (!loaded_) {
+        loaded_ = true;
+        Load();
+        if (Ending())
+            return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Screen::Hide() {
+    hide();
+}
+
+void Screen::SetScreenGeometry(int left, int top, int clientWidth, int clientHeight) {
+    move(Px(left), Px(top));
+    resize(Px(clientWidth), Px(clientHeight));
+}
+
+void Screen::closeEvent(QCloseEvent* e) {
+    // The screen decides what a close means; the window is never destroyed by it.
+    e->ignore();
+    if (!Ending())
+        QueryUnload();
+}
+
+CommandButton::CommandButton(QWidget* parent, const QString& caption, bool flat)
+    : QPushButton(caption, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    // Enter and Space on a focused button click it, as users expect.
+    setAutoDefault(true);
+    if (flat) {
+        // Flat: a thin line on the system window colour, not the raised bevel.
+        const QColor face = SystemWindow();
+        QPalette p = palette();
+        p.setColor(QPalette::Button, face);
+        setPalette(p);
+        // A style sheet's palette() means the application's palette, never the
+        // widget's: name the system window colour itself.
+        setStyleSheet(QStringLiteral(
+            "QPushButton { border: 1px solid palette(shadow); background-color: palette(base); }"
+            "QPushButton:pressed { background-color: palette(midlight); }"
+            "QPushButton:focus { border: 2px solid palette(highlight); }"));
+    }
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (Click && !Ending())
+            Click();
+    });
+}
+
+void CommandButton::SetFocus() {
+    setFocus(Qt::OtherFocusReason);
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    setMaxLength(std::numeric_limits<int>::max());
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void TextBox::SetText(const QString& text) {
+    qsizetype nul = text.indexOf(QChar(u'\0'));
+    setText(nul < 0 ? text : text.left(nul));
+    // The caret goes to the start, as in a native edit box: at the end, a hint
+    // padded with spaces would scroll its first letters out of sight.
+    setCursorPosition(0);
+}
+
+void TextBox::SetForeColor(const QColor& c) {
+    QPalette p = palette();
+    p.setColor(QPalette::Text, c);
+    setPalette(p);
+}
+
+QColor TextBox::ForeColor() const {
+    return palette().color(QPalette::Text);
+}
+
+void TextBox::SetFocus() {
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool TextBox::event(QEvent* e) {
+    // A line edit never claims Enter as a shortcut; saying so at once spares
+    // comparing the key with every standard key sequence, a third of the
+    // work of judging an answer.
+    if (e->type() == QEvent::ShortcutOverride) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            e->ignore();
+            return true;
+        }
+    }
+    return QLineEdit::event(e);
+}
+
+void TextBox::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    if (GotFocus && !Ending())
+        GotFocus();
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    const QString typed = e->text();
+    if (typed.isEmpty() || !KeyPress || Ending()) {  // a bare Shift, an arrow key
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    // The main Enter key and the keypad one both type character 13.
+    int code =
+        (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) ? 13 : typed.at(0).unicode();
+    const int original = code;
+    KeyPress(code);
+    if (code == 0) {
+        e->accept();
+        return;
+    }
+    if (code != original) {
+        insert(QString(QChar(static_cast<char16_t>(code))));
+        return;
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+Label::Label(QWidget* parent, const QString& caption) : QLabel(caption, parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAutoFillBackground(true);
+}
+
+PictureBox::PictureBox(QWidget* parent, const QPixmap& picture) : QLabel(parent) {
+    setPixmap(picture);
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::NoFrame);
+}
+
+}  // namespace tk

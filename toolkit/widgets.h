@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The widget kinds the screens are made of (the lists are in list_box.h), the
+// shared colours, and placing in the layout's twips.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace tk {
+
+// The program's title: the main screen's caption and every message box's.
+QString Title();
+
+// Layout values are twips; 15 twips make one pixel.
+int Px(int twips);
+
+// The shared colours.
+QColor Red();
+QColor Blue();
+QColor LightYellow();
+QColor LightGreen();
+QColor SystemWindow();      // the background of windows' content (text boxes)
+QColor SystemWindowText();  // text on it
+QColor SystemButtonText();
+
+// Paints the widget's window at once, for a wait in which no event is handled.
+void PaintNow(QWidget* w);
+
+void Place(QWidget* w, int left, int top, int width, int height);
+void SetBackground(QWidget* w, const QColor& c);
+void SetForeground(QWidget* w, const QColor& c);
+
+// A top-level window. Load runs once, before the first showing; Hide keeps
+// everything. Closing the window (its close box or otherwise) asks
+// QueryUnload; the window itself is never destroyed by a close.
+class Screen : public QWidget {
+    Q_OBJECT
+public:
+    explicit Screen(const QString& caption);
+    Q_DISABLE_COPY_MOVE(Screen)
+
+    void Show();
+    void Hide();
+    bool Loaded() const { return loaded_; }
+
+    // Position on the desktop and client size, in twips.
+    void SetScreenGeometry(int left, int top, int clientWidth, int clientHeight);
+
+protected:
+    virtual void Load() {}
+    virtual void QueryUnload() {}
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool loaded_ = false;
+};
+
+class CommandButton : public QPushButton {
+    Q_OBJECT
+public:
+    CommandButton(QWidget* parent, const QString& caption, bool flat = true);
+    Q_DISABLE_COPY_MOVE(CommandButton)
+
+    void SetFocus();
+    std::function<void()> Click;
+};
+
+// Single-line text box. KeyPress gets the typed character's code, which the
+// handler may set to 0 to swallow the key.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget* parent);
+    Q_DISABLE_COPY_MOVE(TextBox)
+
+    QString Text() const { return text(); }
+    // Cut at the first NUL, as a native edit box does; the caret at the start.
+    void SetText(const QString& text);
+    void SetForeColor(const QColor& c);
+    QColor ForeColor() const;
+    void SetFocus();
+
+    std::function<void()> GotFocus;
+    std::function<void(int& keyCode)> KeyPress;
+
+protected:
+    bool event(QEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& caption);
+    Q_DISABLE_COPY_MOVE(Label)
+};
+
+// A picture that takes the focus like any tab stop.
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    PictureBox(QWidget* parent, const QPixmap& picture);
+    Q_DISABLE_COPY_MOVE(PictureBox)
+};
+
+}  // namespace tk
