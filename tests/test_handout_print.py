@@ -85,6 +85,18 @@ def records(tool, dat):
     return [line.split("\t") for line in tsv.splitlines()]
 
 
+def typed_records(tool, dat):
+    """Each record's 53 fields as stored, in our notation, from show."""
+    typed = []
+    shown = run([tool, "show", dat]).decode("utf-8")
+    for block in re.split(r"^record \d+: ", shown, flags=re.M)[1:]:
+        lines = block.split("\n")
+        fields = [lines[0]] + [l[24:] for l in lines[1:5]]
+        fields += [l[10:] for l in lines[5:] if l.startswith("    ")]
+        typed.append(fields)
+    return typed
+
+
 def verb_and_gloss(name):
     """A name field's verb and its Japanese gloss, which starts at the first
     word with a kana or kanji."""
@@ -246,6 +258,11 @@ def main():
         # A few verbs of every kind, and one made to be hard: 20-character
         # forms, markup characters, an empty slot that check reports.
         kinds = ["se lever", "falloir", "haïr", "habiter", "s'appeler", "pleuvoir"]
+        # A verb of the data with a form cut at 20 characters, if it has one.
+        cut = [verb_and_gloss(default[i][0])[0]
+               for i, r in enumerate(typed_records(tool, default_data))
+               if any(len(f) == 20 for f in r[1:])]
+        kinds += cut[:1]
         rows = [default[index[v]] for v in kinds]
         odd = ["x<b>&\"' 試し", "nous nous souviendri", "se souvenant<&>\"'",
                "e^tre", "en se souvenant & c"]
@@ -276,13 +293,7 @@ def main():
             if "empty, but a form is expected" not in text:
                 fail("few.dat: check's finding is not beside record %d:\n%s" % (len(few), text))
         # The key to the drill: forms as typed.
-        typed = []
-        tsv = run([tool, "show", "few.dat"]).decode("utf-8")
-        for block in re.split(r"^record \d+: ", tsv, flags=re.M)[1:]:
-            lines = block.split("\n")
-            fields = [lines[0]] + [l[24:] for l in lines[1:5]]
-            fields += [l[10:] for l in lines[5:] if l.startswith("    ")]
-            typed.append(fields)
+        typed = typed_records(tool, "few.dat")
         run([tool, "print", "--notation", "few.dat", "-o", "key.html"])
         chromium_pdf(chromium, os.path.join(home, "key.html"), "key.pdf", home)
         check_pdf(Pdf("key.pdf"), few, range(1, len(few) + 1), "few.dat", aspirate,
