@@ -282,6 +282,20 @@ private slots:
         QCOMPARE(page.fileNotes, QStringList());
     }
 
+    // A record of NUL bytes has a finding in every field: all of them marked,
+    // the first listed and the rest counted, so that it still fits a page.
+    void manyFindingsCounted() {
+        const Page page = Parse(HandoutPage(Etre() + QByteArray(RECORD_BYTES, '\0'), Request({2})));
+        QVERIFY2(page.error.isEmpty(), qPrintable(page.error));
+        const Printed& zeros = page.verbs[0];
+        QCOMPARE(zeros.faulty.size(), 1 + 4 + CONJ_COUNT);
+        QCOMPARE(zeros.notes.size(), 7);
+        QVERIFY2(zeros.notes[0].startsWith("record 2 (<U+0000>") &&
+                     zeros.notes[0].endsWith(") field 0 (name): holds NUL bytes"),
+                 qPrintable(zeros.notes[0]));
+        QCOMPARE(zeros.notes[6], "… and 47 more (ronberika-verbs check lists them all)");
+    }
+
     void emptyFileNoted() {
         const Page page = Parse(HandoutPage(QByteArray(), Request({})));
         QVERIFY2(page.error.isEmpty(), qPrintable(page.error));

@@ -8,11 +8,18 @@
 #include "tools/verb_file.h"
 #include "tools/vocabulary.h"
 
-#include <QMap>
+#include <algorithm>
+#include <limits>
 
 using namespace data;
 
 namespace {
+
+// The file's own findings (empty, a record held in part, too many records)
+// are at most three, and check lists them first.
+constexpr qsizetype FILE_FINDINGS = 3;
+// A verb's findings listed beside it; the rest are counted.
+constexpr qsizetype VERB_FINDINGS = 6;
 
 // A head field's Japanese label, the participle drill's: "過去分詞" of the
 // tab-separated header's "過去分詞 pp".
@@ -144,29 +151,53 @@ public:
     Page(const QByteArray& bytes, const HandoutRequest& request)
         : bytes_(bytes), request_(request) {}
 
-    QString Make() {
-        for (const Fault& f : CheckFile(bytes_)) faults_[f.record].append(f);
-        const QString file = FileShown(request_.fileName);
+    QByteArray Make() {
+        // The file's own findings come first in check's order; the records'
+        // are taken one record at a time, which bounds the memory they take.
+        const CheckReport file = CheckFile(bytes_, FILE_FINDINGS);
+        for (const Fault& f : file.listed)
+            if (f.field < 0)
+                fileFaults_.append(f);
+        const QString name = FileShown(request_.fileName);
         QString style = QString::fromUtf8(STYLE);
-        style.replace(QStringLiteral("FILE_TITLE"), CssString(QStringLiteral("活用表 ") + file));
+        style.replace(QStringLiteral("FILE_TITLE"), CssString(QStringLiteral("活用表 ") + name));
         out_ += QStringLiteral(
                     "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\"/>\n"
                     "<meta name=\"viewport\" content=\"width=device-width\"/>\n<title>活用表 ") +
-                Escaped(file) + QStringLiteral("</title>\n<style>") + style +
+                Escaped(name) + QStringLiteral("</title>\n<style>") + style +
                 QStringLiteral("</style>\n</head>\n<body>\n<h1>活用表 <span class=\"fr\">") +
-                Escaped(file) + QStringLiteral("</span></h1>\n<p class=\"about\">") +
+                Escaped(name) + QStringLiteral("</span></h1>\n<p class=\"about\">") +
                 QString::number(request_.records.size()) +
                 (request_.notation ? QStringLiteral("語。綴りはドリルで入力するとおり（e' = é）。")
                                    : QStringLiteral("語。")) +
                 QStringLiteral(
                     "主語は活用形の左に添えてあります（代名動詞は je me lève のように）。</p>\n");
-        Notes(0);
-        for (qint64 n : request_.records) Verb(n);
+        if (file.faults + file.warnings > 0) {
+            QList<Fault> whole;
+            for (const Fault& f : fileFaults_)
+                if (f.record == 0 || !request_.records.contains(f.record))
+                    whole.append(f);
+            Notes(whole, QStringLiteral("ronberika-verbs check の指摘（ファイル全体）: ") +
+                             Counted(file.faults, "fault", "faults") + QStringLiteral(", ") +
+                             Counted(file.warnings, "warning", "warnings"));
+        }
+        // Each verb goes into the page as UTF-8 once made: the page is the
+        // one large thing held, at about 3 kB a verb.
+        for (qint64 n : request_.records) {
+            Verb(n);
+            Flush();
+        }
         out_ += QStringLiteral("</body>\n</html>\n");
-        return out_;
+        Flush();
+        return page_;
     }
 
 private:
+    void Flush() {
+        page_ += out_.toUtf8();
+        out_.clear();
+    }
+
     // A field's text as printed: trimmed, in the page's letters, controls shown
     // as check shows them.
     QString Text(const FIX20& field) const { return Text(Trimmed(field)); }
@@ -179,32 +210,36 @@ private:
         return form.isEmpty() ? QStringLiteral("–") : form;
     }
 
-    QString FaultClass(qint64 n, int k) const {
-        for (const Fault& f : faults_.value(n))
+    static QString FaultClass(const QList<Fault>& found, int k) {
+        for (const Fault& f : found)
             if (f.field == k)
                 return QStringLiteral(" class=\"fault\"");
         return QString();
     }
 
-    // Check's findings for record n (0: the file as a whole).
-    void Notes(qint64 n) {
-        const QList<Fault> found = faults_.value(n);
-        if (found.isEmpty())
+    // Check's findings under a heading; past VERB_FINDINGS they are counted,
+    // so that a verb's notes never push it past a page.
+    void Notes(const QList<Fault>& found, const QString& heading) {
+        if (found.isEmpty() && heading.isEmpty())
             return;
-        out_ +=
-            QStringLiteral("<div class=\"note\" lang=\"en\"><p class=\"what\" lang=\"ja\">") +
-            (n ? QStringLiteral(
-                     "ronberika-verbs check の指摘（＊の欄。この語はデータのまま印刷しています）")
-               : QStringLiteral("ronberika-verbs check の指摘（ファイル全体）")) +
-            QStringLiteral("</p>\n");
-        for (const Fault& f : found)
+        out_ += QStringLiteral("<div class=\"note\" lang=\"en\"><p class=\"what\" lang=\"ja\">") +
+                Escaped(heading) + QStringLiteral("</p>\n");
+        for (const Fault& f : found.first(std::min(found.size(), VERB_FINDINGS)))
             out_ += QStringLiteral("<p>") +
                     (f.IsWarning() ? QStringLiteral("warning: ") : QString()) + Escaped(f.message) +
                     QStringLiteral("</p>\n");
+        if (found.size() > VERB_FINDINGS)
+            out_ += QStringLiteral("<p>… and ") + QString::number(found.size() - VERB_FINDINGS) +
+                    QStringLiteral(" more (ronberika-verbs check lists them all)</p>\n");
         out_ += QStringLiteral("</div>\n");
     }
 
     void Verb(qint64 n) {
+        QList<Fault> found;
+        for (const Fault& f : fileFaults_)
+            if (f.record == n)
+                found.append(f);  // a last record held in part
+        found += CheckRecord(bytes_, n, std::numeric_limits<qsizetype>::max()).listed;
         const VerbRecord rec = Record(bytes_, n);
         const QString name = Trimmed(rec.NAME);
         const QString verb = VerbOfName(name);
@@ -214,7 +249,7 @@ private:
         const bool aspirate = request_.aspirateH.contains(Infinitive(rec));
         out_ += QStringLiteral("<article class=\"verb\" id=\"r") + QString::number(n) +
                 QStringLiteral("\">\n<div class=\"title\"><h2 lang=\"fr\"") +
-                FaultClass(n, NAME_FIELD) + u'>' +
+                FaultClass(found, NAME_FIELD) + u'>' +
                 (verb.isEmpty() ? Escaped(Shown(name)) : Text(verb)) + QStringLiteral("</h2>");
         if (!gloss.isEmpty())
             out_ += QStringLiteral("<span class=\"gloss\">") + Escaped(Shown(gloss)) +
@@ -223,10 +258,12 @@ private:
                 QStringLiteral("</span></div>\n<dl class=\"head\">");
         for (int k = PAST_PART_FIELD; k < HEAD_FIELDS; ++k)
             out_ += QStringLiteral("<div><dt>") + HeadLabel(k) +
-                    QStringLiteral("</dt><dd lang=\"fr\"") + FaultClass(n, k) + u'>' +
+                    QStringLiteral("</dt><dd lang=\"fr\"") + FaultClass(found, k) + u'>' +
                     Dashed(Text(rec.Field(k))) + QStringLiteral("</dd></div>");
         out_ += QStringLiteral("</dl>\n");
-        Notes(n);
+        if (!found.isEmpty())
+            Notes(found, QStringLiteral("ronberika-verbs check の指摘（＊の欄。この語はデータのま"
+                                        "ま印刷しています）"));
         out_ += QStringLiteral("<div class=\"tenses\">\n");
         for (int t = 0; t < TENSE_COUNT; ++t) {
             out_ += QStringLiteral("<table class=\"tense\" lang=\"fr\"><caption lang=\"ja\">") +
@@ -240,8 +277,8 @@ private:
                                         : QStringLiteral("<tr>")) +
                         (subject.endsWith(u'\'') ? QStringLiteral("<th class=\"elided\">")
                                                  : QStringLiteral("<th>")) +
-                        Escaped(subject) + QStringLiteral("</th><td") + FaultClass(n, k) + u'>' +
-                        Dashed(form) + QStringLiteral("</td></tr>\n");
+                        Escaped(subject) + QStringLiteral("</th><td") + FaultClass(found, k) +
+                        u'>' + Dashed(form) + QStringLiteral("</td></tr>\n");
             }
             out_ += QStringLiteral("</table>\n");
         }
@@ -250,8 +287,9 @@ private:
 
     const QByteArray& bytes_;
     const HandoutRequest& request_;
-    QMap<qint64, QList<Fault>> faults_;
-    QString out_;
+    QList<Fault> fileFaults_;
+    QString out_;  // the part being made
+    QByteArray page_;
 };
 
 }  // namespace
@@ -269,7 +307,7 @@ bool NeedsAspirateH(const QByteArray& bytes, const QList<qint64>& records) {
 }
 
 QByteArray HandoutPage(const QByteArray& bytes, const HandoutRequest& request) {
-    return Page(bytes, request).Make().toUtf8();
+    return Page(bytes, request).Make();
 }
 
 QString PrintedLetters(const QString& typed) {
