@@ -273,12 +273,14 @@ private:
                 const FIX20& field = rec.Field(k);
                 const QString form = Text(field);
                 const QString subject = SubjectLabel(t, p, Trimmed(field), aspirate);
-                out_ += (form.isEmpty() ? QStringLiteral("<tr class=\"none\">")
-                                        : QStringLiteral("<tr>")) +
+                const QString fault = FaultClass(found, k);
+                // An empty slot greyed, unless check faults it.
+                out_ += (form.isEmpty() && fault.isEmpty() ? QStringLiteral("<tr class=\"none\">")
+                                                           : QStringLiteral("<tr>")) +
                         (subject.endsWith(u'\'') ? QStringLiteral("<th class=\"elided\">")
                                                  : QStringLiteral("<th>")) +
-                        Escaped(subject) + QStringLiteral("</th><td") + FaultClass(found, k) +
-                        u'>' + Dashed(form) + QStringLiteral("</td></tr>\n");
+                        Escaped(subject) + QStringLiteral("</th><td") + fault + u'>' +
+                        Dashed(form) + QStringLiteral("</td></tr>\n");
             }
             out_ += QStringLiteral("</table>\n");
         }
