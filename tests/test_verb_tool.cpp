@@ -8,6 +8,7 @@
 #include "support.h"
 
 #include "data/verb_record.h"
+#include "tools/file_io.h"
 #include "tools/verbiste_tables.h"
 
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -23,7 +25,9 @@
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <thread>
 #include <utility>
@@ -323,6 +327,306 @@ private slots:
             ::close(socket);
     }
 
+    // An output that is one of the command's inputs, by its own name, a link
+    // or a second (hard) link, is refused before anything is read: the
+    // input, made unreadable through the fault seam, is never opened.
+    void outputIsAnInput_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("said");
+        const QList<std::tuple<const char*, QStringList, const char*>> commands{
+            {"import", {"import", "good.tsv"}, "good.tsv"},
+            {"export", {"export", "--header", "good.dat"}, "good.dat"},
+            {"build, the list", QStringList{"build", "list.txt"} + BUILD_ARGS, "list.txt"},
+            {"build, a table",
+             {"build", "list.txt", "--tables", "tables", "--project", "PROJECT"},
+             "tables/verbs-fr.xml"},
+            {"build, a project file",
+             {"build", "--all", "--tables", "TABLES", "--project", "project"},
+             "project/corrections.tsv"},
+        };
+        for (const auto& [name, args, input] : commands) {
+            const QString in = QString::fromLatin1(input);
+            QTest::addRow("%s, by its name", name)
+                << args + QStringList{"-o", in} << in << in
+                << "the output " + in + " is the same file as the input " + in;
+            QTest::addRow("%s, through a link", name)
+                << args + QStringList{"-o", "link"} << in << "link"
+                << "the output link is the same file as the input " + in;
+            QTest::addRow("%s, through a hard link", name)
+                << args + QStringList{"-o", "hard"} << in << "hard"
+                << "the output hard is the same file as the input " + in;
+        }
+        QTest::newRow("export, the standard output")
+            << QStringList{"export", "good.dat"} << "good.dat"
+            << "-"
+            << "the standard output is the same file as the input good.dat";
+        QTest::newRow("import, the standard input")
+            << QStringList{"import", "-", "-o", "good.tsv"} << "good.tsv"
+            << "good.tsv"
+            << "the output good.tsv is the same file as the standard input";
+    }
+    void outputIsAnInput() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        QFETCH(QString, said);
+        WorkDir dir;
+        Fill(dir);
+        QVERIFY(QDir().mkdir("tables") && QDir().mkdir("project"));
+        for (const char* name : {"verbs-fr.xml", "conjugation-fr.xml"})
+            QVERIFY(
+                QFile::copy(QString::fromLatin1(VERBISTE_DIR) + u'/' + QString::fromLatin1(name),
+                            "tables/" + QString::fromLatin1(name)));
+        for (const char* name : {"etre.txt", "glosses.tsv", "corrections.tsv"})
+            QVERIFY(QFile::copy(QStringLiteral(RBK_PROJECT_DATA "/") + QString::fromLatin1(name),
+                                "project/" + QString::fromLatin1(name)));
+        if (output == u"link")
+            QVERIFY(QFile::link(input, "link"));
+        else if (output == u"hard")
+            QCOMPARE(::link(QFile::encodeName(input).constData(), "hard"), 0);
+        const QByteArray before = Read(input);
+        dir.Snapshot();
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C.UTF-8");                              // messages in English
+        env.insert("RBK_FAULT", QFileInfo(input).fileName() + ":0");  // any read of it fails
+        tool.setProcessEnvironment(env);
+        if (output == u"-")
+            tool.setStandardOutputFile(input, QIODevice::Append);
+        if (args.contains(u"-"))
+            tool.setStandardInputFile(input);
+        for (QString& a : args) {
+            if (a == u"TABLES")
+                a = QString::fromLatin1(VERBISTE_DIR);
+            else if (a == u"PROJECT")
+                a = QStringLiteral(RBK_PROJECT_DATA);
+        }
+        tool.start(qEnvironmentVariable("RBK_VERBTOOL_FAULTS"), args);
+        QVERIFY(tool.waitForFinished(120000));
+        const QString err = QString::fromUtf8(tool.readAllStandardError());
+        QCOMPARE(tool.exitCode(), 2);
+        QVERIFY2(err.contains(said + "; nothing read or written"), qPrintable(err));
+        QCOMPARE(Read(input), before);
+        QCOMPARE(dir.Written(), QStringList());
+    }
+
+    // File names are the bytes given: a Shift_JIS name (from an old Windows
+    // archive) or bytes that are not UTF-8 are opened and written exactly so,
+    // two such names stay two files, and messages show the bytes as \x93.
+    // The command line goes through bash, whose $'\x93' passes raw bytes.
+    void fileNamesAsBytes_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QList<QByteArray>>("written");  // names that then hold data_
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a Shift_JIS input")
+            << R"(import $'\x93\xae\x8e\x8c.tsv' -o out.dat)" << QList<QByteArray>{"out.dat"}
+            << "3 verbs written to out.dat\n";
+        QTest::newRow("a Shift_JIS output") << R"(import good.tsv -o $'\x93\xae\x8e\x8c.dat')"
+                                            << QList<QByteArray>{"\x93\xae\x8e\x8c.dat"}
+                                            << R"(3 verbs written to \x93\xae\x8e\x8c.dat)"
+                                               "\n";
+        QTest::newRow("an input not UTF-8")
+            << R"(check $'\x80\xed\xa0\x80.dat')" << QList<QByteArray>{}
+            << R"(\x80\xed\xa0\x80.dat: 3 records, 0 faults, 0 warnings)";
+        QTest::newRow("an output not UTF-8")
+            << R"(import good.tsv -o $'a\xff\xfe.dat')" << QList<QByteArray>{"a\xff\xfe.dat"}
+            << R"(3 verbs written to a\xff\xfe.dat)"
+               "\n";
+        QTest::newRow("two such names, two files")
+            << R"(import good.tsv -o $'\x93.dat' && "$0" import good.tsv -o $'\x94.dat')"
+            << QList<QByteArray>{"\x93.dat", "\x94.dat"} << R"(3 verbs written to \x94.dat)";
+        QTest::newRow("a Shift_JIS project folder")
+            << QStringLiteral("build list.txt --tables ") + QString::fromLatin1(VERBISTE_DIR) +
+                   R"( --project $'\x93\xae' -o out.dat)"
+            << QList<QByteArray>{"out.dat"} << "3 verbs written to out.dat\n";
+        QTest::newRow("a name not found")
+            << R"(check $'\x93\xae\x8e\x8d.dat')" << QList<QByteArray>{}
+            << R"(check: \x93\xae\x8e\x8d.dat: No such file or directory)";
+        QTest::newRow("UTF-8 stays as it is")
+            << "import good.tsv -o 動詞.dat" << QList<QByteArray>{"動詞.dat"}
+            << "3 verbs written to 動詞.dat\n";
+    }
+    void fileNamesAsBytes() {
+        QFETCH(QString, line);
+        QFETCH(QList<QByteArray>, written);
+        QFETCH(QString, said);
+        WorkDir dir;
+        Fill(dir);
+        // QTemporaryDir cannot remove names it cannot decode: these go first.
+        struct RemoveByteNames {
+            WorkDir& dir;
+            ~RemoveByteNames() {
+                dir.ExpectChanges();
+                for (const char* folder : {"\x93\xae/", ""}) {
+                    DIR* d = ::opendir(*folder ? folder : ".");
+                    while (const dirent* e = d ? ::readdir(d) : nullptr)
+                        if (*folder ? e->d_name[0] != '.'
+                                    : !QUtf8StringView(e->d_name).isValidUtf8())
+                            ::unlink((QByteArray(folder) + e->d_name).constData());
+                    if (d)
+                        ::closedir(d);
+                }
+                ::rmdir("\x93\xae");
+            }
+        } removeByteNames{dir};
+        const auto write = [](const QByteArray& name, const QByteArray& bytes) {
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+            QCOMPARE(::close(fd), 0);
+        };
+        write("\x93\xae\x8e\x8c.tsv", tsv_);
+        write("\x80\xed\xa0\x80.dat", data_);
+        QCOMPARE(::mkdir("\x93\xae", 0755), 0);
+        for (const char* name : {"etre.txt", "glosses.tsv", "corrections.tsv"})
+            write(QByteArray("\x93\xae/") + name,
+                  Read(QStringLiteral(RBK_PROJECT_DATA "/") + QString::fromLatin1(name)));
+        const auto names = [] {
+            QList<QByteArray> all;
+            DIR* d = ::opendir(".");
+            while (const dirent* e = d ? ::readdir(d) : nullptr)
+                if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+                    all << QByteArray(e->d_name);
+            if (d)
+                ::closedir(d);
+            std::sort(all.begin(), all.end());
+            return all;
+        };
+        QList<QByteArray> expected = names() + written;
+        std::sort(expected.begin(), expected.end());
+        dir.Snapshot();
+        if (!written.isEmpty())
+            dir.ExpectChanges();
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C.UTF-8");  // messages in English
+        tool.setProcessEnvironment(env);
+        tool.start("bash", {"-c", "\"$0\" " + line, qEnvironmentVariable("RBK_VERBTOOL")});
+        QVERIFY(tool.waitForFinished(120000));
+        const QString all =
+            QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError());
+        QVERIFY2(all.contains(said), qPrintable(all));
+        QCOMPARE(tool.exitCode(), said.contains(u"No such file") ? 2 : 0);
+        // Exactly the names given, and nothing under another name.
+        QCOMPARE(names(), expected);
+        for (const QByteArray& name : written) {
+            QFile f;
+            const int fd = ::open(name.constData(), O_RDONLY);
+            QVERIFY(fd >= 0 && f.open(fd, QIODevice::ReadOnly, QFile::AutoCloseHandle));
+            QCOMPARE(f.readAll(), data_);
+        }
+    }
+
+    // Ctrl+C, SIGTERM or SIGHUP during a write (held half way through the
+    // fault seam) removes the temporary file, and the tool ends by that
+    // signal; an old file keeps its bytes. A signal ignored when the tool
+    // starts (as under nohup) stays ignored.
+    void signalDuringAWrite_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QList<int>>("sent");
+        QTest::addColumn<bool>("old");
+        QTest::addColumn<bool>("hangupIgnored");
+        const QList<std::pair<const char*, QStringList>> commands{
+            {"import", {"import", "good.tsv"}},
+            {"export", {"export", "--header", "good.dat"}},
+            {"build", QStringList{"build", "list.txt"} + BUILD_ARGS},
+        };
+        for (const auto& [name, args] : commands) {
+            for (const auto& [signal, sname] :
+                 {std::pair(SIGINT, "SIGINT"), std::pair(SIGTERM, "SIGTERM"),
+                  std::pair(SIGHUP, "SIGHUP")})
+                QTest::addRow("%s, %s", name, sname)
+                    << args + QStringList{"-o", "target"} << QList<int>{signal} << true << false;
+        }
+        QTest::newRow("import to a new file, SIGTERM")
+            << QStringList{"import", "good.tsv", "-o", "target"} << QList<int>{SIGTERM} << false
+            << false;
+        QTest::newRow("SIGHUP ignored, then SIGTERM")
+            << QStringList{"import", "good.tsv", "-o", "target"} << QList<int>{SIGHUP, SIGTERM}
+            << true << true;
+    }
+    void signalDuringAWrite() {
+        QFETCH(QStringList, args);
+        QFETCH(QList<int>, sent);
+        QFETCH(bool, old);
+        QFETCH(bool, hangupIgnored);
+        WorkDir dir;
+        Fill(dir);
+        QStringList before{"good.dat", "good.tsv", "list.txt"};
+        if (old) {
+            Write("target", "old bytes");
+            before << "target";
+        }
+        dir.Snapshot();
+        dir.ExpectChanges();  // the folder's time, from the temporary file made and removed
+        for (QString& a : args) {
+            if (a == u"TABLES")
+                a = QString::fromLatin1(VERBISTE_DIR);
+            else if (a == u"PROJECT")
+                a = QStringLiteral(RBK_PROJECT_DATA);
+        }
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LC_ALL", "C.UTF-8");  // messages in English
+        env.insert("RBK_FAULT", "target:hold");
+        tool.setProcessEnvironment(env);
+        // Whatever the test runner ignores or holds back, the tool starts
+        // with the signals as a terminal gives them.
+        tool.setChildProcessModifier([hangupIgnored] {
+            for (int s : {SIGINT, SIGTERM, SIGHUP}) ::signal(s, SIG_DFL);
+            if (hangupIgnored)
+                ::signal(SIGHUP, SIG_IGN);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        });
+        tool.setReadChannel(QProcess::StandardError);
+        tool.start(qEnvironmentVariable("RBK_VERBTOOL_FAULTS"), args);
+        QByteArray err;
+        while (!err.contains("held\n") && tool.waitForReadyRead(120000))
+            err += tool.readAllStandardError();
+        QVERIFY2(err.contains("held\n"), err.constData());
+        const QStringList hidden =
+            QDir().entryList({".target.*"}, QDir::Files | QDir::Hidden | QDir::System);
+        QCOMPARE(hidden.size(), 1);  // the write is under way
+        for (int s : sent) QCOMPARE(::kill(pid_t(tool.processId()), s), 0);
+        QVERIFY(tool.waitForFinished(120000));
+        QCOMPARE(tool.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(tool.exitCode(), sent.last());  // the signal's number
+        QCOMPARE(
+            QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            before);
+        if (old)
+            QCOMPARE(Read("target"), QByteArray("old bytes"));
+    }
+
+    // The bytes of a name come back exactly, and what is not UTF-8 (an
+    // overlong form, a surrogate, past U+10FFFF, a cut sequence) shows as \x.
+    void nameBytesRoundTrip_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("UTF-8") << QByteArray("動詞 é😀.dat") << "動詞 é😀.dat";
+        QTest::newRow("Shift_JIS")
+            << QByteArray("\x93\xae\x8e\x8c.dat") << R"(\x93\xae\x8e\x8c.dat)";
+        QTest::newRow("overlong slash") << QByteArray(
+                                               "a\xc0\xaf"
+                                               "b")
+                                        << R"(a\xc0\xafb)";
+        QTest::newRow("a surrogate") << QByteArray("\xed\xa0\x80") << R"(\xed\xa0\x80)";
+        QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << R"(\xf4\x90\x80\x80)";
+        QTest::newRow("cut at the end") << QByteArray("x\xe3\x81") << R"(x\xe3\x81)";
+        QTest::newRow("a control character") << QByteArray("a\tb\xff") << R"(a<U+0009>b\xff)";
+    }
+    void nameBytesRoundTrip() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const QString name = NameFromBytes(bytes);
+        QCOMPARE(NameBytes(name), bytes);
+        QCOMPARE(FileShown(name), shown);
+    }
+
     // A new file gets the usual mode; a replaced one keeps its own.
     void replacedFileKeepsItsMode() {
         WorkDir dir;
@@ -530,6 +834,85 @@ private slots:
         QVERIFY2(clean.status == 0, qPrintable(clean.err));
     }
 
+    // A file deep in folders (a path of over 200 characters) is named whole
+    // in every kind of message, whatever it reads or writes: a name with its
+    // middle cut out names no file.
+    void longNamesShownWhole_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        const QStringList build{"build", "DEEP/list.txt", "-o", "DEEP/out.dat"};
+        QTest::newRow("written to") << QStringList{"import", "DEEP/good.tsv", "-o", "DEEP/out.dat"}
+                                    << QByteArray() << 0 << "3 verbs written to DEEP/out.dat\n";
+        QTest::newRow("read error")
+            << QStringList{"list", "DEEP/good.dat"} << QByteArray("good.dat:10") << 2
+            << "list: DEEP/good.dat: read error after 10 bytes";
+        QTest::newRow("not found") << QStringList{"check", "DEEP/none.dat"} << QByteArray() << 2
+                                   << "check: DEEP/none.dat: No such file or directory";
+        QTest::newRow("check's findings") << QStringList{"check", "DEEP/zeros.dat"} << QByteArray()
+                                          << 1 << "DEEP/zeros.dat: record 1 (";
+        QTest::newRow("show, no such verb")
+            << QStringList{"show", "DEEP/good.dat", "fini"} << QByteArray() << 2
+            << "show: no verb \"fini\" in DEEP/good.dat; did you mean finir?";
+        QTest::newRow("import, a line at fault")
+            << QStringList{"import", "DEEP/short.tsv", "-o", "DEEP/out.dat"} << QByteArray() << 2
+            << "import: DEEP/short.tsv:1: ";
+        QTest::newRow("output a folder")
+            << QStringList{"import", "DEEP/good.tsv", "-o", "DEEP"} << QByteArray() << 2
+            << "import: DEEP: a folder, never replaced; nothing written";
+        QTest::newRow("build, a list not UTF-8")
+            << QStringList{"build", "DEEP/latin1.txt", "-o", "DEEP/out.dat"} + BUILD_ARGS
+            << QByteArray() << 2 << "build: DEEP/latin1.txt:1: not UTF-8 text";
+        QTest::newRow("build, no tables")
+            << build + QStringList{"--tables", "DEEP", "--project", "PROJECT"} << QByteArray() << 2
+            << "build: DEEP/verbs-fr.xml: not found.";
+        QTest::newRow("build, a table at fault")
+            << build + QStringList{"--tables", "DEEP/tables", "--project", "PROJECT"}
+            << QByteArray() << 2 << "build: DEEP/tables/verbs-fr.xml:1: ";
+        QTest::newRow("build, a project file at fault")
+            << build + QStringList{"--tables", "TABLES", "--project", "DEEP"} << QByteArray() << 2
+            << "build: DEEP/corrections.tsv:1: expected 3 tab-separated columns, found 1";
+        QTest::newRow("build, a project file's read error")
+            << build + QStringList{"--tables", "TABLES", "--project", "DEEP"}
+            << QByteArray("etre.txt:10") << 2 << "build: DEEP/etre.txt: read error after 10 bytes";
+    }
+    void longNamesShownWhole() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, fault);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        WorkDir dir;
+        QString deep = dir.Path();
+        for (int i = 0; deep.size() <= 200; ++i)
+            deep += QStringLiteral("/a-folder-named-at-some-length-%1").arg(i);
+        QVERIFY(QDir().mkpath(deep + "/tables"));
+        Write(deep + "/good.dat", data_);
+        Write(deep + "/good.tsv", tsv_);
+        Write(deep + "/list.txt", "aimer\nêtre\nfinir\n");
+        Write(deep + "/latin1.txt",
+              "pr\xe9"
+              "f\xe9rer\n");
+        Write(deep + "/short.tsv", "aimer\taime\n");
+        Write(deep + "/zeros.dat", QByteArray(RECORD_BYTES, '\0'));
+        Write(deep + "/tables/verbs-fr.xml", "<verbs><v>");
+        QVERIFY(QFile::copy(QString::fromLatin1(VERBISTE_DIR) + "/conjugation-fr.xml",
+                            deep + "/tables/conjugation-fr.xml"));
+        for (const char* name : {"etre.txt", "glosses.tsv"})
+            QVERIFY(QFile::copy(QStringLiteral(RBK_PROJECT_DATA "/") + QString::fromLatin1(name),
+                                deep + u'/' + QString::fromLatin1(name)));
+        Write(deep + "/corrections.tsv", "aimer\n");
+        for (QString& a : args) a.replace(QStringLiteral("DEEP"), deep);
+        said.replace(QStringLiteral("DEEP"), deep);
+        dir.Snapshot();
+        dir.ExpectChanges();
+        const Run run = Tool(args, QString(), fault);
+        const QString all = QString::fromUtf8(run.out) + run.err;
+        QVERIFY2(all.contains(said), qPrintable(all));
+        QVERIFY2(!all.contains(u"…"), qPrintable(all));
+        QCOMPARE(run.status, status);
+    }
+
     // Inputs without end or far too large are refused, not read into memory.
     void inputBounds_data() {
         QTest::addColumn<QStringList>("args");
@@ -642,6 +1025,48 @@ private slots:
             dir.ExpectChanges();
             QCOMPARE(Read("fra_verb.dat"), data_);
         }
+    }
+
+    // A fra_verb.dat made by another program after the look at the name and
+    // before the write (through the fault seam) is kept: the new file takes
+    // the name only where none is, by renameat2 or, on a file system
+    // without it, by link and unlink.
+    void fileMadeMeanwhileIsKept_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        const QStringList build = QStringList{"build", "list.txt"} + BUILD_ARGS;
+        const QStringList import{"import", "good.tsv"};
+        const QString kept =
+            "fra_verb.dat: made by another program while this one wrote, and "
+            "kept; nothing written";
+        for (const auto& [name, args] : {std::pair("build", build), std::pair("import", import)}) {
+            QTest::addRow("%s, renameat2", name)
+                << args << QByteArray("fra_verb.dat:appear") << 2 << kept;
+            QTest::addRow("%s, link", name)
+                << args << QByteArray("fra_verb.dat:appear-old-fs") << 2 << kept;
+            QTest::addRow("%s, link, no file made", name)
+                << args << QByteArray("fra_verb.dat:old-fs") << 0
+                << "3 verbs written to fra_verb.dat";
+        }
+    }
+    void fileMadeMeanwhileIsKept() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, fault);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        WorkDir dir;
+        Fill(dir);
+        dir.Snapshot();
+        dir.ExpectChanges();
+        const Run run = Tool(args, QString(), fault);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QCOMPARE(Read("fra_verb.dat"), status == 0 ? data_ : QByteArray("made meanwhile"));
+        QCOMPARE(
+            QDir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"fra_verb.dat", "good.dat", "good.tsv", "list.txt"}));
     }
 
     // What the teacher reads: usage, spellings, near names, status.

@@ -4,13 +4,19 @@
 // NAME fails with EIO once N bytes of it have been read, as a failing disk or
 // a network file system would; with RBK_FAULT="NAME:swap", NAME.new is renamed
 // over NAME just before the tool opens NAME to write through it, as another
-// program could between the tool's look at the name and its open. The tests
-// use it for the faults no real file gives on demand.
+// program could between the tool's look at the name and its open; with
+// RBK_FAULT="NAME:hold", a write to NAME stops half way, says "held" on
+// standard error and waits for a signal, as a large write would be
+// interrupted by Ctrl+C. The tests use it for the faults no real file gives
+// on demand. With RBK_FAULT="NAME:appear", a file NAME is made ("made
+// meanwhile") as the tool starts writing NAME, as another program could
+// between the tool's look at the name and its write; "NAME:appear-old-fs"
+// does the same where renameat2 lacks RENAME_NOREPLACE (EINVAL), and
+// "NAME:old-fs" only that.
 #include "tools/command.h"
 #include "tools/file_io.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QHash>
 
 #include <fcntl.h>
@@ -41,10 +47,39 @@ qint64 FaultyRead(int fd, char* buffer, qint64 size, const QString& path) {
 }
 
 int SwappingOpen(const char* path, int flags) {
-    const QString name = QFile::decodeName(path);
+    const QString name = NameFromBytes(path);
     if (g_swap && name.endsWith(g_name))
-        ::rename(QFile::encodeName(name + QStringLiteral(".new")).constData(), path);
+        ::rename(NameBytes(name + QStringLiteral(".new")).constData(), path);
     return ::open(path, flags);
+}
+
+qint64 HoldingWrite(int fd, const char* buffer, qint64 size, const QString& path) {
+    if (!path.endsWith(g_name))
+        return ::write(fd, buffer, static_cast<size_t>(size));
+    if (::write(fd, buffer, static_cast<size_t>(size / 2)) < 0)
+        return -1;
+    static const char HELD[] = "held\n";
+    if (::write(STDERR_FILENO, HELD, sizeof HELD - 1) < 0)
+        return -1;
+    for (;;) ::pause();
+}
+
+bool g_appear = false;
+
+qint64 AppearingWrite(int fd, const char* buffer, qint64 size, const QString& path) {
+    if (g_appear && path.endsWith(g_name)) {
+        g_appear = false;
+        const int made = ::open(NameBytes(path).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        static const char MADE[] = "made meanwhile";
+        if (made < 0 || ::write(made, MADE, sizeof MADE - 1) < 0 || ::close(made) != 0)
+            return -1;
+    }
+    return ::write(fd, buffer, static_cast<size_t>(size));
+}
+
+int RenameWithoutNoReplace(const char*, const char*) {
+    errno = EINVAL;
+    return -1;
 }
 
 }  // namespace
@@ -52,18 +87,27 @@ int SwappingOpen(const char* path, int flags) {
 int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    RemoveTemporaryOnSignals();
     QCoreApplication app(argc, argv);
     const QString fault = qEnvironmentVariable("RBK_FAULT");
     const qsizetype colon = fault.lastIndexOf(u':');
     if (colon > 0) {
         g_name = fault.left(colon);
         g_swap = fault.mid(colon + 1) == u"swap";
-        if (g_swap) {
+        const QString kind = fault.mid(colon + 1);
+        if (kind == u"hold") {
+            SetWriteFunction(HoldingWrite);
+        } else if (kind == u"appear" || kind == u"appear-old-fs" || kind == u"old-fs") {
+            g_appear = kind != u"old-fs";
+            SetWriteFunction(AppearingWrite);
+            if (kind != u"appear")
+                SetRenameNewFunction(RenameWithoutNoReplace);
+        } else if (g_swap) {
             SetOpenFunction(SwappingOpen);
         } else {
             g_after = fault.mid(colon + 1).toLongLong();
             SetReadFunction(FaultyRead);
         }
     }
-    return RunTool(app.arguments().mid(1), QStringLiteral(RBK_PROJECT_DATA));
+    return RunTool(ToolArguments(argc, argv), QStringLiteral(RBK_PROJECT_DATA));
 }

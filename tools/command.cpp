@@ -11,6 +11,7 @@
 #include "tools/verbiste_tables.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 
 #include <sys/stat.h>
 #include <cstdio>
@@ -116,13 +117,17 @@ QCommandLineOption OutputOption(const char* what) {
 }
 
 // Where build and import write: -o, or "fra_verb.dat" here when it does not
-// exist yet (a teacher's edited file is never lost to a forgotten -o).
-bool OutputPath(const Command& c, const QCommandLineParser& p, QString* path, int* exit) {
+// exist yet (a teacher's edited file is never lost to a forgotten -o). This
+// look tells early; the write itself refuses a file made meanwhile.
+bool OutputPath(const Command& c, const QCommandLineParser& p, QString* path, Existing* existing,
+                int* exit) {
     if (p.isSet(QStringLiteral("output"))) {
         *path = p.value(QStringLiteral("output"));
+        *existing = Existing::Replaced;
         return true;
     }
     *path = QString::fromLatin1(VERB_FILE_NAME);
+    *existing = Existing::Kept;
     struct stat st {};
     if (::lstat(VERB_FILE_NAME, &st) == 0) {
         *exit = Fail(c.Name() + QStringLiteral(": ") + *path +
@@ -224,9 +229,17 @@ int Build(const QStringList& args, const QString& projectDir) {
     request.tablesDir = p.value(tables);
     request.projectDir = p.value(project);
     request.withGloss = !p.isSet(noGloss);
-    if (!OutputPath(c, p, &request.output, &exit))
+    if (!OutputPath(c, p, &request.output, &request.existing, &exit))
         return exit;
+    QStringList inputs{QDir(request.tablesDir).filePath(QString::fromLatin1(VERBS_TABLE)),
+                       QDir(request.tablesDir).filePath(QString::fromLatin1(CONJUGATION_TABLE))};
+    for (const char* name : {ETRE_FILE, GLOSS_FILE, CORRECTIONS_FILE})
+        inputs << QDir(request.projectDir).filePath(QString::fromLatin1(name));
+    if (!request.all)
+        inputs.prepend(p.positionalArguments().first());
     QString error;
+    if (!OutputApart(request.output, inputs, &error))
+        return Fail(QStringLiteral("build: ") + error);
     if (!request.all && !ReadNameList(p.positionalArguments().first(), &request.verbs, &error))
         return Fail(QStringLiteral("build: ") + error + QStringLiteral("; nothing written"));
     BuildReport report;
@@ -319,15 +332,18 @@ int Import(const QStringList& args) {
     if (!c.Parse(args, 1, 1, &exit))
         return exit;
     QString output;
-    if (!OutputPath(c, p, &output, &exit))
+    Existing existing = Existing::Replaced;
+    if (!OutputPath(c, p, &output, &existing, &exit))
         return exit;
     const QString path = p.positionalArguments().first();
     QByteArray text, records;
     QString error;
+    if (!OutputApart(output, {path}, &error))
+        return Fail(QStringLiteral("import: ") + error);
     if (!ReadWhole(path, DATA_LIMIT, &text, &error) || !ImportTsv(text, path, &records, &error))
         return Fail(QStringLiteral("import: ") + error + QStringLiteral("\nnothing written"));
     // The write's message tells what became of the file.
-    if (!WriteWhole(output, records, &error))
+    if (!WriteWhole(output, records, &error, existing))
         return Fail(QStringLiteral("import: ") + error);
     return Written(records.size() / RECORD_BYTES, output);
 }
@@ -343,12 +359,16 @@ int Export(const QStringList& args) {
     p.addOptions({header, OutputOption("The file to write (default: the standard output).")});
     p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
     int exit = OK;
-    QByteArray bytes;
-    if (!c.Parse(args, 1, 1, &exit) || !ReadData(c, p.positionalArguments().first(), &bytes, &exit))
+    if (!c.Parse(args, 1, 1, &exit))
         return exit;
     const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
-    QByteArray tsv;
     QString error;
+    if (!OutputApart(output, p.positionalArguments(), &error))
+        return Fail(QStringLiteral("export: ") + error);
+    QByteArray bytes;
+    if (!ReadData(c, p.positionalArguments().first(), &bytes, &exit))
+        return exit;
+    QByteArray tsv;
     if (!ExportTsv(bytes, p.isSet(header), &tsv, &error))
         return Fail(QStringLiteral("export: ") + FileShown(p.positionalArguments().first()) +
                     QStringLiteral(": ") + error + QStringLiteral("\nnothing written"));

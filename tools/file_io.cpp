@@ -4,15 +4,14 @@
 #include "data/verb_store.h"
 #include "tools/message.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 #include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 
 static_assert(DATA_LIMIT >= data::VerbStore::MAX_RECORDS * data::RECORD_BYTES,
               "a data file the program reads is never too large for the tool");
@@ -27,9 +26,54 @@ int SystemOpen(const char* path, int flags) {
     return ::open(path, flags);
 }
 
+qint64 SystemWrite(int fd, const char* buffer, qint64 size, const QString&) {
+    return ::write(fd, buffer, static_cast<size_t>(size));
+}
+
+int SystemRenameNew(const char* from, const char* to) {
+    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
 ReadFunction g_read = SystemRead;
+RenameNewFunction g_renameNew = SystemRenameNew;
 OpenFunction g_open = SystemOpen;
+WriteFunction g_write = SystemWrite;
 bool g_stdoutUsed = false;
+
+// The temporary file being written, which the signal handler removes; set
+// and cleared only while the signals are held back, so that the handler
+// never sees it half made nor removes a name already renamed.
+const char* volatile g_temporary = nullptr;
+constexpr int CLEANUP_SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Holds the cleanup signals back for its life; one that comes meanwhile is
+// delivered at its end.
+class SignalsHeld {
+public:
+    SignalsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int s : CLEANUP_SIGNALS) sigaddset(&held, s);
+        ::sigprocmask(SIG_BLOCK, &held, &before_);
+    }
+    ~SignalsHeld() { ::sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t before_;
+};
+
+// Async-signal-safe: removes the temporary file, then ends by the signal's
+// default action, so the status is the signal's as without the handler.
+extern "C" void RemoveTemporaryAndEnd(int signal) {
+    const int saved = errno;
+    if (const char* temporary = g_temporary)
+        ::unlink(temporary);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);  // delivered when the handler returns
+    errno = saved;
+}
 
 QString Why(int error) {
     return qt_error_string(error);
@@ -45,15 +89,15 @@ QString Kind(mode_t mode) {
     return QStringLiteral("not a regular file");
 }
 
-// Writes all of `bytes` to `fd`, retrying short writes; false with errno set.
-// *done tells how many were written.
-bool WriteAll(int fd, const QByteArray& bytes, qint64* done = nullptr) {
+// Writes all of `bytes` to `fd` (the file `path`), retrying short writes;
+// false with errno set. *done tells how many were written.
+bool WriteAll(int fd, const QByteArray& bytes, const QString& path, qint64* done = nullptr) {
     const char* p = bytes.constData();
     qint64 left = bytes.size();
     if (done)
         *done = 0;
     while (left > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        const qint64 n = g_write(fd, p, left, path);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -75,7 +119,7 @@ bool WriteAll(int fd, const QByteArray& bytes, qint64* done = nullptr) {
 // Without O_NONBLOCK the open of a FIFO would wait for a reader for ever.
 bool WriteThrough(const QString& path, bool fifo, const QByteArray& bytes, QString* error) {
     const int fd =
-        g_open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+        g_open(NameBytes(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     const auto fail = [&](const QString& why) {
         *error = FileShown(path) + QStringLiteral(": ") + why;
         if (fd >= 0)
@@ -98,7 +142,7 @@ bool WriteThrough(const QString& path, bool fifo, const QByteArray& bytes, QStri
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         return fail(Why(errno) + QStringLiteral("; nothing written"));
     qint64 done = 0;
-    const bool wrote = WriteAll(fd, bytes, &done);
+    const bool wrote = WriteAll(fd, bytes, path, &done);
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (!wrote || !closed) {
@@ -113,20 +157,46 @@ bool WriteThrough(const QString& path, bool fifo, const QByteArray& bytes, QStri
     return true;
 }
 
+// Gives the finished temporary file the name `target` only where no file
+// has it; false with errno set (EEXIST: one has; ENOTSUP: the file system
+// can do neither).
+bool RenameNew(const char* temp, const char* target) {
+    if (g_renameNew(temp, target) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without RENAME_NOREPLACE: link() refuses a name in use.
+    if (::link(temp, target) != 0) {
+        if (errno == EPERM || errno == EOPNOTSUPP)
+            errno = ENOTSUP;  // nor hard links (FAT, some FUSE file systems)
+        return false;
+    }
+    ::unlink(temp);
+    return true;
+}
+
 // A regular file or an absent name: a temporary file in the same folder,
 // synced and renamed over the target, which keeps its old bytes until then.
-bool Replace(const QString& shownPath, const QString& target, const struct stat* old,
-             const QByteArray& bytes, QString* error) {
-    const QFileInfo info(target);
-    QByteArray temp = QFile::encodeName(
-        QDir(info.absolutePath())
-            .filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".XXXXXX")));
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+// `old` is the target's state, null when it was absent; with Existing::Kept
+// the temporary file takes the name only where none is.
+bool Replace(const QString& shownPath, const QByteArray& target, const struct stat* old,
+             const QByteArray& bytes, QString* error, Existing existing = Existing::Replaced) {
+    const qsizetype slash = target.lastIndexOf('/');
+    QByteArray temp = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
+    int fd = -1;
+    int made = 0;
+    {
+        const SignalsHeld held;
+        fd = ::mkostemp(temp.data(), O_CLOEXEC);
+        made = errno;
+        if (fd >= 0)
+            g_temporary = temp.constData();
+    }
     const QString what = old ? QStringLiteral("; the file keeps its old bytes")
                              : QStringLiteral("; nothing written");
     if (fd < 0) {
         *error = FileShown(shownPath) + QStringLiteral(": cannot write in its folder: ") +
-                 Why(errno) + what;
+                 Why(made) + what;
         return false;
     }
     // The new file gets the old one's mode (and owner, where we may), or
@@ -141,24 +211,126 @@ bool Replace(const QString& shownPath, const QString& target, const struct stat*
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes, shownPath) && ::fsync(fd) == 0;
     int why = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         why = errno;
     }
-    if (ok && ::rename(temp.constData(), QFile::encodeName(target).constData()) != 0) {
+    const SignalsHeld held;
+    int naming = 0;  // why the name could not be taken where none was
+    if (ok && existing == Existing::Kept) {
+        if (!RenameNew(temp.constData(), target.constData())) {
+            ok = false;
+            why = naming = errno;
+        }
+    } else if (ok && ::rename(temp.constData(), target.constData()) != 0) {
         ok = false;
         why = errno;
     }
     if (!ok) {
         ::unlink(temp.constData());
-        *error = FileShown(shownPath) + QStringLiteral(": write error: ") + Why(why) + what;
+        if (naming == EEXIST)
+            *error = FileShown(shownPath) +
+                     QStringLiteral(
+                         ": made by another program while this one wrote, and kept; "
+                         "nothing written");
+        else if (naming == ENOTSUP)
+            *error = FileShown(shownPath) +
+                     QStringLiteral(": this file system cannot make a file only where none is (") +
+                     Why(why) + QStringLiteral("); nothing written. To write it, name it: -o ") +
+                     NameShown(shownPath);
+        else
+            *error = FileShown(shownPath) + QStringLiteral(": write error: ") + Why(why) + what;
     }
+    g_temporary = nullptr;
     return ok;
 }
 
 }  // namespace
+
+QString NameFromBytes(QByteArrayView bytes) {
+    QString name;
+    name.reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (qsizetype i = 0; i < n;) {
+        const unsigned lead = p[i];
+        // One UTF-8 sequence in its shortest form, not a surrogate, at most U+10FFFF.
+        const int length = lead < 0x80                    ? 1
+                           : lead >= 0xc2 && lead <= 0xdf ? 2
+                           : lead >= 0xe0 && lead <= 0xef ? 3
+                           : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                          : 0;
+        char32_t c = length == 1 ? lead : lead & (0x7f >> length);
+        bool whole = length > 0 && i + length <= n;
+        for (int k = 1; whole && k < length; ++k) {
+            whole = (p[i + k] & 0xc0) == 0x80;
+            c = c << 6 | (p[i + k] & 0x3f);
+        }
+        if (whole && length == 3)
+            whole = c >= 0x800 && (c < 0xd800 || c > 0xdfff);
+        if (whole && length == 4)
+            whole = c >= 0x10000 && c <= 0x10ffff;
+        if (whole) {
+            name += QStringView(QChar::fromUcs4(c));
+            i += length;
+        } else {
+            name += QChar(char16_t(0xdc00 + lead));
+            ++i;
+        }
+    }
+    return name;
+}
+
+QByteArray NameBytes(const QString& name) {
+    QByteArray bytes;
+    bytes.reserve(name.size());
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t u = name[i].unicode();
+        if (u < 0xdc80 || u > 0xdcff || (i > 0 && name[i - 1].isHighSurrogate()))
+            continue;
+        bytes += QStringView(name).mid(from, i - from).toUtf8();
+        bytes += char(u - 0xdc00);
+        from = i + 1;
+    }
+    bytes += QStringView(name).mid(from).toUtf8();
+    return bytes;
+}
+
+QStringList ToolArguments(int argc, char* argv[]) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << NameFromBytes(argv[i]);
+    return args;
+}
+
+bool NameExists(const QString& path) {
+    struct stat st {};
+    return ::stat(NameBytes(path).constData(), &st) == 0;
+}
+
+void RemoveTemporaryOnSignals() {
+    for (int s : CLEANUP_SIGNALS) {
+        struct sigaction action {};
+        // A signal the caller ignores (nohup) stays ignored.
+        if (::sigaction(s, nullptr, &action) != 0 || action.sa_handler == SIG_IGN)
+            continue;
+        action = {};
+        action.sa_handler = RemoveTemporaryAndEnd;
+        sigemptyset(&action.sa_mask);
+        for (int t : CLEANUP_SIGNALS) sigaddset(&action.sa_mask, t);
+        ::sigaction(s, &action, nullptr);
+    }
+}
+
+void SetRenameNewFunction(RenameNewFunction rename) {
+    g_renameNew = rename ? rename : SystemRenameNew;
+}
+
+void SetWriteFunction(WriteFunction write) {
+    g_write = write ? write : SystemWrite;
+}
 
 void SetReadFunction(ReadFunction read) {
     g_read = read ? read : SystemRead;
@@ -171,15 +343,15 @@ void SetOpenFunction(OpenFunction open) {
 QString FileShown(const QString& path, bool output) {
     if (path == u"-")
         return output ? QStringLiteral("standard output") : QStringLiteral("standard input");
-    return Shown(path);
+    return NameShown(path);
 }
 
 bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* error) {
     bytes->clear();
     const bool standardInput = path == u"-";
-    const int fd = standardInput ? STDIN_FILENO
-                                 : ::open(QFile::encodeName(path).constData(),
-                                          O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    const int fd = standardInput
+                       ? STDIN_FILENO
+                       : ::open(NameBytes(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     const QString name = FileShown(path);
     if (fd < 0) {
         *error = name + QStringLiteral(": ") + Why(errno);
@@ -236,10 +408,10 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
     return true;
 }
 
-bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
+bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error, Existing existing) {
     if (path == u"-")
         return WriteStdout(bytes, error);
-    const QByteArray native = QFile::encodeName(path);
+    const QByteArray native = NameBytes(path);
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0) {
         if (errno != ENOENT) {
@@ -247,9 +419,15 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
                      QStringLiteral("; nothing written");
             return false;
         }
-        return Replace(path, path, nullptr, bytes, error);
+        return Replace(path, native, nullptr, bytes, error, existing);
     }
-    QString target = path;
+    if (existing == Existing::Kept) {
+        *error = FileShown(path) + QStringLiteral(
+                                       ": made by another program while this one read, and kept; "
+                                       "nothing written");
+        return false;
+    }
+    QByteArray target = native;
     if (S_ISLNK(st.st_mode)) {
         // A link: what it leads to decides; a regular file is replaced where it is.
         if (::stat(native.constData(), &st) != 0) {
@@ -257,7 +435,9 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
                      QStringLiteral("); nothing written");
             return false;
         }
-        target = QFileInfo(path).canonicalFilePath();
+        char* real = ::realpath(native.constData(), nullptr);
+        target = real ? QByteArray(real) : QByteArray();
+        std::free(real);
     }
     if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
         return WriteThrough(path, S_ISFIFO(st.st_mode), bytes, error);
@@ -267,7 +447,7 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
         return false;
     }
     // A file its owner made read-only is not replaced behind their back.
-    if (::access(QFile::encodeName(target).constData(), W_OK) != 0) {
+    if (::access(target.constData(), W_OK) != 0) {
         *error = FileShown(path) + QStringLiteral(": ") + Why(errno) +
                  QStringLiteral("; the file keeps its old bytes");
         return false;
@@ -275,9 +455,32 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
     return Replace(path, target, &st, bytes, error);
 }
 
+bool OutputApart(const QString& output, const QStringList& inputs, QString* error) {
+    const auto look = [](const QString& path, int standard, struct stat* st) {
+        return path == u"-" ? ::fstat(standard, st) == 0
+                            : ::stat(NameBytes(path).constData(), st) == 0;
+    };
+    struct stat out {};
+    if (!look(output, STDOUT_FILENO, &out) || !S_ISREG(out.st_mode))
+        return true;  // nothing there yet, or nothing a write replaces
+    for (const QString& input : inputs) {
+        struct stat in {};
+        if (look(input, STDIN_FILENO, &in) && in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
+            *error = (output == u"-" ? QStringLiteral("the standard output")
+                                     : QStringLiteral("the output ") + NameShown(output)) +
+                     QStringLiteral(" is the same file as ") +
+                     (input == u"-" ? QStringLiteral("the standard input")
+                                    : QStringLiteral("the input ") + NameShown(input)) +
+                     QStringLiteral("; nothing read or written");
+            return false;
+        }
+    }
+    return true;
+}
+
 bool WriteStdout(const QByteArray& bytes, QString* error) {
     g_stdoutUsed = true;
-    if (!WriteAll(STDOUT_FILENO, bytes)) {
+    if (!WriteAll(STDOUT_FILENO, bytes, QStringLiteral("-"))) {
         // The reader has gone ("| head"): end as every command in a pipe
         // does, by the signal and silently, since nobody reads any more.
         if (errno == EPIPE) {

@@ -1,14 +1,31 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // How the verb-data tool reads and writes files, so that it never destroys
-// one and never calls a failure success. Every read is checked to its end and
-// bounded; a regular file (or an absent name) is written whole or not at all
-// through a temporary file renamed over it; a character device or a FIFO is
-// written straight through, any other kind of file is refused; "-" is the
-// standard input or output. Each failure is one message naming the file.
+// one and never calls a failure success. A name is the bytes given. Every
+// read is checked to its end and bounded; a regular file (or an absent name)
+// is written whole or not at all through a temporary file renamed over it,
+// which a signal that ends the tool removes; a character device or a FIFO is
+// written straight through, any other kind of file is refused; an output
+// that is one of the inputs is refused before anything is read; "-" is the
+// standard input or output. Each failure is one message naming the file,
+// whole.
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringList>
+
+// A file name is kept as the bytes given. In a QString each byte that is not
+// part of UTF-8 text stands as the lone surrogate U+DC00 + byte (U+DC80 to
+// U+DCFF), which no UTF-8 text decodes to: NameBytes(NameFromBytes(b)) == b
+// for any bytes, so two names that differ stay two names, and a Shift_JIS
+// name from an old archive opens. NameShown() shows such a byte as \x93.
+QString NameFromBytes(QByteArrayView bytes);
+QByteArray NameBytes(const QString& name);
+// The tool's arguments (without the program's name), each kept so.
+QStringList ToolArguments(int argc, char* argv[]);
+// Whether the name names anything (a link to nothing does not).
+bool NameExists(const QString& path);
 
 // Size bounds, far above real data, so that a device such as /dev/zero or a
 // damaged file is refused instead of filling the memory.
@@ -28,7 +45,21 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
 
 // Writes `bytes` to `path` ("-": the standard output) as the header
 // describes. On failure a file it was replacing keeps its old bytes.
-bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error);
+// With Existing::Kept, a file (or link) of that name is never replaced, not
+// even one made by another program while this one writes: the finished
+// temporary file takes the name only where none is, in one step
+// (renameat2 with RENAME_NOREPLACE, or link and unlink where the file system
+// lacks it).
+enum class Existing { Replaced, Kept };
+bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error,
+                Existing existing = Existing::Replaced);
+
+// Whether `output` ("-": the standard output) can be written without
+// touching what the command reads: false, with a message naming both, when
+// it is a regular file (links followed) that is the same file (device and
+// inode) as one of `inputs` ("-": the standard input). A command asks before
+// it reads anything.
+bool OutputApart(const QString& output, const QStringList& inputs, QString* error);
 
 // Writes to the standard output, checked to the end.
 bool WriteStdout(const QByteArray& bytes, QString* error);
@@ -36,9 +67,27 @@ bool WriteStdout(const QByteArray& bytes, QString* error);
 // what a file system could only tell at the end.
 bool CloseStdout(QString* error);
 
-// How a file is named in messages: "-" is the standard input or output, a
-// long name is shortened.
+// How a file is named in messages: "-" is the standard input or output;
+// any other name is shown whole (NameShown).
 QString FileShown(const QString& path, bool output = false);
+
+// SIGINT, SIGTERM and SIGHUP (those not ignored when the tool starts) remove
+// the temporary file of a write under way, then end the tool by the signal
+// as it would have ended without: a Ctrl+C leaves no hidden
+// ".fra_verb.dat.XXXXXX" behind. Called once, first thing.
+void RemoveTemporaryOnSignals();
+
+// The one call through which every write goes (`path` names the file as
+// given, "-" the standard output): ::write by default. The test build
+// replaces it to hold a write open until it is sent a signal.
+using WriteFunction = qint64 (*)(int fd, const char* buffer, qint64 size, const QString& path);
+void SetWriteFunction(WriteFunction write);
+
+// The one call through which a finished temporary file takes a name only
+// where none is: renameat2(..., RENAME_NOREPLACE) by default. The test build
+// replaces it to fail with EINVAL, as on a file system without it.
+using RenameNewFunction = int (*)(const char* from, const char* to);
+void SetRenameNewFunction(RenameNewFunction rename);
 
 // The one call through which ReadWhole reads: ::read by default. The tool's
 // test build replaces it to fail a read after a given number of bytes.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // ronberika-verbs: makes, examines and converts "fra_verb.dat" files.
 #include "tools/command.h"
+#include "tools/file_io.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +28,8 @@ int main(int argc, char* argv[]) {
     // output whose reader goes still ends by the signal (file_io.cpp).
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    RemoveTemporaryOnSignals();
     QCoreApplication app(argc, argv);
-    return RunTool(app.arguments().mid(1), DefaultProjectDir());
+    // Not app.arguments(), which decodes them lossily: file names stay their bytes.
+    return RunTool(ToolArguments(argc, argv), DefaultProjectDir());
 }

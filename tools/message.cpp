@@ -7,14 +7,23 @@
 
 namespace {
 
+// Control characters as <U+0009>; a byte of a file name that is not UTF-8
+// (kept as U+DC80 to U+DCFF, file_io.h) as \x93.
 QString Visible(QStringView text) {
     QString out;
     out.reserve(text.size());
-    for (char32_t c : text.toUcs4()) {
-        if (IsControl(c))
-            out += QStringLiteral("<U+%1>").arg(uint(c), 4, 16, QChar(u'0')).toUpper();
-        else
-            out += QString::fromUcs4(&c, 1);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar u = text[i];
+        if (u.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out += text.mid(i++, 2);
+        } else if (u.unicode() >= 0xdc80 && u.unicode() <= 0xdcff) {
+            out += QStringLiteral("\\x") +
+                   QString::number(u.unicode() - 0xdc00, 16).rightJustified(2, u'0');
+        } else if (IsControl(u.unicode()) || u.isSurrogate()) {
+            out += QStringLiteral("<U+%1>").arg(uint(u.unicode()), 4, 16, QChar(u'0')).toUpper();
+        } else {
+            out += u;
+        }
     }
     return out;
 }
@@ -34,6 +43,10 @@ QString Shown(const QString& text) {
     return Visible(QStringView(text).left(head)) + QStringLiteral("…") +
            Visible(QStringView(text).mid(tail)) + QStringLiteral(" (") +
            QString::number(text.size()) + QStringLiteral(" characters)");
+}
+
+QString NameShown(const QString& name) {
+    return Visible(name);
 }
 
 QString Counted(qint64 n, const char* one, const char* many) {

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Pieces of the verb-data tool's messages. Text from outside (a file name, a
-// verb, a form) goes in through Shown(), so that a 100 MB name or a control
-// character cannot flood or garble a terminal, and messages are joined with
-// `+`, never with chained QString::arg(), which would read a "%1" inside
-// such text as a place for the next argument.
+// Pieces of the verb-data tool's messages. Text from outside (a verb, a form,
+// a line of input) goes in through Shown(), so that a 100 MB line or a
+// control character cannot flood or garble a terminal; a file name goes in
+// through NameShown(), whole, since a name with its middle cut out names no
+// file. Messages are joined with `+`, never with chained QString::arg(),
+// which would read a "%1" inside such text as a place for the next argument.
 #pragma once
 
 #include <QString>
 
 // At most SHOWN_MAX characters: a longer text keeps its start and end with
-// "…" between. Control characters are shown as <U+0009> and so on.
+// "…" between. Control characters are shown as <U+0009> and so on, the
+// bytes of a file name that are not UTF-8 (file_io.h) as \x93.
 inline constexpr qsizetype SHOWN_MAX = 80;
 QString Shown(const QString& text);
+// A file name, whole, its control characters shown as Shown() shows them.
+QString NameShown(const QString& name);
 
 // "1 verb", "12 verbs".
 QString Counted(qint64 n, const char* one, const char* many);

@@ -29,8 +29,8 @@ bool ReadLines(const QString& path, QList<std::pair<int, QString>>* lines, QStri
     for (qsizetype i = 0; i < raw.size(); ++i) {
         QString line = utf8(raw[i]);
         if (utf8.hasError()) {
-            *error =
-                Shown(path) + u':' + QString::number(i + 1) + QStringLiteral(": not UTF-8 text");
+            *error = NameShown(path) + u':' + QString::number(i + 1) +
+                     QStringLiteral(": not UTF-8 text");
             return false;
         }
         const qsizetype hash = line.indexOf(u'#');
@@ -48,9 +48,9 @@ bool SplitColumns(const QString& path, const std::pair<int, QString>& line, int 
     *cols = line.second.split(u'\t');
     for (QString& c : *cols) c = c.trimmed();
     if (cols->size() != n) {
-        *error = Shown(path) + u':' + QString::number(line.first) + QStringLiteral(": expected ") +
-                 QString::number(n) + QStringLiteral(" tab-separated columns, found ") +
-                 QString::number(cols->size());
+        *error = NameShown(path) + u':' + QString::number(line.first) +
+                 QStringLiteral(": expected ") + QString::number(n) +
+                 QStringLiteral(" tab-separated columns, found ") + QString::number(cols->size());
         return false;
     }
     return true;
@@ -104,7 +104,7 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
                     std::find_if(std::begin(PERSONS), std::end(PERSONS),
                                  [&](const char* q) { return p.trimmed() == QLatin1String(q); });
                 if (found == std::end(PERSONS)) {
-                    *error = Shown(fixPath) + u':' + QString::number(line.first) +
+                    *error = NameShown(fixPath) + u':' + QString::number(line.first) +
                              QStringLiteral(": no such person \"") + Shown(p) + u'"';
                     return false;
                 }
@@ -114,7 +114,7 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
         }
         const auto field = FieldByKey(cols[1]);
         if (!field) {
-            *error = Shown(fixPath) + u':' + QString::number(line.first) +
+            *error = NameShown(fixPath) + u':' + QString::number(line.first) +
                      QStringLiteral(": no such form \"") + Shown(cols[1]) + u'"';
             return false;
         }
@@ -345,6 +345,6 @@ bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error)
         *error = QStringLiteral("no verb to write");
         return false;
     }
-    report->writeFailed = !WriteWhole(request.output, out, error);
+    report->writeFailed = !WriteWhole(request.output, out, error, request.existing);
     return !report->writeFailed;
 }

@@ -73,6 +73,7 @@ struct BuildRequest {
     QString tablesDir = QString::fromLatin1(VERBISTE_DIR);
     QString projectDir;
     QString output;
+    Existing existing = Existing::Replaced;  // what becomes of a file named `output`
     QStringList verbs;
     bool all = false;
     bool withGloss = true;

@@ -559,7 +559,7 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
         if (reader.Blank())
             continue;
         const auto fail = [&](const QString& what) {
-            *error = Shown(fileName) + u':' + QString::number(reader.LineNumber()) +
+            *error = NameShown(fileName) + u':' + QString::number(reader.LineNumber()) +
                      QStringLiteral(": ") + what;
             records->clear();
             return false;
@@ -592,8 +592,8 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
         records->append(rec);
     }
     if (records->isEmpty()) {
-        *error = Shown(fileName) + (headers ? QStringLiteral(": only a header line, no verbs")
-                                            : QStringLiteral(": no verbs (an empty file?)"));
+        *error = NameShown(fileName) + (headers ? QStringLiteral(": only a header line, no verbs")
+                                                : QStringLiteral(": no verbs (an empty file?)"));
         return false;
     }
     return true;

@@ -7,7 +7,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileInfo>
 #include <QXmlStreamReader>
 
 using namespace data;
@@ -15,7 +14,7 @@ using namespace data;
 namespace {
 
 QString Where(const QString& fileName, const QXmlStreamReader& xml) {
-    return Shown(fileName) + u':' + QString::number(xml.lineNumber()) + QStringLiteral(": ");
+    return NameShown(fileName) + u':' + QString::number(xml.lineNumber()) + QStringLiteral(": ");
 }
 
 // Finishes a read: a reader error (malformed XML, a truncated file) wins over
@@ -169,11 +168,12 @@ bool ReadTemplates(QIODevice& in, const QString& fileName, VerbTables* tables, Q
 bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error) {
     const auto read = [&](const QString& base, auto reader) {
         const QString path = QDir(dir).filePath(base);
-        if (!QFileInfo::exists(path)) {
-            *error = Shown(path) + QStringLiteral(
-                                       ": not found. Verbiste's French tables come with the Debian "
-                                       "package verbiste (apt install verbiste); --tables names "
-                                       "another folder that holds them.");
+        if (!NameExists(path)) {
+            *error =
+                NameShown(path) + QStringLiteral(
+                                      ": not found. Verbiste's French tables come with the Debian "
+                                      "package verbiste (apt install verbiste); --tables names "
+                                      "another folder that holds them.");
             return false;
         }
         // Read whole first and parsed from memory: a read error is one error,
@@ -185,6 +185,6 @@ bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error) {
         in.open(QIODevice::ReadOnly);
         return reader(in, path, tables, error);
     };
-    return read(QStringLiteral("verbs-fr.xml"), ReadVerbList) &&
-           read(QStringLiteral("conjugation-fr.xml"), ReadTemplates);
+    return read(QString::fromLatin1(VERBS_TABLE), ReadVerbList) &&
+           read(QString::fromLatin1(CONJUGATION_TABLE), ReadTemplates);
 }

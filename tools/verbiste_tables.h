@@ -15,6 +15,10 @@
 
 #include <array>
 
+// The two tables' names in the folder that holds them.
+inline constexpr char VERBS_TABLE[] = "verbs-fr.xml";
+inline constexpr char CONJUGATION_TABLE[] = "conjugation-fr.xml";
+
 struct VerbTemplate {
     QString ending;  // the part after the colon of the name: "er" for "aim:er"
     // Endings by record field (1 past participle, 2 present participle,
