@@ -345,6 +345,8 @@ private slots:
             {"build, a project file",
              {"build", "--all", "--tables", "TABLES", "--project", "project"},
              "project/corrections.tsv"},
+            {"print", {"print", "good.dat"}, "good.dat"},
+            {"print, a table", {"print", "good.dat", "--tables", "tables"}, "tables/verbs-fr.xml"},
         };
         for (const auto& [name, args, input] : commands) {
             const QString in = QString::fromLatin1(input);
@@ -360,6 +362,10 @@ private slots:
         }
         QTest::newRow("export, the standard output")
             << QStringList{"export", "good.dat"} << "good.dat"
+            << "-"
+            << "the standard output is the same file as the input good.dat";
+        QTest::newRow("print, the standard output")
+            << QStringList{"print", "good.dat", "aimer"} << "good.dat"
             << "-"
             << "the standard output is the same file as the input good.dat";
         QTest::newRow("import, the standard input")

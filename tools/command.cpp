@@ -396,23 +396,31 @@ int PrintHandout(const QStringList& args) {
                             QStringLiteral("Infinitives or record numbers; all when none."),
                             QStringLiteral("[VERB...]"));
     int exit = OK;
+    if (!c.Parse(args, 1, -1, &exit))
+        return exit;
+    const QString path = p.positionalArguments().first();
+    const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
+    QString error;
+    const QDir verbiste(p.value(tables));
+    if (!OutputApart(output,
+                     {path, verbiste.filePath(QString::fromLatin1(VERBS_TABLE)),
+                      verbiste.filePath(QString::fromLatin1(CONJUGATION_TABLE))},
+                     &error))
+        return Fail(QStringLiteral("print: ") + error);
     QByteArray bytes;
-    if (!c.Parse(args, 1, -1, &exit) ||
-        !ReadData(c, p.positionalArguments().first(), &bytes, &exit))
+    if (!ReadData(c, path, &bytes, &exit))
         return exit;
     HandoutRequest request;
-    request.fileName = p.positionalArguments().first();
+    request.fileName = path;
     request.notation = p.isSet(notation);
     if (!Selected(c, p.positionalArguments(), bytes, &request.records, &exit))
         return exit;
-    QString error;
     if (NeedsAspirateH(bytes, request.records)) {
-        VerbTables verbiste;
-        if (!LoadVerbTables(p.value(tables), &verbiste, &error))
+        VerbTables read;
+        if (!LoadVerbTables(p.value(tables), &read, &error))
             return Fail(QStringLiteral("print: ") + error + QStringLiteral("\nnothing written"));
-        request.aspirateH = verbiste.aspirateH;
+        request.aspirateH = read.aspirateH;
     }
-    const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
     if (!WriteWhole(output, HandoutPage(bytes, request), &error))
         return Fail(QStringLiteral("print: ") + error);
     return Written(request.records.size(), output);
