@@ -220,7 +220,7 @@ private slots:
         row(1, "lever", 3, "avoir");
         row(1, "lever", 5, "le`ve");
         row(1, "lever", 48, "le`ve");
-        const char* const seLever[FIELD_COUNT] = {"se lever",
+        const char* const seLever[FIELD_COUNT] = {"se lever 起きる",
                                                   "leve'",
                                                   "se levant",
                                                   "e^tre",
@@ -275,7 +275,7 @@ private slots:
                                                   ""};
         for (int k = 0; k < FIELD_COUNT; ++k) row(2, "se lever", k, seLever[k]);
         // Elided before a vowel: s'appeler.
-        row(3, "s'appeler", 0, "s'appeler");
+        row(3, "s'appeler", 0, "s'appeler という名だ");
         row(3, "s'appeler", 1, "appele'");
         row(3, "s'appeler", 2, "s'appelant");
         row(3, "s'appeler", 3, "e^tre");
@@ -289,7 +289,7 @@ private slots:
         row(3, "s'appeler", 48, "appelle-toi");
         row(3, "s'appeler", 51, "appelez-vous");
         // Elided before a mute h, listed in our notation: s'habiller.
-        row(4, "s'habiller", 0, "s'habiller");
+        row(4, "s'habiller", 0, "s'habiller 服を着る");
         row(4, "s'habiller", 2, "s'habillant");
         row(4, "s'habiller", 6, "t'habilles");
         row(4, "s'habiller", 46, "s'habille`rent");
@@ -303,7 +303,7 @@ private slots:
         row(5, "se ha^ter", 10, "se ha^tent");
         row(5, "se ha^ter", 48, "ha^te-toi");
         // s'en aller: "en" after the pronoun, and in the imperative.
-        const char* const sEnAller[FIELD_COUNT] = {"s'en aller",
+        const char* const sEnAller[FIELD_COUNT] = {"s'en aller 立ち去る",
                                                    "alle'",
                                                    "s'en allant",
                                                    "e^tre",
@@ -388,17 +388,11 @@ private slots:
         QCOMPARE(DecodeField(bytes.constData() + at).Text(), Padded(expected));
     }
 
-    // A pronominal verb that cannot be built fails the build, naming it: a
-    // form the pronoun makes too long ("nous nous" is never written, as the
-    // subject is not), or a base verb not in the tables, with the near
-    // pronominal names.
+    // A pronominal verb whose base verb is not in the tables fails the build,
+    // naming it, with the near pronominal names.
     void pronominalFails_data() {
         QTest::addColumn<QStringList>("verbs");
         QTest::addColumn<QString>("message");
-        QTest::newRow("form too long")
-            << QStringList{"se lever", "s'intéresser"}
-            << "s'intéresser: field 32 (subjunctive imperfect nous) \"nous inte'ressassions\" is "
-               "longer than 20 characters";
         QTest::newRow("base verb misspelt")
             << QStringList{"se levver"}
             << "se levver: not in the verb tables; did you mean se lever, se laver or se lécher?";
@@ -441,8 +435,11 @@ private slots:
         QCOMPARE(report.written, qint64(request.verbs.size()));
         QFile f(request.output);
         QVERIFY(f.open(QIODevice::ReadOnly));
+        // A form of all 20 characters, whole or cut, is only listed.
         QStringList faults;
-        for (const Fault& fault : CheckFile(f.readAll())) faults << fault.message;
+        for (const Fault& fault : CheckFile(f.readAll()))
+            if (fault.kind != Fault::FullForm)
+                faults << fault.message;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
@@ -466,8 +463,12 @@ private slots:
         QTest::newRow("s'agir: il s'agit") << "s'agir" << 7 << "s'agit";
         QTest::newRow("s'agir: il s'agirait") << "s'agir" << 37 << "s'agirait";
         QTest::newRow("s'agir: no nous") << "s'agir" << 8 << "";
-        QTest::newRow("s'agir: no present participle") << "s'agir" << 2 << "";
-        QTest::newRow("s'agir: so no gerund") << "s'agir" << 4 << "";
+        QTest::newRow("s'agir: s'agissant") << "s'agir" << 2 << "s'agissant";
+        QTest::newRow("s'agir: no gerund") << "s'agir" << 4 << "";
+        // pleuvoir: il only, as neiger.
+        QTest::newRow("pleuvoir: il pleut") << "pleuvoir" << 7 << "pleut";
+        QTest::newRow("pleuvoir: no ils") << "pleuvoir" << 10 << "";
+        QTest::newRow("pleuvoir: no ils in the simple past") << "pleuvoir" << 46 << "";
         QTest::newRow("agir: nous agissons") << "agir" << 8 << "agissons";
     }
     void corrections() {
@@ -520,20 +521,23 @@ private slots:
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("fits") << "aimer"
                               << "愛する" << QByteArray("aimer \x88\xa4\x82\xb7\x82\xe9");
-        // The verb lists show 14 columns; a kana or kanji takes two.
-        QTest::newRow("exactly the list's width")
-            << "s'asseoir"
-            << "座る" << QByteArray("s'asseoir \x8d\xc0\x82\xe9");
-        QTest::newRow("one column over: left out") << "se lever"
-                                                   << "起きる" << QByteArray("se lever");
+        // The field holds 20 bytes; a kana or kanji takes two. Past the list's
+        // 14 columns the list elides the gloss, which the field still carries.
+        QTest::newRow("past the list's width, within the field")
+            << "se lever"
+            << "起きる" << QByteArray("se lever \x8b\x4e\x82\xab\x82\xe9");
+        QTest::newRow("exactly the field")
+            << "se réveiller"
+            << "起きる" << QByteArray("se re'veiller \x8b\x4e\x82\xab\x82\xe9");
         QTest::newRow("later senses give way")
             << "voler"
-            << "飛ぶ・盗む" << QByteArray("voler \x94\xf2\x82\xd4");
+            << "飛ぶ・盗む・取り上げる"
+            << QByteArray("voler \x94\xf2\x82\xd4\x81\x45\x93\x90\x82\xde");
         QTest::newRow("too long: left out") << "désapprovisionner"
                                             << "在庫を減らす" << QByteArray("de'sapprovisionner");
-        // Cut at 14 columns, the last kanji would lose half of itself.
+        // Cut at 20 bytes, the last kana would lose half of itself.
         QTest::newRow("never cut inside a character") << "reconnaître"
-                                                      << "認める" << QByteArray("reconnai^tre");
+                                                      << "見分ける" << QByteArray("reconnai^tre");
         QTest::newRow("no CP932 form: left out") << "aimer"
                                                  << "😀" << QByteArray("aimer");
         QTest::newRow("no gloss") << "aimer"
@@ -641,25 +645,51 @@ private slots:
         QVERIFY(fx.OutFiles().isEmpty());
     }
 
-    void overlongFormRejected() {
+    // A form longer than 20 characters is stored as its first 20, each such
+    // slot reported; the verb is built, from a list and with --all alike.
+    // The gerund is cut from the whole present participle, not from its cut.
+    void overlongFormStoredCut_data() {
+        QTest::addColumn<bool>("all");
+        QTest::newRow("list") << false;
+        QTest::newRow("--all") << true;
+    }
+    void overlongFormStoredCut() {
+        QFETCH(bool, all);
         Fixture fx({"aimer", "désapprovisionner"});
+        BuildRequest request =
+            fx.Request(all ? QStringList{} : QStringList{"aimer", "désapprovisionner"});
+        request.all = all;
         BuildReport report;
         QString error;
-        QVERIFY(!BuildFile(fx.Request({"aimer", "désapprovisionner"}), &report, &error));
-        QCOMPARE(error,
-                 QStringLiteral("désapprovisionner: field 4 (gerund) \"en de'sapprovisionnant\" "
-                                "is longer than 20 characters"));
-        QVERIFY(fx.OutFiles().isEmpty());
-
-        // --all leaves it out and writes the rest.
-        BuildRequest all = fx.Request({});
-        all.all = true;
-        BuildReport allReport;
-        QVERIFY2(BuildFile(all, &allReport, &error), qPrintable(error));
-        QCOMPARE(allReport.written, qint64(1));
-        QCOMPARE(allReport.rejected.size(), 1);
-        QVERIFY(allReport.rejected.first().startsWith(u"désapprovisionner: field 4"));
-        QCOMPARE(QFileInfo(all.output).size(), RECORD_BYTES);
+        QVERIFY2(BuildFile(request, &report, &error), qPrintable(error));
+        QCOMPARE(report.written, qint64(2));
+        QVERIFY(report.rejected.isEmpty());
+        // The gerund first, then longer tense forms ("de'sapprovisionnerons").
+        QVERIFY(report.cut.size() > 1);
+        QCOMPARE(report.cut.first(),
+                 "désapprovisionner: field 4 (gerund) \"en de'sapprovisionnant\" is longer than "
+                 "20 characters; stored as \"en de'sapprovisionna\"");
+        QFile f(request.output);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QCOMPARE(bytes.size(), 2 * RECORD_BYTES);
+        const char* record = bytes.constData() + RECORD_BYTES;
+        QCOMPARE(QByteArray(record + 2 * FIELD_BYTES, FIELD_BYTES),
+                 QByteArray("de'sapprovisionnant "));
+        QCOMPARE(QByteArray(record + 4 * FIELD_BYTES, FIELD_BYTES),
+                 QByteArray("en de'sapprovisionna"));
+        // check lists every full slot (a cut one among them), as warnings only.
+        const QList<Fault> found = CheckFile(bytes);
+        QList<int> full;
+        for (const Fault& fault : found) {
+            QVERIFY(fault.IsWarning());
+            if (fault.kind == Fault::FullForm) {
+                QCOMPARE(fault.record, qint64(2));
+                full << fault.field;
+            }
+        }
+        QVERIFY(full.size() >= report.cut.size());
+        QCOMPARE(full.first(), 4);
     }
 
     void failedBuildLeavesNoFile_data() {
@@ -673,8 +703,6 @@ private slots:
         QTest::newRow("an old file stays as it was")
             << QStringList{"aimer", "chanter"} << ConjugationXml()
             << "chanter: not in the verb tables" << true;
-        QTest::newRow("form too long") << QStringList{"désapprovisionner"} << ConjugationXml()
-                                       << "désapprovisionner: field 4 (gerund)" << true;
         QTest::newRow("malformed tables")
             << QStringList{"aimer"} << ConjugationXml().replace("</indicative>", "</indicativ>")
             << "conjugation-fr.xml:" << true;

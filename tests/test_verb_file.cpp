@@ -121,9 +121,13 @@ private slots:
         QTest::newRow("name as wide as the list")
             << good + WithField(good, 0, "s'asseoir \x8d\xc0\x82\xe9") << Kinds{} << qint64(0)
             << -1;
-        QTest::newRow("name one column wider than the list")
-            << good + WithField(good, 0, "se lever \x8b\x4e\x82\xab\x82\xe9")
-            << Kinds{Fault::NameCut} << qint64(2) << 0;
+        // A gloss past the list's width is elided; only the verb must show.
+        QTest::newRow("gloss past the list's width")
+            << good + WithField(good, 0, "se lever \x8b\x4e\x82\xab\x82\xe9") << Kinds{}
+            << qint64(0) << -1;
+        QTest::newRow("verb one column wider than the list")
+            << good + WithField(good, 0, "se de'brouiller") << Kinds{Fault::NameCut} << qint64(2)
+            << 0;
         QTest::newRow("name of 18 letters, no gloss")
             << WithField(good, 0, "de'sapprovisionner") << Kinds{Fault::NameCut} << qint64(1) << 0;
     }
@@ -325,17 +329,18 @@ private slots:
 
     void checkTellsHowMuchOfANameIsCut() {
         const QList<Fault> faults =
-            CheckFile(WithField(GoodRecord(), 0, "se lever \x8b\x4e\x82\xab\x82\xe9"));
+            CheckFile(WithField(GoodRecord(), 0, "se de'shabiller \x92\x45\x82\xae"));
         QCOMPARE(faults.size(), 1);
         QCOMPARE(faults[0].message,
-                 QStringLiteral("record 1 (se lever) field 0 (name): \"se lever 起きる\" is 15 "
-                                "columns wide: the verb lists show 14, the rest is cut off"));
+                 QStringLiteral("record 1 (se de'shabiller) field 0 (name): \"se de'shabiller\" "
+                                "is 15 columns wide: the verb lists show 14, the rest is cut "
+                                "off"));
         // The data still works: a warning, which leaves check's exit status 0.
         QVERIFY(faults[0].IsWarning());
     }
 
-    // One width rule, the field's own: as many columns as CP932 bytes, so that
-    // check warns about exactly the names the builder would not gloss.
+    // One width rule, the field's own: as many columns as CP932 bytes. The
+    // verb is measured, not a gloss after it, which the lists elide.
     void widthIsCp932Bytes_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("cut");
@@ -343,11 +348,12 @@ private slots:
         QTest::newRow("kanji") << "aimer 好きだ" << false;
         QTest::newRow("half-width kana") << "aimer ｱｲｽﾙｺﾄ" << false;
         QTest::newRow("yen and overline") << "aimer ¥‾¥‾¥‾¥‾" << false;
-        QTest::newRow("kanji over") << "aimer 大好きです" << true;
+        QTest::newRow("a gloss over is elided") << "aimer 大好きです" << false;
+        QTest::newRow("kanji over") << "大好き大好き大好" << true;
         QTest::newRow("Greek") << "ααααααα" << false;
         QTest::newRow("Greek over") << "αααααααa" << true;
         QTest::newRow("Cyrillic over") << "ЖЖЖЖЖЖЖЖ" << true;
-        QTest::newRow("box drawing over") << "aimer ─────" << true;
+        QTest::newRow("box drawing over") << "aimer─────" << true;
     }
     void widthIsCp932Bytes() {
         QFETCH(QString, name);

@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The default verb data as the learner sees it in the verb lists of the verb
-// and participle drills: every name and its gloss whole, in the list's own
-// font and visible width, and the data tool's column limit true to that width.
+// and participle drills, in the list's own font and visible width: every
+// verb's name whole, the shares of rows that carry a gloss and show it whole,
+// the data tool's column limit true to that width; and a form too long for
+// its field, stored cut, still right when typed whole.
 #include "support.h"
 
 #include "data/verb_record.h"
 #include "screens/drill_screen.h"
+#include "screens/rbk_verb.h"
 #include "tools/verb_builder.h"
+#include "tools/verb_file.h"
 
 #include <QFile>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace data;
@@ -66,12 +71,38 @@ private slots:
         const QFontMetrics fm(list->font());
         QStringList cut;
         for (int i = 0; i < list->count(); ++i) {
-            const QString name = list->item(i)->text().trimmed();
+            // The gloss may be elided; the verb may not.
+            const QString name = VerbOfName(list->item(i)->text());
             if (fm.horizontalAdvance(name) > visible)
                 cut << QStringLiteral("%1 (%2 px)").arg(name).arg(fm.horizontalAdvance(name));
         }
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("visible %1 px: ").arg(visible) +
                                            cut.join(QStringLiteral(", "))));
+    }
+
+    // Of the default rows, how many carry a gloss, and how many show it whole
+    // beside the name in the list's own font (the rest end in "…").
+    void glossShares() {
+        int visible = 0;
+        tk::ListBox* list = ShownList(ScreenId::Verb, &visible);
+        const QFontMetrics fm(list->font());
+        int carried = 0, whole = 0;
+        QStringList cut;
+        for (int i = 0; i < list->count(); ++i) {
+            const QString text = list->item(i)->text().trimmed();
+            if (VerbOfName(text) == text)
+                continue;
+            ++carried;
+            if (fm.horizontalAdvance(text) <= visible)
+                ++whole;
+            else
+                cut << text;
+        }
+        const int rows = list->count();
+        qInfo("%d rows: %d carry a gloss (%.1f%%), %d show it whole (%.1f%%)", rows, carried,
+              100.0 * carried / rows, whole, 100.0 * whole / rows);
+        QVERIFY2(carried * 100 >= 95 * rows, qPrintable(QString::number(carried)));
+        QVERIFY2(whole * 100 >= 60 * rows, qPrintable(cut.join(QStringLiteral(", "))));
     }
 
     // The tool's limit is the list's: LIST_COLUMNS columns show, one more does not.
@@ -102,6 +133,51 @@ private slots:
         QVERIFY2(fm.horizontalAdvance(fits) <= visible, qPrintable(fits));
         const QString over = fits + (halfWidth.isEmpty() ? QStringLiteral("a") : halfWidth);
         QVERIFY2(fm.horizontalAdvance(over) > visible, qPrintable(over));
+    }
+
+    // s'intéresser's subjunctive imperfect nous has 21 characters ("nous
+    // inte'ressassions"): built, it is stored cut, and the learner who types it
+    // whole on the verb screen is right.
+    void aLongFormTypedWholeIsRight() {
+        Stop();
+        QTemporaryDir out;
+        BuildRequest request;
+        request.projectDir = QStringLiteral(RBK_PROJECT_DATA);
+        request.output = out.filePath(QStringLiteral("fra_verb.dat"));
+        request.verbs = QStringList{QStringLiteral("s'intéresser")};
+        BuildReport report;
+        QString error;
+        QVERIFY2(BuildFile(request, &report, &error), qPrintable(error));
+        QCOMPARE(report.cut,
+                 QStringList{"s'intéresser: field 32 (subjunctive imperfect nous) \"nous "
+                             "inte'ressassions\" is longer than 20 characters; stored as \"nous "
+                             "inte'ressassion\""});
+        QFile f(request.output);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        Start(f.readAll());
+
+        auto* screen = static_cast<RBK_VERB*>(ShowAlone(*program, ScreenId::Verb));
+        QVERIFY(QTest::qWaitForWindowExposed(screen));
+        const auto click = [](tk::ListBox* list, int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+            Settle();
+        };
+        click(screen->List1, 0);
+        click(screen->List2, 4);  // subjunctive imperfect
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        Settle();
+        QCOMPARE(QApplication::focusWidget(), screen->V_CONJ[0]);
+        const QStringList forms{"m'inte'ressasse", "t'inte'ressasses", "s'inte'ressa^t",
+                                "nous intéressassions"};
+        for (const QString& form : forms) {
+            TypeText(QApplication::focusWidget(), form);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            Settle();
+            QCOMPARE(screen->V_MSG->Text(), QStringLiteral("Vrai "));
+        }
+        QCOMPARE(QApplication::focusWidget(), screen->V_CONJ[4]);
+        QCOMPARE(screen->V_CONJ[3]->Text(), QStringLiteral("nous inte'ressassions"));
     }
 };
 

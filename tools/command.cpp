@@ -202,7 +202,7 @@ int Build(const QStringList& args, const QString& projectDir) {
               "(one a line, # comments, real letters or our notation) or --all of them.");
     QCommandLineParser& p = c.Parser();
     const QCommandLineOption all(QStringLiteral("all"),
-                                 QStringLiteral("Every verb of the tables that fits."));
+                                 QStringLiteral("Every verb of the tables."));
     const QCommandLineOption tables(
         QStringLiteral("tables"), QStringLiteral("Folder of verbs-fr.xml and conjugation-fr.xml."),
         QStringLiteral("DIR"), QString::fromLatin1(VERBISTE_DIR));
@@ -246,6 +246,7 @@ int Build(const QStringList& args, const QString& projectDir) {
     if (!BuildFile(request, &report, &error))
         return Fail(QStringLiteral("build: ") + error +
                     (report.writeFailed ? QString() : QStringLiteral("\nnothing written")));
+    for (const QString& r : report.cut) Say(QStringLiteral("warning: ") + r + u'\n');
     for (const QString& r : report.rejected) Say(QStringLiteral("left out: ") + r + u'\n');
     return Written(report.written, request.output,
                    report.rejected.isEmpty()

@@ -132,9 +132,9 @@ QByteArray NameField(const QString& infinitive, const QString& gloss) {
         QByteArray glossed;
         if (!EncodeCp932(senses.join(u'・'), &glossed))
             return bare;
-        // Its width is its CP932 bytes, so what shows whole also fits the field.
-        static_assert(LIST_COLUMNS <= FIELD_BYTES);
-        if (ListWidth(QString::fromLatin1(bare) + u' ' + senses.join(u'・')) <= LIST_COLUMNS)
+        // Its width is its CP932 bytes, so what the field holds is what the
+        // lists measure; they elide what passes LIST_COLUMNS.
+        if (ListWidth(QString::fromLatin1(bare) + u' ' + senses.join(u'・')) <= FIELD_BYTES)
             return bare + ' ' + glossed;
         senses.removeLast();
     }
@@ -205,7 +205,7 @@ ListedVerb ParseListedVerb(const QString& text, const VerbTables& tables) {
 }
 
 bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QString& listed,
-                 bool withGloss, QByteArray* record, QString* error) {
+                 bool withGloss, QByteArray* record, QString* error, QStringList* cut) {
     const ListedVerb verb = ParseListedVerb(listed, tables);
     const QString& infinitive = verb.name;
     const QString& base = verb.base;
@@ -250,11 +250,17 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
                  QStringLiteral("\" ") + QLatin1String(why);
         return false;
     };
-    // Field k holds `form`; a form that does not fit rejects the verb.
+    // Field k holds `form`, or its first 20 characters: the answer sheet judges
+    // an entry on its first 20, so the whole form typed is still right.
     const auto put = [&](int k, const QByteArray& form) {
-        if (form.size() > FIELD_BYTES)
-            return fail(k, QString::fromUtf8(form), "is longer than 20 characters");
-        std::memcpy(out + k * FIELD_BYTES, form.constData(), static_cast<size_t>(form.size()));
+        if (form.size() > FIELD_BYTES && cut)
+            *cut << Shown(infinitive) + QStringLiteral(": field ") + QString::number(k) +
+                        QStringLiteral(" (") + FieldName(k) + QStringLiteral(") \"") +
+                        Shown(QString::fromUtf8(form)) +
+                        QStringLiteral("\" is longer than 20 characters; stored as \"") +
+                        Shown(QString::fromUtf8(form.left(FIELD_BYTES))) + u'"';
+        std::memcpy(out + k * FIELD_BYTES, form.constData(),
+                    static_cast<size_t>(std::min<qsizetype>(form.size(), FIELD_BYTES)));
         return true;
     };
 
@@ -265,6 +271,7 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
     auto persons = project.persons.constFind(infinitive);  // s'agir, not agir
     if (persons == project.persons.cend())
         persons = project.persons.constFind(base);
+    QByteArray present;  // whole, for the gerund
     for (int k = PAST_PART_FIELD; k < FIELD_COUNT; ++k) {
         const auto i = static_cast<size_t>(k);
         QByteArray form;
@@ -274,9 +281,12 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
         if (k == AUX_FIELD) {
             form = verb.pronominal || project.etre.contains(infinitive) ? "e^tre" : "avoir";
         } else if (k == GERUND_FIELD) {
-            const QByteArray present =
-                QByteArray(out + PRES_PART_FIELD * FIELD_BYTES, FIELD_BYTES).trimmed();
-            if (!present.isEmpty())
+            // "en" and the present participle, unless we correct it.
+            if (ownFixes[i])
+                form = *ownFixes[i];
+            else if (fixes[i])
+                form = *fixes[i];
+            else if (!present.isEmpty())
                 form = "en " + present;
         } else {
             if (fixes[i])
@@ -288,6 +298,8 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
                 form = Reflexive(verb, aspirateH, k, form);
             if (ownFixes[i])
                 form = *ownFixes[i];
+            if (k == PRES_PART_FIELD)
+                present = form;
         }
         if (!put(k, form))
             return false;
@@ -330,7 +342,7 @@ bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error)
                                     DidYouMean(near);
             continue;
         }
-        if (BuildRecord(tables, project, verb, request.withGloss, &record, &why)) {
+        if (BuildRecord(tables, project, verb, request.withGloss, &record, &why, &report->cut)) {
             out += record;
             ++report->written;
         } else {

@@ -42,8 +42,9 @@ inline constexpr char CORRECTIONS_FILE[] = "corrections.tsv";
 bool ReadNameList(const QString& path, QStringList* names, QString* error);
 bool LoadProjectData(const QString& dir, ProjectData* data, QString* error);
 
-// The verb's name field: the infinitive, and one space and the gloss when the
-// whole shows in the verb lists (LIST_COLUMNS wide by ListWidth). A gloss of several senses
+// The verb's name field: the infinitive, and one space and the gloss wherever
+// the 20 bytes hold them (ListWidth); the verb lists show what fits of the
+// gloss in their LIST_COLUMNS and elide the rest. A gloss of several senses
 // ("飛ぶ・盗む") drops its last senses until it fits; else it is left out. The
 // name itself is never cut.
 QByteArray NameField(const QString& infinitive, const QString& gloss);
@@ -64,9 +65,10 @@ ListedVerb ParseListedVerb(const QString& text, const VerbTables& tables);
 
 // Builds the record of one infinitive. Returns false, with a message naming
 // the verb (and the field and form where one is at fault) in *error, when the
-// verb is not in the tables or a form does not fit in 20 characters.
+// verb is not in the tables. A form longer than 20 characters is stored as
+// its first 20, and a message naming verb, field and whole form added to *cut.
 bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QString& listed,
-                 bool withGloss, QByteArray* record, QString* error);
+                 bool withGloss, QByteArray* record, QString* error, QStringList* cut = nullptr);
 
 // One build: every verb of the tables that fits (`all`), or the listed ones.
 struct BuildRequest {
@@ -81,9 +83,10 @@ struct BuildRequest {
 struct BuildReport {
     qint64 written = 0;
     QStringList rejected;      // one message a verb left out
+    QStringList cut;           // one message a form stored cut to 20 characters
     bool writeFailed = false;  // the error is the write's, which tells what became of the file
 };
 // With a list, any verb that cannot be built fails the whole build and no
 // file is written: the teacher asked for exactly those verbs. With `all`, a
-// verb that does not fit is left out and reported.
+// verb that cannot be built is left out and reported.
 bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error);

@@ -156,13 +156,17 @@ public:
         findings_.Keep({kind, n_, k, message});
     }
 
-    // The verb lists show LIST_COLUMNS columns of a name; the rest is cut off.
+    // The verb lists show LIST_COLUMNS columns of a name; a gloss past them
+    // is elided, but the verb itself must show whole.
     void NameWidth() {
         // The name's text ends at its first control character (a NUL).
         QString name = decoded_.NAME.Text();
         name.truncate(std::find_if(name.cbegin(), name.cend(),
                                    [](QChar c) { return IsControl(c.unicode()); }) -
                       name.cbegin());
+        // A name of no ASCII word is measured whole.
+        if (const QString verb = VerbOfName(name); !verb.isEmpty())
+            name = verb;
         while (name.endsWith(u' ')) name.chop(1);
         const int width = ListWidth(name);
         if (width > LIST_COLUMNS)
@@ -233,6 +237,14 @@ private:
                 QStringLiteral("holds ") + CharShown(wide) +
                     QStringLiteral(", which a learner cannot type: forms are written in ASCII (e' "
                                    "for é)"));
+        // The build stores a longer form's first 20 characters.
+        const char* f = FieldBytes(bytes_.constData(), k);
+        if (f[FIELD_BYTES - 1] != ' ' && std::none_of(f, f + FIELD_BYTES, IsControlByte))
+            Add(k, Fault::FullForm,
+                QStringLiteral("\"") + Shown(form) +
+                    QStringLiteral("\" fills all 20 characters, as a longer form stored cut does "
+                                   "(typed whole it is judged right; the hint shows the first "
+                                   "20)"));
     }
 
     qint64 n_;

@@ -26,6 +26,7 @@ struct Fault {
         SpaceByComma,
         NotAscii,  // a form with a character a learner cannot type in our notation
         NameCut,   // a name wider than the verb lists show: its end is cut off
+        FullForm,  // a form of all 20 characters: perhaps a longer one stored cut
     };
     Kind kind;
     qint64 record;  // 1-based; 0 for the file as a whole

@@ -24,7 +24,7 @@ QString FieldName(int k) {
 }
 
 std::optional<int> FieldByKey(const QString& key) {
-    for (int k : {PAST_PART_FIELD, PRES_PART_FIELD})
+    for (int k : {PAST_PART_FIELD, PRES_PART_FIELD, GERUND_FIELD})
         if (key == QLatin1String(HEAD_KEYS[k]))
             return k;
     const QStringList parts = key.split(u'.');

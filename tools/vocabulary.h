@@ -27,12 +27,12 @@ inline constexpr const char* TENSE_NAMES[data::TENSE_COUNT] = {
     "indicative present",    "indicative imperfect", "indicative future", "subjunctive present",
     "subjunctive imperfect", "conditional present",  "simple past",       "imperative"};
 // The head fields' keys: the tab-separated header ("名前 name") and, for the
-// participles, our corrections ("pp", "ppr").
+// participles and the gerund, our corrections ("pp", "ppr", "gerund").
 inline constexpr const char* HEAD_KEYS[data::HEAD_FIELDS] = {"name", "pp", "ppr", "aux", "gerund"};
 
 // A short English name of record field k, for messages ("indicative present tu").
 QString FieldName(int k);
-// The field a corrections file names: "pp", "ppr" or "TENSE.PERSON" with
+// The field a corrections file names: "pp", "ppr", "gerund" or "TENSE.PERSON" with
 // TENSE one of TENSE_KEYS and PERSON one of PERSONS. Empty when the key names
 // nothing.
 std::optional<int> FieldByKey(const QString& key);
