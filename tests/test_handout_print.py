@@ -153,9 +153,10 @@ class Pdf:
 
 
 def has(lines, *wanted):
-    """Whether a line holds one of the wanted texts as whole words."""
+    """Whether a line holds one of the wanted texts as whole words; the star
+    that marks a field check faults is not part of the field."""
     for line in lines:
-        padded = " " + line + " "
+        padded = " " + " ".join(line.replace("*", " ").split()) + " "
         if any(" " + w + " " in padded for w in wanted):
             return True
     return False
@@ -231,10 +232,8 @@ def check_pdf(pdf, recs, selected, title, aspirate, notation=None, max_pages=Non
                         expect("the imperative's " + PERSONS[p], form)
                     continue
                 label = subject(p, rec[5 + t * 6 + p], verb_and_gloss(rec[0])[0], aspirate)
-                # A field check finds at fault is marked with a star.
                 cell = form or "–"
-                expect("%s %s" % (tense, PERSONS[p]), label + " " + cell, label + cell,
-                       label + " " + cell + "*")
+                expect("%s %s" % (tense, PERSONS[p]), label + " " + cell, label + cell)
     return starts
 
 

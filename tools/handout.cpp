@@ -58,16 +58,16 @@ dl.head { display: flex; flex-wrap: wrap; gap: 0.5mm 7mm; margin: 1.5mm 0 2.5mm;
 dl.head div { display: flex; align-items: baseline; gap: 2mm; }
 dl.head dt { font-size: 8pt; color: #333; }
 dl.head dd { margin: 0; white-space: pre-wrap; overflow-wrap: anywhere; }
-.tenses { display: grid; grid-template-columns: repeat(4, minmax(0, 1fr)); gap: 3mm 3mm; }
+.tenses { display: grid; grid-template-columns: repeat(4, minmax(0, 1fr)); gap: 3mm 2.5mm; }
 table.tense { width: 100%; table-layout: fixed; border-collapse: collapse; font-size: 11pt; }
 caption { text-align: left; font-family: "IPAPGothic", "IPAGothic", sans-serif; font-size: 8.5pt; font-weight: bold; border-bottom: 0.75pt solid #000; padding-bottom: 0.3mm; }
 th, td { padding: 0.2mm 0; vertical-align: baseline; line-height: 1.45; }
-th { width: 2.4em; text-align: right; padding-right: 0.35em; font-weight: normal; font-style: italic; color: #333; }
+th { width: 2.1em; text-align: right; padding-right: 0.3em; font-weight: normal; font-style: italic; color: #333; }
 td { white-space: pre-wrap; overflow-wrap: anywhere; }
 th.elided { padding-right: 0; }
 tr.none th, tr.none td { color: #666; }
-.fault { text-decoration: underline dotted; }
-.fault::after { content: "*"; font-weight: bold; }
+td.fault, dd.fault, h2.fault { text-decoration: underline dotted; }
+h2.fault::after, dd.fault::after, th.fault::before { content: "*"; font-weight: bold; font-style: normal; }
 @media screen and (max-width: 150mm) {
   .tenses { grid-template-columns: repeat(2, minmax(0, 1fr)); }
 }
@@ -172,15 +172,15 @@ public:
                                    : QStringLiteral("語。")) +
                 QStringLiteral(
                     "主語は活用形の左に添えてあります（代名動詞は je me lève のように）。</p>\n");
-        if (file.faults + file.warnings > 0) {
-            QList<Fault> whole;
-            for (const Fault& f : fileFaults_)
-                if (f.record == 0 || !request_.records.contains(f.record))
-                    whole.append(f);
+        // The file's own findings that no printed verb shows, with check's count.
+        QList<Fault> whole;
+        for (const Fault& f : fileFaults_)
+            if (f.record == 0 || !request_.records.contains(f.record))
+                whole.append(f);
+        if (!whole.isEmpty())
             Notes(whole, QStringLiteral("ronberika-verbs check の指摘（ファイル全体）: ") +
                              Counted(file.faults, "fault", "faults") + QStringLiteral(", ") +
                              Counted(file.warnings, "warning", "warnings"));
-        }
         // Each verb goes into the page as UTF-8 once made: the page is the
         // one large thing held, at about 3 kB a verb.
         for (qint64 n : request_.records) {
@@ -220,8 +220,6 @@ private:
     // Check's findings under a heading; past VERB_FINDINGS they are counted,
     // so that a verb's notes never push it past a page.
     void Notes(const QList<Fault>& found, const QString& heading) {
-        if (found.isEmpty() && heading.isEmpty())
-            return;
         out_ += QStringLiteral("<div class=\"note\" lang=\"en\"><p class=\"what\" lang=\"ja\">") +
                 Escaped(heading) + QStringLiteral("</p>\n");
         for (const Fault& f : found.first(std::min(found.size(), VERB_FINDINGS)))
@@ -277,8 +275,11 @@ private:
                 // An empty slot greyed, unless check faults it.
                 out_ += (form.isEmpty() && fault.isEmpty() ? QStringLiteral("<tr class=\"none\">")
                                                            : QStringLiteral("<tr>")) +
-                        (subject.endsWith(u'\'') ? QStringLiteral("<th class=\"elided\">")
-                                                 : QStringLiteral("<th>")) +
+                        // The star goes before the subject, so that the form keeps its width.
+                        (subject.endsWith(u'\'')
+                             ? (fault.isEmpty() ? QStringLiteral("<th class=\"elided\">")
+                                                : QStringLiteral("<th class=\"elided fault\">"))
+                             : QStringLiteral("<th") + fault + u'>') +
                         Escaped(subject) + QStringLiteral("</th><td") + fault + u'>' +
                         Dashed(form) + QStringLiteral("</td></tr>\n");
             }
