@@ -4,6 +4,7 @@
 // fails without saying where, the tables agree with themselves, and building
 // a record from them either gives one whole record or says why not.
 #include "fuzz_check.h"
+#include "tools/second_opinion.h"
 #include "tools/verb_builder.h"
 #include "tools/verbiste_tables.h"
 
@@ -44,8 +45,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QString& infinitive : tables.infinitives)
         FUZZ_REQUIRE(tables.templateOf.contains(infinitive));
 
+    // Our spelling rule and the second opinion take any tables too.
+    TraditionalSpelling(&tables);
     const ProjectData project;
+    const SecondOpinion opinion(tables, project);
     for (qsizetype i = 0; i < tables.infinitives.size() && i < 16; ++i) {
+        (void)opinion.Conjugate(tables.infinitives[i]);
         QByteArray record;
         QString error;
         if (BuildRecord(tables, project, tables.infinitives[i], true, &record, &error))

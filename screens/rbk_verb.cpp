@@ -29,6 +29,7 @@ RBK_VERB::RBK_VERB(ProgramState& state, Navigator& nav) : DrillScreen(state, nav
     NameBoxes(Label1, Label2);
     List2->setAccessibleName(Label4->text());
 
+    List1->ShowNamesAndGlosses();  // the verbs, each with its gloss
     List1->LostFocus = [this] { List1_LostFocus(); };
     List2->LostFocus = [this] { Start(); };
     Command1->Click = [this] { Start(); };

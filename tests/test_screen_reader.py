@@ -10,7 +10,10 @@ right and a wrong answer, a hint.
     test_screen_reader.py PROGRAM VERB_TOOL
 
 Exits 77 (skipped) with the reason when the machine cannot run a screen
-reader session; every wait is bounded.
+reader session; under CI=true that is a failure (status 1), with the same
+reason. Every wait is bounded. The desktop is private: its own HOME,
+XDG_RUNTIME_DIR, session bus and AT-SPI bus, and an Orca of the same user
+running elsewhere does not count as one running here.
 """
 import os
 import shutil
@@ -35,7 +38,16 @@ FIELDS = 53
 KEY_RETURN = 0xFF0D
 
 
+# Read before the session replaces the environment.
+IN_CI = os.environ.get("CI") == "true"
+
+
 def skip(reason):
+    """The machine cannot run the session: a skip, except in CI, where a check
+    that did not run is a failure."""
+    if IN_CI:
+        print("FAIL: " + reason + " (CI=true: a screen reader session must run)", flush=True)
+        sys.exit(1)
     print("SKIP: " + reason, flush=True)
     sys.exit(SKIP)
 
@@ -158,6 +170,38 @@ def read_line(fd, seconds):
         data += chunk
     os.close(fd)
     return data.decode().strip()
+
+
+def private_pgrep(home, bus):
+    """A folder with a pgrep that reports only processes on the session bus
+    `bus`, for Orca's check for other Orcas."""
+    real = shutil.which("pgrep")
+    if not real:
+        skip("pgrep (procps) is not installed")
+    folder = os.path.join(home, "bin")
+    os.makedirs(folder)
+    path = os.path.join(folder, "pgrep")
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\n"
+                "# Only the processes of this desktop: those on its session bus.\n"
+                "for pid in $(%s \"$@\"); do\n"
+                "    tr '\\0' '\\n' < /proc/$pid/environ 2>/dev/null |\n"
+                "        grep -qxF 'DBUS_SESSION_BUS_ADDRESS=%s' && echo $pid\n"
+                "done\n"
+                "exit 0\n" % (real, bus))
+    os.chmod(path, 0o755)
+    return folder
+
+
+def last_words(path):
+    """The last lines a process wrote (its reason, for Orca two lines), or a
+    note that it wrote nothing."""
+    try:
+        with open(path, encoding="utf-8", errors="replace") as f:
+            lines = [line.strip() for line in f if line.strip()]
+    except FileNotFoundError:
+        lines = []
+    return " ".join(lines[-3:]) if lines else "no message"
 
 
 def write_data(folder, tool):
@@ -323,11 +367,19 @@ def run(session, home, program, tool, pyatspi, GLib):
     os.makedirs(no_plugins)
     orca_env["GST_PLUGIN_SYSTEM_PATH_1_0"] = no_plugins
     orca_env.pop("GST_PLUGIN_PATH_1_0", None)
-    orca = session.start(["orca", "-u", prefs, "--debug-file", orca_log], env=orca_env,
-                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # Orca refuses to start while another Orca of the same user runs, found
+    # by pgrep: here only an Orca on this desktop's own session bus counts.
+    orca_env["PATH"] = private_pgrep(home, session.env["DBUS_SESSION_BUS_ADDRESS"]) \
+        + os.pathsep + orca_env.get("PATH", os.defpath)
+    orca_out = os.path.join(home, "orca.out")
+    with open(orca_out, "wb") as out:
+        orca = session.start(["orca", "-u", prefs, "--debug-file", orca_log], env=orca_env,
+                             stdout=out, stderr=subprocess.STDOUT)
     end = time.monotonic() + 30
     while "'Screen reader on.'" not in " ".join(speech(orca_log)):
-        if time.monotonic() > end or orca.poll() is not None:
+        if orca.poll() is not None:
+            skip("Orca exited with status %d: %s" % (orca.returncode, last_words(orca_out)))
+        if time.monotonic() > end:
             skip("Orca did not start within 30 s")
         listener.pump(0.2)
     listener.settle()

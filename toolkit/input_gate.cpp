@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 
 #include <deque>
-#include <memory>
 #include <utility>
 
 namespace tk {
@@ -44,13 +43,20 @@ void SelectPressedRow(QObject* target, QMouseEvent* press) {
         return;
     const QModelIndex row = list->indexAt(press->position().toPoint());
     // Selected without moving the current row: that would scroll the list, and
-    // the press, delivered next, would land on another row.
+    // the press, delivered next, would land on another row (held by
+    // test_drill_screens and test_accessible).
     if (row.isValid())
         list->selectionModel()->select(row, QItemSelectionModel::ClearAndSelect);
 }
 
 // Runs deferred LostFocus handlers before the next input event: a queued call
-// alone would let a button's click or type-ahead run first.
+// alone would let a button's click or type-ahead run first. A key typed
+// meanwhile goes where a handler has put the focus: the platform sends the
+// key's ShortcutOverride to the window first, the handler runs there, and only
+// then is the key given to the focus widget (held by test_toolkit's
+// keysGoWhereTheFocusIs; QApplication sends a ShortcutOverride first for a key
+// sent to a widget too, so no key press ever reaches a widget with a handler
+// still pending).
 class InputGate : public QObject {
 public:
     using QObject::QObject;
@@ -69,19 +75,11 @@ protected:
         RunPending();
         // A message box opened inside a press takes its release (the window is
         // blocked meanwhile). Delivered now, the press would leave the button
-        // drawn pressed, waiting for a release that has gone: drop it instead.
+        // drawn pressed, waiting for a release that has gone: drop it instead
+        // (held by test_drill_screens).
         if (MessageBoxesShown() != messagesBefore && event->type() == QEvent::MouseButtonPress &&
             !(QGuiApplication::mouseButtons() & static_cast<QMouseEvent*>(event)->button()))
             return true;
-        // A handler may have moved the focus: the key goes where the focus is now.
-        if (event->type() == QEvent::KeyPress && target->isWidgetType()) {
-            QWidget* now = QApplication::focusWidget();
-            if (now && now != target) {
-                std::unique_ptr<QEvent> copy(event->clone());
-                QCoreApplication::sendEvent(now, copy.get());
-                return true;
-            }
-        }
         return false;
     }
 };

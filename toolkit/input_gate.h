@@ -2,7 +2,8 @@
 // Deferred handlers and the input gate. A LostFocus handler may open a modal
 // box, which must not happen inside a focus event; so it runs once the focus
 // change is over, and always before the next key or mouse event reaches a
-// window (an application event filter sees to that).
+// window (an application event filter sees to that). Keys typed meanwhile go
+// where the handler has put the focus (test_toolkit's keysGoWhereTheFocusIs).
 #pragma once
 
 #include <functional>

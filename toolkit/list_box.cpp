@@ -2,6 +2,7 @@
 #include "toolkit/list_box.h"
 
 #include "toolkit/input_gate.h"
+#include "toolkit/list_rows.h"
 #include "toolkit/program_end.h"
 #include "toolkit/screen_reader.h"
 
@@ -33,7 +34,8 @@ void ListBox::AddItem(const QString& text) {
     if (ScreenReaderListening())
         NameForScreenReader(item(count() - 1));
     // Tabbing in would otherwise make row 0 current unselected, and the
-    // first Down key would then select row 1.
+    // first Down key would then select row 1 (held by test_layout; for
+    // AddItems by test_drill_screens and test_toolkit).
     if (ListIndex() < 0)
         setCurrentIndex(QModelIndex());
 }
@@ -45,6 +47,22 @@ void ListBox::AddItems(const QStringList& items) {
         for (int row = first; row < count(); ++row) NameForScreenReader(item(row));
     if (ListIndex() < 0)
         setCurrentIndex(QModelIndex());
+}
+
+void ListBox::ShowNamesAndGlosses() {
+    setItemDelegate(new GlossedRows(this));
+}
+
+QString ListBox::ShownText(int row) const {
+    const QModelIndex index = model()->index(row, 0);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    auto* glossed = qobject_cast<GlossedRows*>(itemDelegate());
+    if (!glossed)
+        return index.data().toString();
+    glossed->initStyleOption(&option, index);
+    return option.text;
 }
 
 int ListBox::ListIndex() const {
@@ -72,13 +90,15 @@ void ListBox::ForgetCurrent() {
     // A screen reader takes the current row for the focused object even when
     // the list has lost the focus; the selection stays as it is. Without one
     // listening the row may stay current, and the leave costs a quarter less.
+    // Held by test_accessible (on a leave and after a click elsewhere).
     if (ScreenReaderListening() && currentIndex().isValid())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
 void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
     // Qt reports a new current row as focused; a click that has just sent the
-    // focus on to another control must not draw the screen reader back here.
+    // focus on to another control must not draw the screen reader back here
+    // (held by test_toolkit's lateCurrentRowIsNotFocus).
     if (hasFocus())
         QListWidget::currentChanged(current, previous);
     else
@@ -87,7 +107,7 @@ void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& prev
 
 void ListBox::focusInEvent(QFocusEvent* e) {
     // Back where the learner left it: the selected row is current again (a
-    // click makes the clicked row current itself).
+    // click makes the clicked row current itself). Held by test_accessible.
     const int selected = ListIndex();
     if (selected >= 0 && e->reason() != Qt::MouseFocusReason && currentIndex().row() != selected)
         selectionModel()->setCurrentIndex(model()->index(selected, 0),
@@ -100,14 +120,17 @@ void ListBox::focusOutEvent(QFocusEvent* e) {
     ForgetCurrent();
     if (!LostFocus || Ending())
         return;
-    // A message box or another window taking the focus is not a LostFocus.
+    // A message box or another window taking the focus is not a LostFocus
+    // (either check alone covers it; test_toolkit's anotherWindowIsNoLostFocus
+    // holds the two).
     if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
         return;
     QWidget* next = QApplication::focusWidget();
     if (!next || next->window() != window())
         return;
     // The program moving the focus from inside a handler is not the learner
-    // leaving the list: raising it would ask the same question twice.
+    // leaving the list: raising it would ask the same question twice (held by
+    // test_drill_screens).
     if (RunningDeferred())
         return;
     QPointer<ListBox> self(this);
@@ -123,7 +146,8 @@ bool ListBox::BelowTheRows(QMouseEvent* e) const {
 
 void ListBox::mousePressEvent(QMouseEvent* e) {
     // The focus has come with the press already (and a LostFocus handler may
-    // have moved it on); only the selection is left alone.
+    // have moved it on); only the selection is left alone. With the release,
+    // held by test_toolkit's clickBelowTheRows.
     if (BelowTheRows(e)) {
         e->accept();
         return;

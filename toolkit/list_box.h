@@ -29,10 +29,18 @@ public:
     // A screen reader has started listening: every row gets its spoken name,
     // and a list without the focus no current row.
     void ScreenReaderStarted();
+    // The rows are "name gloss" (the verb lists): a row too long for the list
+    // shows the name whole and the gloss cut with "…", and every row has the
+    // whole text in real letters as its tooltip (see list_rows.h).
+    void ShowNamesAndGlosses();
+    // The text row `row` is drawn with now.
+    QString ShownText(int row) const;
 
     std::function<void()> LostFocus;
 
 protected:
+    // A row made current while the list has not the focus is not reported
+    // as focused (test_toolkit's lateCurrentRowIsNotFocus holds it).
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

@@ -49,7 +49,8 @@ void MsgBox(QWidget* parent, const QString& prompt) {
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
     }
-    // Nothing re-activates the window after a modal box without a window manager.
+    // Nothing re-activates the window after a modal box without a window
+    // manager (held by test_drill_screens).
     if (window && window->isVisible())
         window->activateWindow();
 }

@@ -35,7 +35,8 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
     if (auto* announcer = dynamic_cast<Announcer*>(object))
         return new QAccessibleWidget(announcer, QAccessible::Notification);
     // A screen is a window with its caption as name; Qt would call it a
-    // filler, which a screen reader announces as a blank.
+    // filler, which a screen reader announces as a blank. Both kinds are held
+    // by test_accessible.
     if (auto* screen = qobject_cast<Screen*>(object); screen && screen->isWindow())
         return new QAccessibleWidget(screen, QAccessible::Window);
     return nullptr;
@@ -107,6 +108,8 @@ void AnswerScreenReader() {
     // The bridge answers on this thread; nothing but its D-Bus calls is posted
     // to its objects. Questions come one at a time, each waiting for its
     // answer: serve all the objects, or the first unanswered holds the rest.
+    // No check holds it: test_screen_reader only shows what the box read when
+    // the hint was announced, since that depends on the machine's speed.
     if (!screenReaderBridge)
         return;
     QCoreApplication::sendPostedEvents(screenReaderBridge, QEvent::MetaCall);

@@ -4,10 +4,12 @@
 // only when the focus moves inside one window, KeyPress with a replaceable
 // character code, ListIndex from the selection, modal message boxes, the end
 // of the program), built from Qt Widgets. Screens and the answer sheet
-// include this header; ARCHITECTURE.md ("Where Qt ends") says what they still
-// ask of Qt directly. One file for each concern:
+// include this header and, after construction, speak only in its terms;
+// what they set on Qt's widgets directly while they are built is listed in
+// ARCHITECTURE.md ("Where Qt ends"). One file for each concern:
 //   widgets.h       Screen, CommandButton, TextBox, Label, PictureBox, colours, placing
-//   list_box.h      ListBox and how its rows are drawn, named and made current
+//   list_box.h      ListBox: selection, current row, LostFocus, clicks
+//   list_rows.h     how a verb list's rows are drawn and explained
 //   fonts.h         the layout's fonts, drawn with the installed IPA fonts
 //   input_gate.h    deferred LostFocus handlers, run before the next input
 //   screen_reader.h what a screen reader hears

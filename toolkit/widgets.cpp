@@ -90,7 +90,8 @@ void Screen::SetScreenGeometry(int left, int top, int clientWidth, int clientHei
 }
 
 void Screen::closeEvent(QCloseEvent* e) {
-    // The screen decides what a close means; the window is never destroyed by it.
+    // The screen decides what a close means; the window is never destroyed by
+    // it (held by test_toolkit's closeAsksTheScreen).
     e->ignore();
     if (!Ending())
         QueryUnload();
@@ -99,7 +100,8 @@ void Screen::closeEvent(QCloseEvent* e) {
 CommandButton::CommandButton(QWidget* parent, const QString& caption, bool flat)
     : QPushButton(caption, parent) {
     setFocusPolicy(Qt::StrongFocus);
-    // Enter and Space on a focused button click it, as users expect.
+    // Enter and Space on a focused button click it, as users expect (held by
+    // test_main_screen).
     setAutoDefault(true);
     if (flat) {
         // Flat: a thin line on the system window colour, not the raised bevel.
@@ -133,7 +135,8 @@ void TextBox::SetText(const QString& text) {
     qsizetype nul = text.indexOf(QChar(u'\0'));
     setText(nul < 0 ? text : text.left(nul));
     // The caret goes to the start, as in a native edit box: at the end, a hint
-    // padded with spaces would scroll its first letters out of sight.
+    // padded with spaces would scroll its first letters out of sight (held by
+    // test_drill_screens; the cut at NUL by test_answer_sheet).
     setCursorPosition(0);
 }
 
@@ -154,7 +157,8 @@ void TextBox::SetFocus() {
 bool TextBox::event(QEvent* e) {
     // A line edit never claims Enter as a shortcut; saying so at once spares
     // comparing the key with every standard key sequence, a third of the
-    // work of judging an answer.
+    // work of judging an answer. Only speed, measured by the benchmark's
+    // "judging one Enter" rows; no test holds it.
     if (e->type() == QEvent::ShortcutOverride) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -112,6 +112,18 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
             }
             continue;
         }
+        if (cols[1] == u"kept") {
+            for (const QString& key : cols[2].split(u',')) {
+                const QList<int> fields = FieldsByKey(key.trimmed());
+                if (fields.isEmpty()) {
+                    *error = Shown(fixPath) + u':' + QString::number(line.first) +
+                             QStringLiteral(": no such form \"") + Shown(key) + u'"';
+                    return false;
+                }
+                data->kept[cols[0]].append({key.trimmed(), fields});
+            }
+            continue;
+        }
         const auto field = FieldByKey(cols[1]);
         if (!field) {
             *error = NameShown(fixPath) + u':' + QString::number(line.first) +
@@ -122,6 +134,23 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
         data->fixes[cols[0]].append({*field, cols[2] == u"-" ? QString() : cols[2]});
     }
     return true;
+}
+
+QList<int> FieldsByKey(const QString& key) {
+    QList<int> fields;
+    if (const auto field = FieldByKey(key)) {
+        fields << *field;
+    } else if (key == u"all") {
+        fields << PAST_PART_FIELD << PRES_PART_FIELD;
+        for (int k = HEAD_FIELDS; k < FIELD_COUNT; ++k) fields << k;
+    } else {
+        for (int t = 0; t < TENSE_COUNT; ++t) {
+            if (key == QLatin1String(TENSE_KEYS[t])) {
+                for (int p = 0; p < PERSON_COUNT; ++p) fields << ConjField(t, p);
+            }
+        }
+    }
+    return fields;
 }
 
 QByteArray NameField(const QString& infinitive, const QString& gloss) {

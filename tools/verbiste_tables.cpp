@@ -165,7 +165,75 @@ bool ReadTemplates(QIODevice& in, const QString& fileName, VerbTables* tables, Q
     return Finish(fileName, xml, error);
 }
 
-bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error) {
+namespace {
+
+bool IsVowel(QChar c) {
+    return QStringView(u"aeiouyàâäéèêëîïôöùûüÿœæ").contains(c);
+}
+
+// The consonants that follow the first letter of `s`, up to the end or a
+// vowel; a u after q or g is part of the consonant (léguer, disséquer).
+qsizetype ConsonantsAfterFirst(QStringView s) {
+    qsizetype n = 1;
+    while (n < s.size() &&
+           (!IsVowel(s[n]) || (s[n] == u'u' && (s[n - 1] == u'q' || s[n - 1] == u'g'))))
+        ++n;
+    return n - 1;
+}
+
+}  // namespace
+
+void TraditionalSpelling(VerbTables* tables) {
+    for (auto t = tables->templates.begin(); t != tables->templates.end(); ++t) {
+        const QString& ending = t->ending;
+        // A mute e cannot stand before a mute syllable: where a table of e +
+        // consonant + er gives "dépece" and "dépèce", the second comes first.
+        if (ending.startsWith(u'e') && ConsonantsAfterFirst(ending) > 0 &&
+            ending.mid(1 + ConsonantsAfterFirst(ending)) == u"er") {
+            bool changed = false;
+            for (int k = HEAD_FIELDS; k < FIELD_COUNT; ++k) {
+                QStringList& forms = t->forms[static_cast<size_t>(k)];
+                if (forms.size() < 2 || !forms.front().startsWith(u'e'))
+                    continue;
+                const QString grave = u'è' + forms.front().mid(1);
+                if (forms.indexOf(grave) > 0) {
+                    forms.removeAll(grave);
+                    forms.prepend(grave);
+                    t->typed[static_cast<size_t>(k)] = ToNotation(grave).toUtf8();
+                    changed = true;
+                }
+            }
+            if (changed)
+                tables->respelled << t.key();
+            continue;
+        }
+        if (!ending.startsWith(u'é'))
+            continue;
+        const qsizetype c = ConsonantsAfterFirst(ending);
+        if (c == 0 || ending.mid(1 + c) != u"er")
+            continue;
+        const QString respelled = u'è' + ending.mid(1, c);
+        bool changed = false;
+        for (const int tense : {IND_FUTURE, COND_PRESENT}) {
+            for (int p = 0; p < PERSON_COUNT; ++p) {
+                const auto k = static_cast<size_t>(ConjField(tense, p));
+                QStringList& forms = t->forms[k];
+                if (forms.isEmpty() || !forms.front().startsWith(respelled))
+                    continue;
+                const QString traditional = u'é' + forms.front().mid(1);
+                forms.removeAll(traditional);
+                forms.prepend(traditional);
+                t->typed[k] = ToNotation(traditional).toUtf8();
+                changed = true;
+            }
+        }
+        if (changed)
+            tables->respelled << t.key();
+    }
+    tables->respelled.sort();
+}
+
+bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error, bool asVerbiste) {
     const auto read = [&](const QString& base, auto reader) {
         const QString path = QDir(dir).filePath(base);
         if (!NameExists(path)) {
@@ -185,6 +253,10 @@ bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error) {
         in.open(QIODevice::ReadOnly);
         return reader(in, path, tables, error);
     };
-    return read(QString::fromLatin1(VERBS_TABLE), ReadVerbList) &&
-           read(QString::fromLatin1(CONJUGATION_TABLE), ReadTemplates);
+    if (!read(QString::fromLatin1(VERBS_TABLE), ReadVerbList) ||
+        !read(QString::fromLatin1(CONJUGATION_TABLE), ReadTemplates))
+        return false;
+    if (!asVerbiste)
+        TraditionalSpelling(tables);
+    return true;
 }

@@ -36,6 +36,8 @@ struct VerbTables {
     QHash<QString, VerbTemplate> templates;
     // Verbs whose h is aspirate (se hâter: "me hâte"); every other h is mute.
     QSet<QString> aspirateH;
+    // Templates TraditionalSpelling changed.
+    QStringList respelled;
 };
 
 // Each reader adds to *tables; on malformed XML or a missing part it returns
@@ -43,8 +45,20 @@ struct VerbTables {
 bool ReadVerbList(QIODevice& in, const QString& fileName, VerbTables* tables, QString* error);
 bool ReadTemplates(QIODevice& in, const QString& fileName, VerbTables* tables, QString* error);
 
-// Reads verbs-fr.xml and conjugation-fr.xml from `dir`.
-bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error);
+// One spelling of the future and the conditional: for a verb whose stem ends
+// in é and consonants (léguer, siéger, abréger), verbiste writes the 1990
+// spelling (lèguerai, siègerai); we teach the traditional one (léguerai,
+// siégerai), as for préférer and céder. Rewrites every template that ends in
+// é + consonants + er, so any verb filed on it follows; the 1990 form stays
+// as a later alternative. Where a table of e + consonant + er gives two forms
+// (dépecer: "dépece" and "dépèce", receper: "receperai" and "recèperai"), the
+// one with è comes first: a mute e cannot stand before a mute syllable.
+void TraditionalSpelling(VerbTables* tables);
+
+// Reads verbs-fr.xml and conjugation-fr.xml from `dir`, in our spelling
+// (TraditionalSpelling) unless `asVerbiste`.
+bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error,
+                    bool asVerbiste = false);
 
 // Verbiste's installed tables: the build's RBK_VERBISTE_DIR (tools/CMakeLists.txt).
 inline constexpr char VERBISTE_DIR[] = RBK_VERBISTE_DIR;

@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The toolkit's tricks on a small window of its own widgets: each test here
+// fails when the trick it names is taken out of toolkit/.
+#include "support.h"
+
+#include "screens/drill_screen.h"
+#include "toolkit/toolkit.h"
+
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+#include <QToolTip>
+
+#include <vector>
+
+namespace {
+
+// A window with two lists and two boxes, in tab order, as a drill has them.
+struct Window {
+    tk::Screen screen{QStringLiteral("test")};
+    tk::ListBox* list1 = new tk::ListBox(&screen);
+    tk::ListBox* list2 = new tk::ListBox(&screen);
+    tk::TextBox* box1 = new tk::TextBox(&screen);
+    tk::TextBox* box2 = new tk::TextBox(&screen);
+
+    Window() {
+        list1->setObjectName("list1");
+        list2->setObjectName("list2");
+        box1->setObjectName("box1");
+        box2->setObjectName("box2");
+        tk::Place(list1, 0, 0, 1500, 1020);
+        tk::Place(list2, 1600, 0, 1500, 1020);
+        tk::Place(box1, 0, 1200, 1500, 375);
+        tk::Place(box2, 0, 1700, 1500, 375);
+        list1->AddItems({"un", "deux", "trois"});
+        list2->AddItems({"pre'sent", "futur", "imparfait"});
+        screen.SetScreenGeometry(0, 0, 3300, 2400);
+        screen.Show();
+    }
+};
+
+// What Qt hands a screen reader, recorded by an update handler of the test's
+// own in place of the AT-SPI bridge.
+struct Heard {
+    QObject* object;
+    int child;
+};
+std::vector<Heard> focusEvents;
+
+void RecordFocus(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus)
+        focusEvents.push_back({event->object(), event->child()});
+}
+
+}  // namespace
+
+class TestToolkit : public QObject, ProgramOnData {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { tk::Install(); }
+    void cleanup() {
+        Stop();
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        focusEvents.clear();
+    }
+
+    // Keys typed while a LostFocus handler waits reach the box the handler
+    // has given the focus to, as the platform delivers them to the window.
+    // Holds the input gate (input_gate.cpp): without it the handler runs
+    // after the keys, which land in the box the learner left.
+    void keysGoWhereTheFocusIs_data() {
+        QTest::addColumn<bool>("handlerMoves");  // the handler moves the focus on
+        QTest::addColumn<QString>("inBox1");
+        QTest::addColumn<QString>("inBox2");
+        QTest::newRow("the handler sends the focus on") << true << ""
+                                                        << "aime";
+        QTest::newRow("the handler leaves it") << false << "aime"
+                                               << "";
+    }
+    void keysGoWhereTheFocusIs() {
+        QFETCH(bool, handlerMoves);
+        QFETCH(QString, inBox1);
+        QFETCH(QString, inBox2);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.screen));
+        int raised = 0;
+        w.list1->LostFocus = [&] {
+            ++raised;
+            if (handlerMoves)
+                w.box2->SetFocus();
+        };
+        w.list1->SetFocus();
+        Settle();
+        // The learner leaves the list and types at once: no turn of the event
+        // loop between the focus change and the keys.
+        w.box1->setFocus(Qt::TabFocusReason);
+        QCOMPARE(raised, 0);
+        for (char c : QByteArray("aime")) QTest::keyClick(w.screen.windowHandle(), c);
+        QCOMPARE(raised, 1);
+        Settle();
+        QCOMPARE(w.box1->Text(), inBox1);
+        QCOMPARE(w.box2->Text(), inBox2);
+        QCOMPARE(QApplication::focusWidget(), handlerMoves ? w.box2 : w.box1);
+    }
+
+    // A click on a row of the second list: its press gives that list the
+    // focus, the first list's LostFocus handler sends it on to a box (a drill
+    // starts), and only then does the press make the row current. A screen
+    // reader is told of the box's focus and never of that row. Holds
+    // ListBox::currentChanged (list_box.cpp): Qt would report the row as
+    // focused and draw the screen reader back into the list.
+    void lateCurrentRowIsNotFocus() {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.screen));
+        // Qt's accessibility on, as its bridge turns it on when Orca runs;
+        // this also tells the toolkit's activation observer.
+        QAccessible::installUpdateHandler(RecordFocus);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QVERIFY(QAccessible::isActive());
+        w.list1->LostFocus = [&] { w.box1->SetFocus(); };
+        w.list1->SetFocus();
+        QTest::keyClick(w.list1, Qt::Key_Down);
+        Settle();
+        QCOMPARE(w.list1->ListIndex(), 0);
+        focusEvents.clear();
+
+        const QPoint row = w.list2->visualItemRect(w.list2->item(1)).center();
+        QTest::mouseClick(w.list2->viewport(), Qt::LeftButton, {}, row);
+        Settle();
+        QCOMPARE(QApplication::focusWidget(), w.box1);
+        QCOMPARE(w.list2->ListIndex(), 1);
+        QVERIFY(!focusEvents.empty());
+        QCOMPARE(focusEvents.back().object, w.box1);
+        // The press gave the list the focus for a moment (heard as the list's
+        // own), never one of its rows.
+        for (const Heard& heard : focusEvents)
+            QVERIFY2(heard.object != w.list2 || heard.child < 0,
+                     qPrintable(QString("row %1 of list2 reported focused").arg(heard.child)));
+    }
+
+    // Another window taking the focus (a message box, another screen) is not
+    // the learner leaving the list. Holds the focus-reason and same-window
+    // checks of ListBox::focusOutEvent (either one alone suffices here).
+    void anotherWindowIsNoLostFocus() {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.screen));
+        int raised = 0;
+        w.list1->LostFocus = [&] { ++raised; };
+        w.list1->SetFocus();
+        Settle();
+        tk::Screen other(QStringLiteral("other"));
+        auto* box = new tk::TextBox(&other);
+        other.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        box->SetFocus();
+        Settle();
+        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(raised, 0);
+        // Back in the window, a move to the box is one.
+        w.screen.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&w.screen));
+        QCOMPARE(QApplication::focusWidget(), w.list1);
+        w.box1->SetFocus();
+        Settle();
+        QCOMPARE(raised, 1);
+    }
+
+    // A click below the last row gives the list the focus and keeps its
+    // selection (Qt would clear it). Holds ListBox::mousePressEvent.
+    void clickBelowTheRows() {
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.screen));
+        w.box1->SetFocus();
+        w.list1->setCurrentRow(1);
+        QCOMPARE(w.list1->ListIndex(), 1);
+        const QRect last = w.list1->visualItemRect(w.list1->item(2));
+        QVERIFY(last.bottom() + 5 < w.list1->viewport()->height());
+        QTest::mouseClick(w.list1->viewport(), Qt::LeftButton, {},
+                          QPoint(last.center().x(), last.bottom() + 5));
+        Settle();
+        QCOMPARE(QApplication::focusWidget(), w.list1);
+        QCOMPARE(w.list1->ListIndex(), 1);
+    }
+
+    // Closing a screen asks it what that means; the window stays unless the
+    // screen hides it. Holds Screen::closeEvent.
+    void closeAsksTheScreen() {
+        struct Asked : tk::Screen {
+            Asked() : tk::Screen(QStringLiteral("asked")) {}
+            void QueryUnload() override { ++asked; }
+            int asked = 0;
+        } s;
+        s.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QVERIFY(!s.close());
+        QCOMPARE(s.asked, 1);
+        QVERIFY(s.isVisible());
+    }
+
+    // A verb list row shows the name whole and as much of the gloss as fits,
+    // "…" where the gloss is cut; its tooltip and its name for a screen
+    // reader are the whole name and gloss in real letters. The row's text is
+    // the field as stored.
+    void verbRows_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");  // "…" at the end: cut there
+        QTest::addColumn<QString>("whole");
+        QTest::newRow("gloss fits") << "aimer 好きだ"
+                                    << "aimer 好きだ"
+                                    << "aimer 好きだ";
+        QTest::newRow("gloss cut") << "e^tre いる・ある"
+                                   << "e^tre いる・…"
+                                   << "être いる・ある";
+        QTest::newRow("name with a space") << "se lever 起きる"
+                                           << "se lever 起…"
+                                           << "se lever 起きる";
+        QTest::newRow("name with an apostrophe") << "s'en aller 立ち去る"
+                                                 << "s'en aller …"
+                                                 << "s'en aller 立ち去る";
+        QTest::newRow("no gloss, trailing spaces") << "pre'fe'rer"
+                                                   << "pre'fe'rer"
+                                                   << "préférer";
+        QTest::newRow("spaces only") << ""
+                                     << ""
+                                     << "";
+    }
+    void verbRows() {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, whole);
+        QAccessible::setActive(true);  // a screen reader listens
+        // More verbs than the list shows: its scroll bar takes from the width,
+        // as with any real verb file.
+        QByteArray records = Record({stored});
+        for (int i = 0; i < 9; ++i) records += Record({"avoir 持つ"});
+        Start(records);
+        auto* s = static_cast<DrillScreen*>(ShowAlone(*program, ScreenId::Verb));
+        QVERIFY(QTest::qWaitForWindowExposed(s));
+        tk::ListBox* list = s->List1;
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        QCOMPARE(list->item(0)->text(), Padded(stored));
+        QCOMPARE(list->ShownText(0), shown);
+        // What is drawn fits the row, up to the viewport's edge.
+        const int margin =
+            list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+        const QRect row = list->visualItemRect(list->item(0));
+        const int visible =
+            std::min(row.right() + 1 - margin, list->viewport()->width()) - (row.left() + margin);
+        QVERIFY(QFontMetrics(list->font()).horizontalAdvance(shown) <= visible);
+
+        QHelpEvent ask(QEvent::ToolTip, row.center(), list->viewport()->mapToGlobal(row.center()));
+        QApplication::sendEvent(list->viewport(), &ask);
+        QCOMPARE(QToolTip::text(), whole);
+        QToolTip::hideText();
+        QAccessibleInterface* rows = QAccessible::queryAccessibleInterface(list);
+        QCOMPARE(rows->child(0)->text(QAccessible::Name).trimmed(), whole);
+    }
+};
+
+QTEST_MAIN(TestToolkit)
+#include "test_toolkit.moc"

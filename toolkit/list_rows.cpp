@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "toolkit/list_rows.h"
+
+#include "data/notation.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace tk {
+
+namespace {
+
+QString RightTrimmed(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ') --end;
+    return text.left(end);
+}
+
+// The width a row's text is drawn in: inside the item's text margins, and
+// no further than the viewport's edge (a row of 20 characters is wider than
+// the list, and its item with it).
+int TextWidth(const QStyleOptionViewItem& option) {
+    const QWidget* view = option.widget;
+    const QStyle* style = view ? view->style() : QApplication::style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    int right = option.rect.right() + 1 - margin;
+    if (auto* list = qobject_cast<const QAbstractItemView*>(view))
+        right = std::min(right, list->viewport()->width());
+    return right - (option.rect.left() + margin);
+}
+
+}  // namespace
+
+QString ShownRowText(const QString& text, const QFontMetrics& fm, int width) {
+    const QString whole = RightTrimmed(text);
+    if (fm.horizontalAdvance(whole) <= width)
+        return whole;
+    const qsizetype gloss =
+        std::find_if(whole.begin(), whole.end(), [](QChar c) { return c.unicode() >= 0x80; }) -
+        whole.begin();
+    const QString name = RightTrimmed(whole.left(gloss));
+    if (gloss == whole.size() || name.isEmpty())
+        return whole;  // no gloss to cut: cut at the edge, as any text
+    const QString head = name + u' ';
+    const QString ellipsis = QStringLiteral("…");
+    const int room = width - fm.horizontalAdvance(head);
+    if (room < fm.horizontalAdvance(ellipsis))
+        return name;  // the name fills the row; the tooltip has the rest
+    return head + fm.elidedText(whole.mid(gloss), Qt::ElideRight, room);
+}
+
+void GlossedRows::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->text = ShownRowText(option->text, option->fontMetrics, TextWidth(*option));
+}
+
+bool GlossedRows::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                            const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    // The stored text in real letters, trimmed: "e^tre いる・ある" reads "être いる・ある".
+    QToolTip::showText(event->globalPos(), data::SpokenText(index.data().toString()), view,
+                       option.rect);
+    return true;
+}
+
+}  // namespace tk
