@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <QTimer>
 
 Program::Program() {
     state.VERB.onFatal = [](const QString& report) { tk::Fatal(report); };
@@ -16,8 +17,37 @@ Program::Program() {
 
 Program::~Program() = default;
 
+namespace {
+
+// Once the main menu has been painted, a large data file is read whole (see
+// VerbStore::ReadNow): the menu shows as soon as with a small one
+// (test_file_faults, largeFileWrittenOverWhileTheMenuShows).
+class AfterMenuPainted : public QObject {
+public:
+    AfterMenuPainted(QObject* menu, data::VerbStore& store) : QObject(menu), store_(store) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                store_.ReadNow();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    data::VerbStore& store_;
+};
+
+}  // namespace
+
 void Program::Start() {
     ShowScreen(ScreenId::Main);
+    if (tk::Screen* menu = Find(ScreenId::Main); menu && state.VERB.IsOpen())
+        menu->installEventFilter(new AfterMenuPainted(menu, state.VERB));
 }
 
 tk::Screen* Program::Find(ScreenId id) const {

@@ -170,6 +170,31 @@ double ListFloor(const QStringList& items) {
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
+// Enter in an answer box holding a paste of a million decomposed characters
+// (500,000 letters, each with its combining accent), from the key until the
+// window has handled what it posted: the entry is judged "Faux " and emptied.
+double EnterAfterLongPaste() {
+    Program program;
+    program.Start();
+    auto* menu = static_cast<RBK_MAIN*>(program.Find(ScreenId::Main));
+    WaitPainted(menu);
+    menu->Command1->click();
+    auto* verb = static_cast<RBK_VERB*>(program.Find(ScreenId::Verb));
+    WaitPainted(verb);
+    tk::TextBox* box = verb->V_CONJ[0];
+    box->SetFocus();
+    box->insert(QStringLiteral("e\u0301").repeated(500000));  // as Ctrl+V inserts it
+    QCoreApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+    if (verb->V_MSG->Text() != QStringLiteral("Faux ") || !box->Text().isEmpty())
+        qFatal("the long paste was not judged");
+    return ms;
+}
+
 // The verb screen with its Load in reach, so that Load can be timed alone.
 class TimedVerb : public RBK_VERB {
 public:
@@ -182,10 +207,13 @@ public:
     void ShowScreen(ScreenId) override {}
 };
 
-// The verb screen's Load on its first showing: open, count, read, fill.
+// The verb screen's Load on its first showing: count, fill. As in the
+// program, the main screen's Load has opened and read the file before.
 double VerbLoad(int n) {
     ProgramState state;
     NoNavigation nav;
+    state.VERB.OpenVerbFile();
+    state.VERB.ReadVerbRec(1);  // waits for the bytes
     TimedVerb verb(state, nav);
     QElapsedTimer t;
     t.start();
@@ -473,7 +501,9 @@ int main(int argc, char** argv) {
         loadMs[s] = Median(load);
         fillMs[s] = Median(fill);
         const QString what =
-            QStringLiteral("verb screen Load (open, count, read, fill), %1 records").arg(Num(n));
+            QStringLiteral(
+                "verb screen Load (count, fill from the bytes read at start), %1 records")
+                .arg(Num(n));
         const double ratio = loadMs[s] / fillMs[s];
         if (n == BIG)
             rows.push_back(Judge(what, Ms(loadMs[s]), Ms(fillMs[s]), ratio, 1.3, "≤ 1.30"));
@@ -508,6 +538,18 @@ int main(int argc, char** argv) {
                              QStringLiteral("≤ %1 (grows as the floor)").arg(Ratio(FLAT_MARGIN))));
     }
     rows.insert(rows.end(), showing.begin(), showing.end());
+
+    // Enter after a long paste: only what decides the compared characters is read.
+    Progress("long paste");
+    {
+        QDir::setCurrent(folder(SIZES.front()));
+        EnterAfterLongPaste();
+        std::vector<double> ms;
+        for (int i = 0; i < 11; ++i) ms.push_back(EnterAfterLongPaste());
+        const double m = Median(ms);
+        rows.push_back({"judging one Enter after a 1,000,000-character decomposed paste", Ms(m),
+                        "—", "—", "< 10 ms", m < 10 ? Row::Pass : Row::Fail});
+    }
     QDir::setCurrent(home);
 
     // Instructions for one list leave with a record read and for judging one Enter.

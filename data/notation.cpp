@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "data/notation.h"
 
+#include "data/fix20.h"
+
 #include <algorithm>
 #include <array>
 
@@ -75,6 +77,68 @@ QString EntryToNotation(const QString& entry) {
     if (ascii)
         return entry;
     return PlainApostrophes(ToNotation(entry.normalized(QString::NormalizationForm_C)));
+}
+
+namespace {
+
+bool IsLineBreakOrTab(char16_t c) {
+    return c == u'\t' || c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == u'\u0085' ||
+           c == u'\u2028' || c == u'\u2029';
+}
+
+bool IsNoBreakSpace(char16_t c) {
+    return c == u'\u00a0' || c == u'\u202f';
+}
+
+// How many base characters, and marks in a row after one, decide an entry's
+// first FIX20::LEN characters (see ReadEntry).
+constexpr int BASES_READ = FIX20::LEN;
+constexpr int MARKS_IN_A_ROW = 30;
+
+}  // namespace
+
+QString ReadEntry(const QString& entry) {
+    // A trailing run of spaces, tabs and line breaks goes if it holds more
+    // than spaces (trailing spaces alone never change the verdict: a FIX20 is
+    // filled out with them).
+    qsizetype end = entry.size();
+    bool pasted = false;
+    while (end > 0) {
+        const char16_t c = entry[end - 1].unicode();
+        if (IsLineBreakOrTab(c))
+            pasted = true;
+        else if (c != u' ' && !IsNoBreakSpace(c))
+            break;
+        --end;
+    }
+    if (!pasted)
+        end = entry.size();
+
+    // One pass, by code points, up to the end of the part that is read.
+    qsizetype at = 0;
+    int bases = 0;
+    int marks = 0;
+    while (at < end) {
+        char32_t c = entry[at].unicode();
+        qsizetype width = 1;
+        if (QChar::isHighSurrogate(c) && at + 1 < end && entry[at + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(entry[at], entry[at + 1]);
+            width = 2;
+        }
+        if (QChar::combiningClass(c) == 0) {
+            if (++bases > BASES_READ)
+                break;
+            marks = 0;
+        } else if (++marks > MARKS_IN_A_ROW) {
+            break;
+        }
+        at += width;
+    }
+    QString read = entry.left(at);
+    for (QChar& c : read)
+        if (IsNoBreakSpace(c.unicode()))
+            c = u' ';
+    return EntryToNotation(read);
 }
 
 QString PlainApostrophes(QString text) {

@@ -9,6 +9,22 @@ namespace data {
 
 namespace {
 
+// NULs that run from a field's text to its end read as the spaces the format
+// pads with (C tools pad with NULs); a field of NULs only, and a NUL with text
+// after it, stay. Neither NUL nor space is ever the second byte of a CP932
+// character, so the bytes can be looked at one by one.
+const char* NulPaddingAsSpaces(const char* bytes, char* copy) {
+    if (bytes[FIELD_BYTES - 1] != '\0')
+        return bytes;
+    int end = FIELD_BYTES - 1;
+    while (end > 0 && bytes[end - 1] == '\0') --end;
+    if (end == 0)
+        return bytes;
+    std::copy(bytes, bytes + end, copy);
+    std::fill(copy + end, copy + FIELD_BYTES, ' ');
+    return copy;
+}
+
 bool IsAscii(const char* bytes) {
     unsigned char any = 0;
     for (int i = 0; i < FIELD_BYTES; ++i) any |= static_cast<unsigned char>(bytes[i]);
@@ -17,14 +33,18 @@ bool IsAscii(const char* bytes) {
 
 }  // namespace
 
-FIX20 DecodeField(const char* bytes) {
+FIX20 DecodeField(const char* field) {
+    char copy[FIELD_BYTES];
+    const char* bytes = NulPaddingAsSpaces(field, copy);
     // Most fields are ASCII; reading a record decodes 53 of them.
     if (IsAscii(bytes))
         return FIX20::FromAscii(bytes);
     return FIX20(DecodeCp932(bytes, FIELD_BYTES));
 }
 
-QString FieldText(const char* bytes) {
+QString FieldText(const char* field) {
+    char copy[FIELD_BYTES];
+    const char* bytes = NulPaddingAsSpaces(field, copy);
     // 20 bytes decode to at most 20 characters, none of them a surrogate:
     // filling out with spaces is all FIX20 would do.
     QString text(FIX20::LEN, Qt::Uninitialized);

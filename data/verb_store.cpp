@@ -4,13 +4,12 @@
 #include <QDir>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-
-#include <vector>
 
 namespace data {
 
@@ -78,13 +77,12 @@ void VerbStore::OpenVerbFile() {
     REC_LEN = RECORD_BYTES;
     const QString cannotOpen = QStringLiteral("を開けません");
     if (FILE_NO >= 0) {
-        // Already open: the file opened at start-up serves the whole run, even
-        // if the name has been given to another file since (the data tool
-        // replaces the file by rename), so every list and read agree.
-        struct stat st {};
-        if (::fstat(FILE_NO, &st) != 0)
-            return Fail(cannotOpen, Cause(errno));
-        return Count(st.st_size);
+        // Already open: what the first opening read serves the whole run, even
+        // if the file has been written over or the name given to another file
+        // since, so every list and read agree.
+        if (ReadNow())
+            Count(size_);
+        return;
     }
     REC_COUNT = 0;
 
@@ -123,78 +121,141 @@ void VerbStore::OpenVerbFile() {
         return Fail(cannotOpen, Cause(errno));
     if (!S_ISREG(st.st_mode))
         return Fail(cannotOpen, KindOf(st.st_mode));
-    Count(st.st_size);
+    // A file past the bound is refused by its length, before anything is read.
+    if (!Count(st.st_size))
+        return;
+    const qint64 expected = st.st_size;
+    if (expected >= READ_LATER) {
+        pending_ = expected;  // counted by its length until then
+        return;
+    }
+    const int err = ReadWhole(fd, expected, REC_LEN);
+    if (err != 0)
+        return Fail(QStringLiteral("を読めません"), Cause(err));
+    Count(size_);
 }
 
-void VerbStore::Count(qint64 bytes) {
+bool VerbStore::ReadNow() {
+    if (pending_ >= 0) {
+        const qint64 expected = pending_;
+        pending_ = -1;
+        const int err = ReadWhole(FILE_NO, expected, REC_LEN);
+        if (err != 0) {
+            Fail(QStringLiteral("を読めません"), Cause(err));
+            return false;
+        }
+        return Count(size_);
+    }
+    return FILE_NO >= 0;
+}
+
+bool VerbStore::Count(qint64 bytes) {
     const qint64 count = RecordCount(bytes, REC_LEN);
-    if (count > MAX_RECORDS)
-        return Fail(QStringLiteral("を開けません"),
-                    QStringLiteral("レコードが多すぎます: %1 件 (上限 %2 件) (too many records)")
-                        .arg(count)
-                        .arg(MAX_RECORDS));
+    if (count > MAX_RECORDS) {
+        Fail(QStringLiteral("を開けません"),
+             QStringLiteral("レコードが多すぎます: %1 件 (上限 %2 件) (too many records)")
+                 .arg(count)
+                 .arg(MAX_RECORDS));
+        return false;
+    }
     REC_COUNT = count;
+    return true;
 }
 
-qint64 VerbStore::ReadAt(char* buf, qint64 len, qint64 offset) {
+void UnmapPages::operator()(char* pages) const {
+    ::munmap(pages, bytes);
+}
+
+VerbStore::Pages VerbStore::MapPages(size_t bytes) {
+    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        return Pages();
+    // Huge pages where the system gives them on request: the kernel clears
+    // and maps a 33 MB file's memory in 17 steps instead of 8,500, and reading
+    // it takes 7 ms instead of 21 (more while it must first gather free pages).
+    ::madvise(p, bytes, MADV_HUGEPAGE);
+    return Pages(static_cast<char*>(p), UnmapPages{bytes});
+}
+
+int VerbStore::ReadWhole(int fd, qint64 expected, int recLen) {
+    // The longest file within the bound: half a record more rounds down to it.
+    const qint64 most = MAX_RECORDS * recLen + recLen / 2;
+    // Room for one byte more than was looked at, to see the end; a file that
+    // grows meanwhile gets more room, up to one byte past the bound.
+    qint64 room = std::min(expected, most) + 1;
+    Pages bytes = MapPages(static_cast<size_t>(room));
+    if (!bytes)
+        return ENOMEM;
     qint64 done = 0;
-    while (done < len) {
-        ssize_t got = ::pread(FILE_NO, buf + done, static_cast<size_t>(len - done), offset + done);
+    for (;;) {
+        if (done == room) {
+            if (room > most)
+                break;  // past the bound: counted and refused by the caller
+            const qint64 more = std::min(std::max(room * 2, qint64(1) << 16), most + 1);
+            Pages grown = MapPages(static_cast<size_t>(more));
+            if (!grown)
+                return ENOMEM;
+            std::memcpy(grown.get(), bytes.get(), static_cast<size_t>(done));
+            bytes = std::move(grown);
+            room = more;
+        }
+        const ssize_t got = ::pread(fd, bytes.get() + done, static_cast<size_t>(room - done), done);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            Fail(QStringLiteral("を読めません"), Cause(errno));
-            return -1;
+            return errno;
         }
         if (got == 0)
             break;
         done += got;
     }
-    return done;
+    bytes_ = std::move(bytes);
+    size_ = done;
+    return 0;
 }
 
 void VerbStore::ReadVerbRec(qint64 n) {
     char buf[RECORD_BYTES];
     std::memset(buf, ' ', sizeof buf);
+    if (FILE_NO >= 0 && !ReadNow())
+        return;
     if (FILE_NO >= 0 && n >= 1 && n <= REC_COUNT) {
-        if (ReadAt(buf, REC_LEN, (n - 1) * REC_LEN) < 0)
-            return;
+        const qint64 at = (n - 1) * REC_LEN;
+        std::memcpy(buf, bytes_.get() + at,
+                    static_cast<size_t>(std::min<qint64>(REC_LEN, size_ - at)));
     }
     DecodeRecord(buf, &VERB_REC);
 }
 
-bool VerbStore::ReadNamesByBlocks(char* names) {
-    // Large blocks: one system call per record is slow on big files.
-    constexpr qint64 BLOCK_RECORDS = 61;  // just under 64 KiB
-    std::vector<char> block(static_cast<size_t>(BLOCK_RECORDS * REC_LEN));
-    for (qint64 first = 1; first <= REC_COUNT && FILE_NO >= 0; first += BLOCK_RECORDS) {
-        qint64 count = std::min(BLOCK_RECORDS, REC_COUNT - first + 1);
-        qint64 want = count * REC_LEN;
-        qint64 got = ReadAt(block.data(), want, (first - 1) * REC_LEN);
-        if (got < 0)
-            return false;
-        std::memset(block.data() + got, ' ', static_cast<size_t>(want - got));
-        for (qint64 i = 0; i < count; ++i)
-            std::memcpy(names + (first - 1 + i) * FIELD_BYTES, block.data() + i * REC_LEN,
-                        FIELD_BYTES);
-    }
-    return true;
-}
-
 void VerbStore::FillVerbList(ListSink& list) {
-    std::vector<char> bytes(static_cast<size_t>(REC_COUNT * FIELD_BYTES), ' ');
-    if (FILE_NO >= 0 && !ReadNamesByBlocks(bytes.data()))
+    if (FILE_NO >= 0 && !ReadNow())
         return;
     QStringList names;
     names.reserve(static_cast<qsizetype>(REC_COUNT));
-    for (qint64 i = 0; i < REC_COUNT; ++i) names.append(FieldText(bytes.data() + i * FIELD_BYTES));
+    char field[FIELD_BYTES];
+    for (qint64 i = 0; i < REC_COUNT; ++i) {
+        // The last record may hold only part of its name: the rest reads as spaces.
+        const qint64 at = i * REC_LEN;
+        const qint64 held = FILE_NO >= 0 ? std::min<qint64>(FIELD_BYTES, size_ - at) : 0;
+        if (held == FIELD_BYTES) {
+            names.append(FieldText(bytes_.get() + at));
+            continue;
+        }
+        std::memset(field, ' ', sizeof field);
+        if (held > 0)
+            std::memcpy(field, bytes_.get() + at, static_cast<size_t>(held));
+        names.append(FieldText(field));
+    }
     list.AddItems(names);
 }
 
 void VerbStore::CloseVerbFile() {
+    pending_ = -1;
     if (FILE_NO >= 0)
         ::close(FILE_NO);
     FILE_NO = -1;
+    bytes_.reset();
+    size_ = 0;
 }
 
 }  // namespace data

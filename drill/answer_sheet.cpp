@@ -63,9 +63,10 @@ void AnswerSheet::OnBoxKey(int i, int& keyCode) {
     tk::TextBox* box = w_.V_CONJ[at];
     // Real accented letters count as the notation the data is written in. The
     // box shows the entry as it was read, so a right answer typed "préfères"
-    // stays as "pre'fe`res", the very form the hint shows.
+    // stays as "pre'fe`res", the very form the hint shows; of a long paste,
+    // only the part that decides the 20 compared characters is read and shown.
     const QString text = box->Text();
-    const QString entry = data::EntryToNotation(text);
+    const QString entry = data::ReadEntry(text);
     if (entry != text)
         box->SetText(entry);
     TYPED[at] = entry;

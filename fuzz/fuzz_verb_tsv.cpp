@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Arbitrary bytes into the data tool's readers: as a tab-separated verb file
-// to import, and as a data file to check, list, show and export. An import
+// to import, and as a data file to check, list, show, export and print. An import
 // either fails saying where or gives whole records, which export as the text
 // it read (but for what the tab-separated form lets vary) and import back to
 // the same bytes; and every data file check finds no fault in exports, with
-// or without the header line, and imports back to its own bytes.
+// or without the header line, and imports back to its own bytes; every data
+// file prints as a well-formed page.
 #include "data/notation.h"
 #include "data/verb_record.h"
 #include "fuzz_check.h"
+#include "tools/handout.h"
 #include "tools/verb_file.h"
+
+#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cstdint>
@@ -90,5 +94,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QByteArray tsv;
     if (!ExportTsv(bytes, true, &tsv, &error))
         FUZZ_REQUIRE(report.faults > 0);
+    // Any file prints as a well-formed page: every field escaped.
+    HandoutRequest print;
+    print.fileName = QStringLiteral("in<&>.dat");
+    for (qint64 n = 1; n <= std::min<qint64>(count, 20); ++n) print.records << n;
+    for (bool notation : {false, true}) {
+        print.notation = notation;
+        QXmlStreamReader page(HandoutPage(bytes, print));
+        while (!page.atEnd()) page.readNext();
+        FUZZ_REQUIRE(!page.hasError());
+    }
     return 0;
 }

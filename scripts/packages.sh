@@ -7,12 +7,15 @@ DATA_PACKAGES=(verbiste)
 # dependency scan and lintian; clang and its runtimes build the sanitizer tree
 # and the fuzz targets; clang-format checks the house layout; the screen reader
 # test runs Orca on a private AT-SPI bus under Xvfb with openbox; Qt's private
-# headers let the toolkit test turn Qt's accessibility on offscreen.
+# headers let the toolkit test turn Qt's accessibility on offscreen; the
+# handout test prints `ronberika-verbs print`'s page with headless Chromium and
+# reads the PDF back with poppler, in the fonts the page names.
 TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-dev clang-format
-    openbox dbus dbus-x11 at-spi2-core python3-pyatspi orca qt6-base-private-dev)
+    openbox dbus dbus-x11 at-spi2-core python3-pyatspi orca qt6-base-private-dev chromium poppler-utils
+    fonts-liberation)
 # The screenshot script drives the program under a virtual X server with a
-# window manager.
-SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool imagemagick)
+# window manager, and prints a handout with Chromium.
+SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool imagemagick chromium poppler-utils fonts-liberation)
 # The benchmark counts instructions under callgrind (its header too: the test
 # command compiles the benchmark).
 BENCH_PACKAGES=(valgrind)

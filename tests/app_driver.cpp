@@ -7,9 +7,7 @@
 // would, with real key and mouse events, and prints what they show: each
 // verb list's length, first and last entries, and the forms the drill
 // expects for the last verb (the imperative on the verb screen); then it
-// ends with "終了". With "read-error" the verb screen's reads then fail
-// with a real EIO from the kernel (the handle is swapped for /proc/self/mem,
-// whose unmapped low addresses cannot be read), as a failing disk would.
+// ends with "終了".
 #include "helpers.h"
 
 #include "app/program.h"
@@ -21,8 +19,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <unistd.h>
 #include <cstdio>
 #include <cstring>
 
@@ -70,7 +66,7 @@ void PrintAnswers(Program& program, int n) {
               Bracketed(program.state.ANSWER[static_cast<size_t>(i)].Text()));
 }
 
-void Tour(Program& program, bool readError) {
+void Tour(Program& program) {
     auto* main = static_cast<RBK_MAIN*>(program.Find(ScreenId::Main));
     Shown(program);
 
@@ -78,11 +74,6 @@ void Tour(Program& program, bool readError) {
     Shown(program);
     auto* verbs = static_cast<RBK_VERB*>(program.Find(ScreenId::Verb));
     PrintList(verbs);
-    if (readError) {
-        int mem = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
-        if (mem < 0 || ::dup2(mem, program.state.VERB.FILE_NO) < 0)
-            std::perror("read-error");
-    }
     // The last verb, then the last tense (Down selects the first row, End the
     // last); leaving the verb list asks for a tense first.
     verbs->List1->SetFocus();
@@ -123,7 +114,7 @@ int main(int argc, char** argv) {
     Program program;
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     program.Start();
-    if (mode == QLatin1String("tour") || mode == QLatin1String("read-error"))
-        QTimer::singleShot(0, [&] { Tour(program, mode == QLatin1String("read-error")); });
+    if (mode == QLatin1String("tour"))
+        QTimer::singleShot(0, [&] { Tour(program); });
     return QApplication::exec();
 }

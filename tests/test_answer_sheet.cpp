@@ -5,6 +5,7 @@
 
 #include "drill/answer_sheet.h"
 
+#include <QClipboard>
 #include <QTest>
 
 #include <cmath>
@@ -137,7 +138,8 @@ private slots:
         QCOMPARE(six->Verdict(), right ? "Vrai " : "Faux ");
         QCOMPARE(six->widgets.V_MSG->ForeColor(), right ? QColor(0, 0, 255) : QColor(255, 0, 0));
         QCOMPARE(QApplication::focusWidget(), right ? six->Box(2) : six->Box(1));
-        QCOMPARE(six->Box(1)->Text(), right ? typed : QString());
+        // The box keeps what was read: of plain letters, the first 20.
+        QCOMPARE(six->Box(1)->Text(), right ? typed.left(20) : QString());
         QCOMPARE(six->sheet->TYPED[1], FIX20(typed));
     }
 
@@ -223,6 +225,75 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), right ? six->Box(3) : six->Box(2));
         QCOMPARE(six->Box(2)->Text(), right ? read : QString());
         QCOMPARE(six->sheet->TYPED[2], FIX20(read));
+    }
+
+    // Text pasted from elsewhere (Ctrl+V), as a learner copies it from a web
+    // page or a document: invisible differences do not make it wrong, and a
+    // paste of any length is read only as far as its first 20 characters go.
+    void pasted_data() {
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("read");  // what the box shows and TYPED holds
+        QTest::newRow("a no-break space")
+            << "en e'tant" << QStringLiteral("en\u00a0étant") << true << "en e'tant";
+        QTest::newRow("a narrow no-break space")
+            << "en e'tant" << QStringLiteral("en\u202fétant") << true << "en e'tant";
+        QTest::newRow("a trailing line break") << "suis"
+                                               << "suis\n"
+                                               << true << "suis";
+        QTest::newRow("a trailing CR LF and spaces") << "suis"
+                                                     << "suis \r\n " << true << "suis";
+        QTest::newRow("a trailing tab") << "suis"
+                                        << "suis\t" << true << "suis";
+        QTest::newRow("trailing spaces stay as typed") << "suis"
+                                                       << "suis  " << true << "suis  ";
+        QTest::newRow("a leading tab is wrong") << "suis"
+                                                << "\tsuis" << false << "\tsuis";
+        QTest::newRow("a tab inside is wrong") << "en e'tant"
+                                               << "en\te'tant" << false << "en\te'tant";
+        const QString decomposed = QStringLiteral("e\u0301").repeated(100000);
+        QTest::newRow("100,000 decomposed letters: the first 20 read")
+            << "e'e'e'e'e'e'e'e'e'e'" << decomposed << true << QString("e'").repeated(20);
+        QTest::newRow("100,000 decomposed letters after a wrong one")
+            << "e'e'e'e'e'e'e'e'e'e'"
+            << "x" + decomposed << false << "x" + QString("e'").repeated(19);
+        // More marks on one letter than Unicode's stream-safe 30: read up to
+        // there, and wrong, as it would be whole.
+        const QString marks = QString(100000, QChar(0x0301));
+        QTest::newRow("100,000 marks on one letter")
+            << "e'"
+            << "e" + marks << false << "e'" + QString(29, QChar(0x0301));
+    }
+    void pasted() {
+        QFETCH(QString, expected);
+        QFETCH(QString, pasted);
+        QFETCH(bool, right);
+        QFETCH(QString, read);
+        QStringList forms(6, "x");
+        forms[2] = expected;
+        six->sheet->LoadAnswers(Forms(forms));
+        QTest::mouseClick(six->Box(2), Qt::LeftButton);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(six->Box(2), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(six->Box(2)->Text().size(), pasted.size());
+        QTest::keyClick(six->Box(2), Qt::Key_Return);
+        QCOMPARE(six->Verdict(), right ? "Vrai " : "Faux ");
+        QCOMPARE(QApplication::focusWidget(), right ? six->Box(3) : six->Box(2));
+        QCOMPARE(six->Box(2)->Text(), right ? read : QString());
+        QCOMPARE(six->sheet->TYPED[2], FIX20(read));
+    }
+
+    // A no-break space typed (AltGr+Space on some layouts) counts as a space.
+    void noBreakSpaceTyped() {
+        QStringList forms(6, "x");
+        forms[0] = "en e'tant";
+        six->sheet->LoadAnswers(Forms(forms));
+        QTest::mouseClick(six->Box(0), Qt::LeftButton);
+        TypeText(six->Box(0), QStringLiteral("en\u00a0e'tant"));
+        QTest::keyClick(six->Box(0), Qt::Key_Return);
+        QCOMPARE(six->Verdict(), "Vrai ");
+        QCOMPARE(six->Box(0)->Text(), "en e'tant");
     }
 
     void beforeAnyLoadEverythingIsWrong() {

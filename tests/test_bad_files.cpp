@@ -162,14 +162,10 @@ private slots:
         QTest::newRow("one record past the bound")
             << "sparse" << QByteArray::number((VerbStore::MAX_RECORDS + 1) * RECORD_BYTES) << "tour"
             << 1 << QStringList{REPORT} << "を開けません: レコードが多すぎます";
-        QTest::newRow("a read error: reported, the program ends")
-            << "file" << aimer + Finir() << "read-error" << 1
-            << QStringList{"SHOWN ロンベリカ",
-                           "SHOWN 動詞の活用練習",
-                           "LIST 動詞の活用練習 2",
-                           "FIRST " + Bracketed(Padded("aimer 愛する")),
-                           "LAST " + Bracketed(Padded("finir")),
-                           REPORT}
+        // A regular file whose first bytes fail with EIO, as a failing disk's
+        // do: the program's own memory, whose low addresses are not mapped.
+        QTest::newRow("a read error at the opening: reported, the program ends")
+            << "unreadable link" << QByteArray() << "tour" << 1 << QStringList{REPORT}
             << "を読めません: 読み込みエラーです";
     }
     void wholeProgram() {
@@ -205,6 +201,8 @@ private slots:
                 ::symlink(QFile::encodeName(elsewhere.filePath("verbs.dat")), name.constData()), 0);
         if (setup == "link loop")
             QCOMPARE(::symlink(name.constData(), name.constData()), 0);
+        if (setup == "unreadable link")
+            QCOMPARE(::symlink("/proc/self/mem", name.constData()), 0);
         if (setup == "link elsewhere") {
             QFile target(elsewhere.filePath("verbs.dat"));
             QVERIFY(target.open(QIODevice::WriteOnly) && target.write(bytes) == bytes.size());

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The data file under strain while the program runs, driven as a learner
-// does: more records than a 16-bit count holds, a file truncated, removed or
-// replaced under the open program, and forms that cannot be typed.
+// does: more records than a 16-bit count holds, a file written over,
+// truncated, appended to, removed or replaced under the open program, and
+// forms that cannot be typed.
 #include "support.h"
 
 #include "screens/rbk_main.h"
@@ -141,57 +142,102 @@ private slots:
         QCOMPARE(part->List1->item(count - 1)->text(), Padded(NameOf(count)));
     }
 
+    // Whatever is written into the file or to its name after the verb
+    // screen has shown, both screens list and drill what the start found.
     void fileChangedWhileRunning_data() {
         QTest::addColumn<QString>("change");
-        QTest::addColumn<bool>("gone");           // the last verb's forms read as blank
-        QTest::addColumn<int>("partListLength");  // when the participle screen opens after
-        QTest::newRow("truncated to nothing") << "truncate 0" << true << 0;
-        QTest::newRow("truncated inside the last record") << "truncate 2200" << true << 2;
-        QTest::newRow("removed: the open file still reads, and lists again")
-            << "remove" << false << 3;
-        QTest::newRow("replaced by rename: the open file still reads, and lists again")
-            << "replace" << false << 3;
+        QTest::newRow("copied over with other records (cp)") << "copy";
+        QTest::newRow("truncated to fewer records") << "truncate 1060";
+        QTest::newRow("truncated inside the last record") << "truncate 2200";
+        QTest::newRow("truncated to nothing") << "truncate 0";
+        QTest::newRow("appended to") << "append";
+        QTest::newRow("removed") << "remove";
+        QTest::newRow("replaced by rename") << "replace";
     }
     void fileChangedWhileRunning() {
         QFETCH(QString, change);
-        QFETCH(bool, gone);
-        QFETCH(int, partListLength);
         StartOn(Numbered(1) + Numbered(2) + Numbered(3));
         auto* s = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
         QCOMPARE(s->List1->count(), 3);
 
         dir->ExpectChanges();
         const QString path = dir->FilePath("fra_verb.dat");
+        // Other verbs with other forms, as another data file holds them.
+        QByteArray other;
+        for (const char* verb : {"luire", "venir", "aller", "finir"}) {
+            QStringList fields{verb, "lui", "luisant", "e^tre", "en luisant"};
+            for (int k = 0; k < 48; ++k) fields << "luis";
+            other += Record(fields);
+        }
+        QFile f(path);
+        if (change == "copy") {  // as cp does: the same file, truncated and written anew
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(other), other.size());
+        }
         if (change.startsWith("truncate"))
-            QVERIFY(QFile::resize(path, change.section(' ', 1).toInt()));
+            QVERIFY(f.resize(change.section(' ', 1).toInt()));
+        if (change == "append") {
+            QVERIFY(f.open(QIODevice::Append));
+            QCOMPARE(f.write(other), other.size());
+        }
+        f.close();
         if (change == "remove")
             QVERIFY(QFile::remove(path));
         if (change == "replace") {
             QFile next(dir->FilePath("next.dat"));
-            QVERIFY(next.open(QIODevice::WriteOnly) && next.write(Numbered(7)) == RECORD_BYTES);
+            QVERIFY(next.open(QIODevice::WriteOnly) && next.write(other) == other.size());
             next.close();
             QCOMPARE(::rename("next.dat", "fra_verb.dat"), 0);
         }
 
-        // The list keeps the three verbs; the last one's forms are what the file still holds.
+        // The list keeps the three verbs; the last one's forms are the start's.
         PickLastVerbAndTense(s);
         if (QTest::currentTestFailed())
             return;
+        QCOMPARE(s->List1->item(0)->text(), Padded(NameOf(1)));
         QCOMPARE(s->List1->item(2)->text(), Padded(NameOf(3)));
-        AnswerAll(s, gone ? QStringList(6, QString()) : Imperative(3));
+        QCOMPARE(program->state.VERB.VERB_REC.NAME, FIX20(NameOf(3)));
+        AnswerAll(s, Imperative(3));
         QCOMPARE(rec->messages, QStringList{"時制を選択してください"});
-        QVERIFY(rec->endCodes.isEmpty());
 
-        // The participle screen lists what the open file holds now.
+        // The participle screen, shown after the change, lists the same three;
+        // its row 0 drills record 1.
         Click(s->Command2);
         auto* part = Open<RBK_PART>(Main()->Command5, ScreenId::Part);
-        QCOMPARE(part->List1->count(), partListLength);
+        QCOMPARE(part->List1->count(), 3);
+        for (int n = 1; n <= 3; ++n) QCOMPARE(part->List1->item(n - 1)->text(), Padded(NameOf(n)));
+        QTest::mouseClick(part->List1->viewport(), Qt::LeftButton, {},
+                          part->List1->visualItemRect(part->List1->item(0)).center());
+        Settle();
         Click(part->Command1);
-        if (partListLength == 0)
-            QCOMPARE(rec->messages.last(), "動詞を選択してください");
+        QCOMPARE(program->state.VERB.VERB_REC.NAME, FIX20(NameOf(1)));
+        AnswerAll(part, {"pp", "pr", "avoir", "en pr"});
+        QCOMPARE(rec->messages, QStringList{"時制を選択してください"});
         QVERIFY(rec->endCodes.isEmpty());
         if (change == "remove")
             QVERIFY(!QFileInfo::exists(path));  // not created anew under the name
+    }
+
+    // A large file is read whole once the menu is on screen: written over
+    // before any list is made, it still lists and drills what it held then.
+    void largeFileWrittenOverWhileTheMenuShows() {
+        StartOn(ManyRecords(1000));  // over a megabyte
+        QVERIFY(QTest::qWaitForWindowExposed(Main()));
+        Settle();
+        dir->ExpectChanges();
+        QFile f(dir->FilePath("fra_verb.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(Numbered(7)), qint64(RECORD_BYTES));
+        f.close();
+
+        auto* s = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
+        QCOMPARE(s->List1->count(), 1000);
+        QCOMPARE(s->List1->item(0)->text(), Padded(NameOf(1)));
+        PickLastVerbAndTense(s);
+        if (QTest::currentTestFailed())
+            return;
+        AnswerAll(s, Imperative(1000));
+        QVERIFY(rec->endCodes.isEmpty());
     }
 
     // The file opened at start-up is the one both verb screens list and read,
@@ -268,6 +314,41 @@ private slots:
         QTest::mouseClick(s->V_CONJ[1], Qt::LeftButton);
         Key(Qt::Key_Return);
         QCOMPARE(s->V_MSG->Text(), "Vrai ");
+        QVERIFY(rec->endCodes.isEmpty());
+    }
+
+    // A C tool pads with NULs: such a form is answered by typing it. A field of
+    // NULs only and a NUL inside a form stay, and cannot be typed.
+    void nulPaddedForms() {
+        QByteArray bytes = Numbered(1);
+        const auto field = [&](int k, const QByteArray& b) {
+            bytes.replace(k * FIELD_BYTES, FIELD_BYTES, b.leftJustified(FIELD_BYTES, '\0'));
+        };
+        field(0, "e^tre");
+        field(5, "suis");                  // present, je
+        field(6, QByteArray());            // tu: NULs only
+        field(7, QByteArray("e\0st", 4));  // il: a NUL inside
+        StartOn(bytes);
+        auto* s = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
+        QCOMPARE(s->List1->item(0)->text(), Padded("e^tre"));
+        QTest::mouseClick(s->List1->viewport(), Qt::LeftButton, {},
+                          s->List1->visualItemRect(s->List1->item(0)).center());
+        Settle();
+        s->List2->SetFocus();
+        Key(Qt::Key_Down);  // the present
+        Key(Qt::Key_Tab);
+        QCOMPARE(Focus(), s->V_CONJ[0]);
+
+        QTest::keyClicks(Focus(), "suis");
+        Key(Qt::Key_Return);
+        QCOMPARE(s->V_MSG->Text(), "Vrai ");
+        QCOMPARE(Focus(), s->V_CONJ[1]);
+        Key(Qt::Key_Return);  // an empty box is not 20 NULs
+        QCOMPARE(s->V_MSG->Text(), "Faux ");
+        QTest::mouseClick(s->V_CONJ[2], Qt::LeftButton);
+        QTest::keyClicks(Focus(), "e");
+        Key(Qt::Key_Return);
+        QCOMPARE(s->V_MSG->Text(), "Faux ");
         QVERIFY(rec->endCodes.isEmpty());
     }
 };

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // FIX20 and the data file's text decoding.
+#include "helpers.h"
+
 #include "data/cp932.h"
 #include "data/fix20.h"
 #include "data/verb_record.h"
@@ -69,6 +71,37 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, expected);
         QCOMPARE(DecodeCp932(bytes.constData(), bytes.size()), expected);
+    }
+
+    // A field's 20 bytes: NULs that run from its text to its end are padding,
+    // as C tools write it; any other NUL is part of the field.
+    void decodeField_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        const QString nul(1, QChar(u'\0'));
+        QTest::newRow("padded with spaces")
+            << QByteArray("suis").leftJustified(20, ' ') << Padded("suis");
+        QTest::newRow("padded with NULs: spaces")
+            << QByteArray("suis").leftJustified(20, '\0') << Padded("suis");
+        QTest::newRow("Japanese padded with NULs: spaces")
+            << QByteArray("aller \x8d\x73\x82\xad").leftJustified(20, '\0') << Padded("aller 行く");
+        QTest::newRow("spaces then NULs: spaces")
+            << (QByteArray("ai  ") + QByteArray(16, '\0')) << Padded("ai");
+        QTest::newRow("text in the last byte")
+            << QByteArray(19, '\0') + "x" << QString(19, QChar(u'\0')) + "x";
+        QTest::newRow("NULs only stay") << QByteArray(20, '\0') << QString(20, QChar(u'\0'));
+        QTest::newRow("a NUL inside a form stays")
+            << QByteArray("a\0b", 3).leftJustified(20, '\0') << Padded("a" + nul + "b");
+        QTest::newRow("NULs then spaces stay")
+            << (QByteArray("ai") + QByteArray(2, '\0')).leftJustified(20, ' ')
+            << Padded("ai" + nul + nul);
+    }
+    void decodeField() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QCOMPARE(bytes.size(), 20);
+        QCOMPARE(DecodeField(bytes.constData()).Text(), expected);
+        QCOMPARE(FieldText(bytes.constData()), expected);  // as the lists show it
     }
 
     // The decoder remembers what the C library's converter makes of each byte

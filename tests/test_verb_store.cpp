@@ -185,6 +185,10 @@ private slots:
                                      << "リンクが循環しています";
         QTest::newRow("a folder where nothing can be created") << "gone"
                                                                << "を作成できません";
+        // A regular file whose first bytes fail with EIO: the process's own
+        // memory, whose low addresses are not mapped.
+        QTest::newRow("a file that cannot be read") << "unreadable"
+                                                    << "を読めません: 読み込みエラーです";
     }
     void failuresAreReported() {
         QFETCH(QString, kind);
@@ -203,6 +207,8 @@ private slots:
             QCOMPARE(::symlink(name.constData(), name.constData()), 0);
         if (kind == "gone")
             QVERIFY(QDir(dir.Path()).removeRecursively());
+        if (kind == "unreadable")
+            QCOMPARE(::symlink("/proc/self/mem", name.constData()), 0);
         dir.Snapshot();
 
         Store s;
@@ -228,18 +234,49 @@ private slots:
         QVERIFY(s.reports.isEmpty());
     }
 
-    void truncatedWhileOpenReadsAsSpaces() {
+    // What the first opening read is what every later list and read give,
+    // however the file is written meanwhile.
+    void writtenOverWhileOpenReadsAsFirstRead_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("copied over with other records") << "copy";
+        QTest::newRow("truncated to fewer") << "truncate";
+        QTest::newRow("truncated to nothing") << "empty";
+        QTest::newRow("appended to") << "append";
+    }
+    void writtenOverWhileOpenReadsAsFirstRead() {
+        QFETCH(QString, change);
         WorkDir dir;
         dir.WriteData(NumberedRecord("aimer") + NumberedRecord("finir"));
         Store s;
         s.store.OpenVerbFile();
         dir.ExpectChanges();
-        QVERIFY(QFile::resize(dir.FilePath("fra_verb.dat"), 1060));
-        s.store.ReadVerbRec(2);
-        QCOMPARE(s.store.VERB_REC.NAME, FIX20::Spaces());
+        QFile f(dir.FilePath("fra_verb.dat"));
+        if (change == "copy") {  // as cp does: the same file, truncated and written
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            const QByteArray other =
+                NumberedRecord("luire") + NumberedRecord("venir") + NumberedRecord("aller");
+            QCOMPARE(f.write(other), other.size());
+        }
+        if (change == "truncate")
+            QVERIFY(f.resize(1060));
+        if (change == "empty")
+            QVERIFY(f.resize(0));
+        if (change == "append") {
+            QVERIFY(f.open(QIODevice::Append));
+            QCOMPARE(f.write(NumberedRecord("venir")), qint64(RECORD_BYTES));
+        }
+        f.close();
+
+        s.store.OpenVerbFile();  // a later screen's load
+        QCOMPARE(s.store.REC_COUNT, qint64(2));
         Names names;
         s.store.FillVerbList(names);
-        QCOMPARE(names.items, QStringList({Padded("aimer"), QString(20, u' ')}));
+        QCOMPARE(names.items, QStringList({Padded("aimer"), Padded("finir")}));
+        s.store.ReadVerbRec(2);
+        QCOMPARE(s.store.VERB_REC.NAME.Text(), Padded("finir"));
+        QCOMPARE(s.store.VERB_REC.CONJ[47].Text(), Padded("finir.52"));
+        s.store.ReadVerbRec(1);
+        QCOMPARE(s.store.VERB_REC.CONJ[0].Text(), Padded("aimer.5"));
         QVERIFY(s.reports.isEmpty());
     }
 

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -139,6 +140,7 @@ class TestVerbTool : public QObject {
 
     QByteArray data_;  // three verbs built from verbiste's tables
     QByteArray tsv_;   // the same, exported with --header
+    QByteArray html_;  // the same, printed
 
     // The working folder every test starts from: the data, its TSV form, the list.
     void Fill(WorkDir& dir) {
@@ -160,6 +162,10 @@ private slots:
         QVERIFY2(exported.status == 0, qPrintable(exported.err));
         tsv_ = exported.out;
         QVERIFY(tsv_.startsWith("名前 name\t"));
+        const Run printed = Tool({"print", "good.dat"});
+        QVERIFY2(printed.status == 0, qPrintable(printed.err));
+        html_ = printed.out;
+        QVERIFY(html_.startsWith("<!DOCTYPE html>"));
     }
 
     // Every command that writes a file, on every kind of target.
@@ -172,6 +178,7 @@ private slots:
             {"build", QStringList{"build", "list.txt"} + BUILD_ARGS},
             {"import", {"import", "good.tsv"}},
             {"export", {"export", "--header", "good.dat"}},
+            {"print", {"print", "good.dat"}},
         };
         const QList<std::tuple<const char*, int, const char*>> targets{
             {"absent", 0, "3 verbs written to target"},
@@ -206,7 +213,9 @@ private slots:
         QFETCH(QString, said);
         WorkDir dir;
         Fill(dir);
-        const QByteArray expected = args.first() == u"export" ? tsv_ : data_;
+        const QByteArray expected = args.first() == u"export"  ? tsv_
+                                    : args.first() == u"print" ? html_
+                                                               : data_;
         int fifo = -1, socket = -1;
         QString why;
         QByteArray fault;
@@ -330,6 +339,8 @@ private slots:
             {"build, a project file",
              {"build", "--all", "--tables", "TABLES", "--project", "project"},
              "project/corrections.tsv"},
+            {"print", {"print", "good.dat"}, "good.dat"},
+            {"print, a table", {"print", "good.dat", "--tables", "tables"}, "tables/verbs-fr.xml"},
         };
         for (const auto& [name, args, input] : commands) {
             const QString in = QString::fromLatin1(input);
@@ -345,6 +356,10 @@ private slots:
         }
         QTest::newRow("export, the standard output")
             << QStringList{"export", "good.dat"} << "good.dat"
+            << "-"
+            << "the standard output is the same file as the input good.dat";
+        QTest::newRow("print, the standard output")
+            << QStringList{"print", "good.dat", "aimer"} << "good.dat"
             << "-"
             << "the standard output is the same file as the input good.dat";
         QTest::newRow("import, the standard input")
@@ -645,6 +660,11 @@ private slots:
         QTest::newRow("export to standard output")
             << QStringList{"export", "--header", "good.dat"}
             << "standard output: write error: File too large";
+        QTest::newRow("print")
+            << QStringList{"print", "good.dat", "-o", "target"}
+            << "target: write error: File too large; the file keeps its old bytes";
+        QTest::newRow("print to standard output")
+            << QStringList{"print", "good.dat"} << "standard output: write error: File too large";
     }
     void writeErrorKeepsTheOldFile() {
         QFETCH(QStringList, args);
@@ -709,6 +729,7 @@ private slots:
         QTest::newRow("export -o -") << QStringList{"export", "good.dat", "-o", "-"};
         QTest::newRow("import -o -") << QStringList{"import", "good.tsv", "-o", "-"};
         QTest::newRow("build -o -") << QStringList{"build", "list.txt", "-o", "-"} + BUILD_ARGS;
+        QTest::newRow("print") << QStringList{"print", "good.dat"};
     }
     void fullStandardOutput() {
         QFETCH(QStringList, args);
@@ -1049,6 +1070,32 @@ private slots:
     }
 
     // What the teacher reads: usage, spellings, near names, status.
+    // print's verbs are the ones named (either spelling, or record numbers),
+    // in the order named; all of them in file order when none is.
+    void printSelects_data() {
+        QTest::addColumn<QStringList>("verbs");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("all") << QStringList() << "r1 r2 r3";
+        QTest::newRow("named") << QStringList{"finir", "1"} << "r3 r1";
+        QTest::newRow("either spelling") << QStringList{"être", "e^tre"} << "r2 r2";
+    }
+    void printSelects() {
+        QFETCH(QStringList, verbs);
+        QFETCH(QString, printed);
+        WorkDir dir;
+        Fill(dir);
+        dir.Snapshot();
+        const Run run = Tool(QStringList{"print", "good.dat"} + verbs);
+        QCOMPARE(run.status, 0);
+        QStringList ids;
+        const QRegularExpression article(QStringLiteral("<article class=\"verb\" id=\"(r\\d+)\""));
+        for (const auto& m : article.globalMatch(QString::fromUtf8(run.out))) ids << m.captured(1);
+        QCOMPARE(ids.join(u' '), printed);
+        QVERIFY2(run.err.contains(QString::number(ids.size()) +
+                                  QStringLiteral(" verbs written to standard output")),
+                 qPrintable(run.err));
+    }
+
     void messages_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
@@ -1093,6 +1140,19 @@ private slots:
         QTest::newRow("show a record past the end")
             << QStringList{"show", "good.dat", "4"} << 2
             << "show: no record 4 in good.dat, which holds 3 records";
+        QTest::newRow("print a near name")
+            << QStringList{"print", "good.dat", "aimer", "fini", "-o", "out.html"} << 2
+            << "print: no verb \"fini\" in good.dat; did you mean finir?";
+        QTest::newRow("print a record past the end")
+            << QStringList{"print", "good.dat", "0", "-o", "out.html"} << 2
+            << "print: no record 0 in good.dat, which holds 3 records";
+        QTest::newRow("print a TSV") << QStringList{"print", "good.tsv", "-o", "out.html"} << 2
+                                     << "print: good.tsv: not verb data: it holds tabs";
+        QTest::newRow("print an h without verbiste's tables")
+            << QStringList{"print", "h.dat", "--tables", "empty", "-o", "out.html"} << 2
+            << "print: empty/verbs-fr.xml: not found. Verbiste's French tables come with the "
+               "Debian package verbiste (apt install verbiste); --tables names another folder "
+               "that holds them.\nnothing written";
         QTest::newRow("check, clean")
             << QStringList{"check", "good.dat"} << 0 << "good.dat: 3 records, 0 faults, 0 warnings";
         QTest::newRow("check, a warning only")
@@ -1132,6 +1192,8 @@ private slots:
         QByteArray tabbed = data_;
         tabbed.replace(RECORD_BYTES + 7 * FIELD_BYTES + 1, 1, "\t");
         WriteFile("tabbed.dat", tabbed);
+        WriteFile("h.dat",
+                  Record({"habiter", "habite'", "habitant", "avoir", "en habitant", "habite"}));
         QVERIFY(QDir().mkdir("empty"));
         dir.Snapshot();
         const Run run = Tool(args);

@@ -3,6 +3,7 @@
 
 #include "data/verb_record.h"
 #include "tools/file_io.h"
+#include "tools/handout.h"
 #include "tools/message.h"
 #include "tools/near_names.h"
 #include "tools/verb_builder.h"
@@ -30,6 +31,7 @@ const char USAGE[] =
     "  check FILE            report what would hurt a learner; exit status 1 if anything\n"
     "  import TSV            a UTF-8 tab-separated file (accented letters) to records\n"
     "  export FILE           records to a UTF-8 tab-separated file (--header: column labels)\n"
+    "  print FILE [VERB...]  a handout to print: an HTML page of the verbs' tables (A4)\n"
     "\n"
     "build and import write \"fra_verb.dat\" only when it does not exist yet; -o FILE\n"
     "names the file to write (and replaces it), -o - the standard output.\n"
@@ -159,6 +161,41 @@ bool ReadData(const Command& c, const QString& path, QByteArray* bytes, int* exi
     return true;
 }
 
+// The records that show and print name after the file: infinitives (real
+// letters or our notation) or record numbers, in the order given; all when none.
+bool Selected(const Command& c, const QStringList& positional, const QByteArray& bytes,
+              QList<qint64>* records, int* exit) {
+    const QString path = positional.first();
+    const QStringList names = positional.mid(1);
+    const qint64 count = RecordCount(bytes.size());
+    if (names.isEmpty())
+        for (qint64 n = 1; n <= count; ++n) *records << n;
+    for (const QString& name : names) {
+        bool number = false;
+        const qint64 n = name.toLongLong(&number);
+        if (number) {
+            if (n < 1 || n > count) {
+                *exit =
+                    Fail(c.Name() + QStringLiteral(": no record ") + QString::number(n) +
+                         QStringLiteral(" in ") + FileShown(path) +
+                         QStringLiteral(", which holds ") + Counted(count, "record", "records"));
+                return false;
+            }
+            *records << n;
+            continue;
+        }
+        const QList<qint64> found = FindVerb(bytes, name);
+        if (found.isEmpty()) {
+            *exit = Fail(c.Name() + QStringLiteral(": no verb \"") + Shown(name) +
+                         QStringLiteral("\" in ") + FileShown(path) +
+                         DidYouMean(NearNames(name, VerbNames(bytes))));
+            return false;
+        }
+        *records += found;
+    }
+    return true;
+}
+
 int Build(const QStringList& args, const QString& projectDir) {
     Command c("build", "[LIST]",
               "Builds a verb data file from verbiste's tables, for the infinitives in LIST\n"
@@ -243,30 +280,9 @@ int Show(const QStringList& args) {
     if (!c.Parse(args, 1, -1, &exit) ||
         !ReadData(c, p.positionalArguments().first(), &bytes, &exit))
         return exit;
-    const QString path = p.positionalArguments().first();
-    const QStringList names = p.positionalArguments().mid(1);
-    const qint64 count = RecordCount(bytes.size());
     QList<qint64> records;
-    if (names.isEmpty())
-        for (qint64 n = 1; n <= count; ++n) records << n;
-    for (const QString& name : names) {
-        bool number = false;
-        const qint64 n = name.toLongLong(&number);
-        if (number) {
-            if (n < 1 || n > count)
-                return Fail(QStringLiteral("show: no record ") + QString::number(n) +
-                            QStringLiteral(" in ") + FileShown(path) +
-                            QStringLiteral(", which holds ") + Counted(count, "record", "records"));
-            records << n;
-            continue;
-        }
-        const QList<qint64> found = FindVerb(bytes, name);
-        if (found.isEmpty())
-            return Fail(QStringLiteral("show: no verb \"") + Shown(name) +
-                        QStringLiteral("\" in ") + FileShown(path) +
-                        DidYouMean(NearNames(name, VerbNames(bytes))));
-        records += found;
-    }
+    if (!Selected(c, p.positionalArguments(), bytes, &records, &exit))
+        return exit;
     QString out;
     for (qint64 n : records) out += ShowRecord(bytes, n);
     return Print(out);
@@ -362,6 +378,55 @@ int Export(const QStringList& args) {
     return Written(RecordCount(bytes.size()), output);
 }
 
+int PrintHandout(const QStringList& args) {
+    Command c("print", "FILE [VERB...]",
+              "Writes a handout to print: one self-contained HTML page (A4) of the conjugation\n"
+              "tables of the named verbs (or record numbers), or of every verb, in real letters.");
+    QCommandLineParser& p = c.Parser();
+    const QCommandLineOption notation(
+        QStringLiteral("notation"),
+        QStringLiteral("Forms as the drill expects them typed (pre'fe`re), a key to the drill."));
+    const QCommandLineOption tables(
+        QStringLiteral("tables"),
+        QStringLiteral("Folder of verbiste's verbs-fr.xml, which tells je hais from j'habite."),
+        QStringLiteral("DIR"), QString::fromLatin1(VERBISTE_DIR));
+    p.addOptions(
+        {notation, tables, OutputOption("The file to write (default: the standard output).")});
+    p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
+    p.addPositionalArgument(QStringLiteral("VERB"),
+                            QStringLiteral("Infinitives or record numbers; all when none."),
+                            QStringLiteral("[VERB...]"));
+    int exit = OK;
+    if (!c.Parse(args, 1, -1, &exit))
+        return exit;
+    const QString path = p.positionalArguments().first();
+    const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
+    QString error;
+    const QDir verbiste(p.value(tables));
+    if (!OutputApart(output,
+                     {path, verbiste.filePath(QString::fromLatin1(VERBS_TABLE)),
+                      verbiste.filePath(QString::fromLatin1(CONJUGATION_TABLE))},
+                     &error))
+        return Fail(QStringLiteral("print: ") + error);
+    QByteArray bytes;
+    if (!ReadData(c, path, &bytes, &exit))
+        return exit;
+    HandoutRequest request;
+    request.fileName = path;
+    request.notation = p.isSet(notation);
+    if (!Selected(c, p.positionalArguments(), bytes, &request.records, &exit))
+        return exit;
+    if (NeedsAspirateH(bytes, request.records)) {
+        VerbTables read;
+        if (!LoadVerbTables(p.value(tables), &read, &error))
+            return Fail(QStringLiteral("print: ") + error + QStringLiteral("\nnothing written"));
+        request.aspirateH = read.aspirateH;
+    }
+    if (!WriteWhole(output, HandoutPage(bytes, request), &error))
+        return Fail(QStringLiteral("print: ") + error);
+    return Written(request.records.size(), output);
+}
+
 int Dispatch(QStringList args, const QString& projectDir) {
     if (args.isEmpty()) {
         Say(QString::fromUtf8(USAGE));
@@ -382,6 +447,8 @@ int Dispatch(QStringList args, const QString& projectDir) {
         return Import(args);
     if (command == u"export")
         return Export(args);
+    if (command == u"print")
+        return PrintHandout(args);
     return Fail(QStringLiteral("no command \"") + Shown(command) +
                 QStringLiteral("\" (see ronberika-verbs --help)"));
 }

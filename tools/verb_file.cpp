@@ -286,14 +286,16 @@ qint64 FileFaults(qint64 size, Findings& findings) {
     return count;
 }
 
+void ScanRecord(const QByteArray& bytes, qint64 n, Findings& findings) {
+    RecordScan record(bytes, n, findings);
+    record.NameWidth();
+    for (int k = 0; k < FIELD_COUNT; ++k) record.Field(k);
+}
+
 void Scan(const QByteArray& bytes, qsizetype limit, CheckReport* report) {
     Findings findings(limit, report);
     const qint64 count = FileFaults(bytes.size(), findings);
-    for (qint64 n = 1; n <= count; ++n) {
-        RecordScan record(bytes, n, findings);
-        record.NameWidth();
-        for (int k = 0; k < FIELD_COUNT; ++k) record.Field(k);
-    }
+    for (qint64 n = 1; n <= count; ++n) ScanRecord(bytes, n, findings);
 }
 
 // The tab-separated form line by line, without splitting the whole file:
@@ -419,6 +421,13 @@ CheckReport CheckFile(const QByteArray& bytes, qsizetype limit) {
 
 QList<Fault> CheckFile(const QByteArray& bytes) {
     return CheckFile(bytes, std::numeric_limits<qsizetype>::max()).listed;
+}
+
+CheckReport CheckRecord(const QByteArray& bytes, qint64 n, qsizetype limit) {
+    CheckReport report;
+    Findings findings(limit, &report);
+    ScanRecord(bytes, n, findings);
+    return report;
 }
 
 bool LooksLikeText(const QByteArray& bytes, QString* why) {

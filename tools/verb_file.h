@@ -46,6 +46,9 @@ struct CheckReport {
 CheckReport CheckFile(const QByteArray& bytes, qsizetype limit);
 // Every finding (for small files).
 QList<Fault> CheckFile(const QByteArray& bytes);
+// The findings about record n (1-based) alone, as CheckFile names them: its
+// fields, not the file's (a last record held in part is one of those).
+CheckReport CheckRecord(const QByteArray& bytes, qint64 n, qsizetype limit);
 
 // Whether the bytes are plainly text rather than records: a tab or a line
 // break among the first record's bytes, as a tab-separated file or a list

@@ -1,0 +1,315 @@
+# SPDX-License-Identifier: GPL-2.0-or-later
+"""The handout of `ronberika-verbs print`, printed by a real browser.
+
+Headless Chromium prints the page to PDF as a teacher's browser would; poppler
+reads back the text with its positions. Each verb's every form must be on the
+page of the verb's heading, on one line beside its subject (a form wrapped or
+a verb split across pages fails), no two words may overlap and no word may
+pass the page's margins (a table that overflows fails), every page is
+numbered and the title names the file.
+
+    test_handout_print.py TOOL DEFAULT_DATA VERBISTE_DIR
+
+Three handouts: the lesson (être, avoir, se lever: two pages at most), a few
+verbs of every kind (pronominal, impersonal, an aspirate h, a mute h, a record
+of 20-character forms, markup characters and an empty slot that check reports)
+in real letters and in our notation, and the whole default file.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from html import unescape
+from xml.etree import ElementTree
+
+A4 = (595.28, 841.89)  # points
+SIDE_MARGIN = 11 / 25.4 * 72  # the page's @page margin, left and right
+VOWELS = set("aeiouâàäéèêëîïôöûùüœæ")
+PERSONS = ["je", "tu", "il", "nous", "vous", "ils"]
+TENSES = ["直説法現在", "直説法半過去", "直説法単純未来", "接続法現在", "接続法半過去", "条件法現在",
+          "直説法単純過去", "命令法"]
+HEAD_LABELS = ["過去分詞", "現在分詞", "助動詞", "ジェロンディフ"]
+
+failures = []
+
+
+def fail(what):
+    failures.append(what)
+    print("FAIL: " + what, file=sys.stderr)
+
+
+def run(args, **kw):
+    done = subprocess.run(args, capture_output=True, **kw)
+    if done.returncode != 0:
+        sys.exit("%s: exit %d\n%s" % (" ".join(args), done.returncode,
+                                      done.stderr.decode("utf-8", "replace")))
+    return done.stdout
+
+
+def need(program):
+    path = shutil.which(program)
+    if not path:
+        # Never a skip: the test command installs them (scripts/packages.sh).
+        sys.exit("%s not found: Debian's chromium and poppler-utils are needed "
+                 "(bash scripts/test installs them)" % program)
+    return path
+
+
+def chromium_pdf(chromium, page, pdf, home):
+    args = [chromium, "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+            "--disable-background-networking", "--disable-component-update", "--disable-sync",
+            "--user-data-dir=" + os.path.join(home, "chromium-profile"),
+            "--no-pdf-header-footer", "--print-to-pdf=" + pdf, "file://" + page]
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        args.insert(1, "--no-sandbox")  # Chromium will not start as root without it
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home, XDG_CACHE_HOME=home)
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    run(args, env=env, timeout=600)
+    if not os.path.exists(pdf):
+        sys.exit("chromium wrote no " + pdf)
+
+
+def aspirate_h(verbiste_dir):
+    """The infinitives whose h is aspirate, from verbiste's own list."""
+    with open(os.path.join(verbiste_dir, "verbs-fr.xml"), encoding="utf-8") as f:
+        text = f.read()
+    return set(re.findall(r"<v><i>([^<]+)</i>\s*<t>[^<]*</t>\s*<aspirate-h/>", text))
+
+
+def records(tool, dat):
+    """Each record's 53 fields in real letters, from export."""
+    tsv = run([tool, "export", dat]).decode("utf-8")
+    return [line.split("\t") for line in tsv.splitlines()]
+
+
+def typed_records(tool, dat):
+    """Each record's 53 fields as stored, in our notation, from show."""
+    typed = []
+    shown = run([tool, "show", dat]).decode("utf-8")
+    for block in re.split(r"^record \d+: ", shown, flags=re.M)[1:]:
+        lines = block.split("\n")
+        fields = [lines[0]] + [l[24:] for l in lines[1:5]]
+        fields += [l[10:] for l in lines[5:] if l.startswith("    ")]
+        typed.append(fields)
+    return typed
+
+
+def verb_and_gloss(name):
+    """A name field's verb and its Japanese gloss, which starts at the first
+    word with a kana or kanji."""
+    words = name.split(" ")
+    verb = []
+    for w in words:
+        if any(ord(c) >= 0x3000 for c in w):
+            break
+        verb.append(w)
+    return " ".join(verb), " ".join(words[len(verb):])
+
+
+def subject(person, form, verb, aspirate):
+    first = form[:1].lower()
+    if person == 0 and (first in VOWELS or (first == "h" and verb not in aspirate)):
+        return "j'"
+    return PERSONS[person]
+
+
+class Pdf:
+    """The words of each page, as lines of text with their positions."""
+
+    def __init__(self, path):
+        self.info = run(["pdfinfo", path]).decode("utf-8")
+        self.pages = int(re.search(r"^Pages:\s+(\d+)", self.info, re.M).group(1))
+        size = re.search(r"^Page size:\s+([\d.]+) x ([\d.]+)", self.info, re.M)
+        self.size = (float(size.group(1)), float(size.group(2)))
+        root = ElementTree.fromstring(
+            run(["pdftotext", "-bbox", path, "-"]).decode("utf-8").replace(
+                ' xmlns="http://www.w3.org/1999/xhtml"', ""))
+        self.words = []  # per page: (xMin, yMin, xMax, yMax, text)
+        for page in root.iter("page"):
+            self.words.append([(float(w.get("xMin")), float(w.get("yMin")),
+                                float(w.get("xMax")), float(w.get("yMax")), unescape(w.text or ""))
+                               for w in page.iter("word")])
+        self.lines = [self._lines(ws) for ws in self.words]
+        self.fonts = run(["pdffonts", path]).decode("utf-8")
+
+    @staticmethod
+    def _lines(words):
+        """Words grouped by their vertical middle, each line left to right."""
+        lines = []
+        for w in sorted(words, key=lambda w: (w[1] + w[3]) / 2):
+            mid = (w[1] + w[3]) / 2
+            if lines and abs(lines[-1][0] - mid) < 4:
+                lines[-1][1].append(w)
+            else:
+                lines.append([mid, [w]])
+        return [(mid, sorted(ws)) for mid, ws in lines]
+
+    def text(self, page, top, bottom):
+        """The lines of a page between two heights, each as one string."""
+        return [" ".join(w[4] for w in ws) for mid, ws in self.lines[page] if top <= mid < bottom]
+
+
+def has(lines, *wanted):
+    """Whether a line holds one of the wanted texts as whole words; the star
+    that marks a field check faults is not part of the field."""
+    for line in lines:
+        padded = " " + " ".join(line.replace("*", " ").split()) + " "
+        if any(" " + w + " " in padded for w in wanted):
+            return True
+    return False
+
+
+def check_pdf(pdf, recs, selected, title, aspirate, notation=None, max_pages=None,
+              full_pages=False):
+    where = title + (" (--notation)" if notation else "")
+    if abs(pdf.size[0] - A4[0]) > 1 or abs(pdf.size[1] - A4[1]) > 1:
+        fail("%s: pages of %s, not A4" % (where, pdf.size))
+    if max_pages and pdf.pages > max_pages:
+        fail("%s: %d pages, more than %d" % (where, pdf.pages, max_pages))
+    if not re.search(r"^Title:\s+活用表 " + re.escape(title) + "$", pdf.info, re.M):
+        fail("%s: the PDF's title does not name the file:\n%s" % (where, pdf.info))
+    for font in ("IPAPGothic", "LiberationSerif"):
+        if font not in pdf.fonts:
+            fail("%s: no %s in the PDF's fonts:\n%s" % (where, font, pdf.fonts))
+    if re.search(r"^\S*(DejaVuSans|Noto|Droid)", pdf.fonts, re.M):
+        fail("%s: a fallback font, so a letter is missing from the page's fonts:\n%s"
+             % (where, pdf.fonts))
+
+    # Where each verb starts: its heading line ends with "No. N".
+    starts = {}
+    for page in range(pdf.pages):
+        for mid, ws in pdf.lines[page]:
+            for i in range(len(ws) - 1):
+                if ws[i][4] == "No." and ws[i + 1][4].isdigit():
+                    starts.setdefault(int(ws[i + 1][4]), []).append((page, mid))
+    for page in range(pdf.pages):
+        number = "%d / %d" % (page + 1, pdf.pages)
+        if not has(pdf.text(page, pdf.size[1] - 60, pdf.size[1]), number):
+            fail("%s: page %d has no page number \"%s\"" % (where, page + 1, number))
+        for x0, y0, x1, y1, text in pdf.words[page]:
+            if x0 < SIDE_MARGIN - 1 or x1 > pdf.size[0] - SIDE_MARGIN + 1:
+                fail("%s: page %d: \"%s\" runs past the margin (%.1f to %.1f of %.1f)"
+                     % (where, page + 1, text, x0, x1, pdf.size[0]))
+        for mid, ws in pdf.lines[page]:
+            for a, b in zip(ws, ws[1:]):
+                if b[0] < a[2] - 0.5:
+                    fail("%s: page %d: \"%s\" and \"%s\" overlap: a cell overflows"
+                         % (where, page + 1, a[4], b[4]))
+        if full_pages and page < pdf.pages - 1:
+            on_page = sum(1 for n in starts for p, _ in starts[n] if p == page)
+            if on_page < 2:
+                fail("%s: page %d holds %d verbs, where two fit" % (where, page + 1, on_page))
+
+    order = sorted((p, mid, n) for n, at in starts.items() for p, mid in at)
+    for n in selected:
+        if len(starts.get(n, [])) != 1:
+            fail("%s: record %d has %d headings" % (where, n, len(starts.get(n, []))))
+            continue
+        page, top = starts[n][0]
+        later = [mid for p, mid, _ in order if p == page and mid > top]
+        lines = pdf.text(page, top - 12, later[0] - 12 if later else pdf.size[1] - 40)
+        rec = recs[n - 1]
+        shown = notation[n - 1] if notation else rec
+        verb, gloss = verb_and_gloss(shown[0])
+
+        def expect(what, *texts):
+            if not has(lines, *texts):
+                fail("%s: record %d (%s): %s not on its page %d as one line, in:\n  %s"
+                     % (where, n, verb, what, page + 1, "\n  ".join(lines)))
+
+        expect("the name", verb + (" " + gloss if gloss else "") + " No. " + str(n))
+        for k, label in enumerate(HEAD_LABELS, 1):
+            expect(label, label + " " + (shown[k] or "–"))
+        for t, tense in enumerate(TENSES):
+            expect(tense, tense)
+            for p in range(6):
+                form = shown[5 + t * 6 + p]
+                if t == 7:
+                    if form:
+                        expect("the imperative's " + PERSONS[p], form)
+                    continue
+                label = subject(p, rec[5 + t * 6 + p], verb_and_gloss(rec[0])[0], aspirate)
+                cell = form or "–"
+                expect("%s %s" % (tense, PERSONS[p]), label + " " + cell, label + cell)
+    return starts
+
+
+def main():
+    tool, default_data, verbiste_dir = sys.argv[1:4]
+    chromium = need("chromium")
+    for program in ("pdftotext", "pdfinfo", "pdffonts"):
+        need(program)
+    aspirate = aspirate_h(verbiste_dir)
+    with tempfile.TemporaryDirectory() as home:
+        os.chdir(home)
+        default = records(tool, default_data)
+        index = {verb_and_gloss(r[0])[0]: i for i, r in enumerate(default)}
+
+        # The lesson of the man page: two pages at most.
+        run([tool, "print", default_data, "e^tre", "avoir", "se lever", "-o", "lesson.html"])
+        chromium_pdf(chromium, os.path.join(home, "lesson.html"), "lesson.pdf", home)
+        lesson = [index["être"] + 1, index["avoir"] + 1, index["se lever"] + 1]
+        check_pdf(Pdf("lesson.pdf"), default, lesson, default_data, aspirate, max_pages=2)
+
+        # A few verbs of every kind, and one made to be hard: 20-character
+        # forms, markup characters, an empty slot that check reports.
+        kinds = ["se lever", "falloir", "haïr", "habiter", "s'appeler", "pleuvoir"]
+        # A verb of the data with a form cut at 20 characters, if it has one.
+        cut = [verb_and_gloss(default[i][0])[0]
+               for i, r in enumerate(typed_records(tool, default_data))
+               if any(len(f) == 20 for f in r[1:])]
+        kinds += cut[:1]
+        rows = [default[index[v]] for v in kinds]
+        odd = ["x<b>&\"' 試し", "nous nous souviendri", "se souvenant<&>\"'",
+               "e^tre", "en se souvenant & c"]
+        for t in range(8):
+            for p in range(6):
+                odd.append("" if (t, p) == (0, 1) or (t == 7 and p in (0, 2, 5))
+                           else ("me rappellerais bien", "te ressouviendrais b",
+                                 "se ressouviendrait b", "nous nous souviendri",
+                                 "vous vous souviendri", "se ressouviendraient")[p])
+        rows.append(odd)
+        with open("few.tsv", "w", encoding="utf-8") as f:
+            f.write("".join("\t".join(r) + "\n" for r in rows))
+        run([tool, "import", "few.tsv", "-o", "few.dat"])
+        few = records(tool, "few.dat")
+        run([tool, "print", "few.dat", "-o", "few.html"])
+        html = open("few.html", encoding="utf-8").read()
+        for bad in ("<b>", "<&>"):
+            if bad in html:
+                fail("few.html holds %s unescaped" % bad)
+        chromium_pdf(chromium, os.path.join(home, "few.html"), "few.pdf", home)
+        pdf = Pdf("few.pdf")
+        starts = check_pdf(pdf, few, range(1, len(few) + 1), "few.dat", aspirate,
+                           max_pages=(len(few) + 1) // 2 + 1)
+        # The faulty record keeps its place, with check's finding on its page.
+        if len(few) in starts:
+            page, top = starts[len(few)][0]
+            text = " ".join(pdf.text(page, top, pdf.size[1]))
+            if "empty, but a form is expected" not in text:
+                fail("few.dat: check's finding is not beside record %d:\n%s" % (len(few), text))
+        # The key to the drill: forms as typed.
+        typed = typed_records(tool, "few.dat")
+        run([tool, "print", "--notation", "few.dat", "-o", "key.html"])
+        chromium_pdf(chromium, os.path.join(home, "key.html"), "key.pdf", home)
+        check_pdf(Pdf("key.pdf"), few, range(1, len(few) + 1), "few.dat", aspirate,
+                  notation=typed)
+
+        # The whole default file: no verb split, two to a page.
+        run([tool, "print", default_data, "-o", "all.html"])
+        began = time.monotonic()
+        chromium_pdf(chromium, os.path.join(home, "all.html"), "all.pdf", home)
+        print("chromium printed the whole default file in %.1f s" % (time.monotonic() - began))
+        pdf = Pdf("all.pdf")
+        check_pdf(pdf, default, range(1, len(default) + 1), default_data, aspirate,
+                  full_pages=True)
+        print("%d verbs on %d pages" % (len(default), pdf.pages))
+    if failures:
+        sys.exit("%d failures" % len(failures))
+
+
+if __name__ == "__main__":
+    main()
