@@ -36,14 +36,17 @@ QByteArray DefaultData() {
 class TestVerbNames : public QObject, ProgramOnData {
     Q_OBJECT
 
-    // The verb list of a drill, shown, with the width its first row shows
-    // text in: from the item's text margin to the viewport's edge (a row of
-    // 20 characters is wider than the list), or to the item's right margin.
-    tk::ListBox* ShownList(ScreenId id, int* visible) {
+    // The verb list of a drill, shown, and if asked the width its first row
+    // shows text in: from the item's text margin to the viewport's edge (a
+    // row of 20 characters is wider than the list), or to the item's right
+    // margin.
+    tk::ListBox* ShownList(ScreenId id, int* visible = nullptr) {
         auto* screen = static_cast<DrillScreen*>(ShowAlone(*program, id));
         if (!screen || !QTest::qWaitForWindowExposed(screen))
             qFatal("the drill did not show");
         tk::ListBox* list = screen->List1;
+        if (!visible)
+            return list;
         const int margin =
             list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
         const QRect item = list->visualItemRect(list->item(0));
@@ -82,28 +85,36 @@ private slots:
     }
 
     // Of the default rows, how many carry a gloss, and how many show it whole
-    // beside the name in the list's own font (the rest end in "…").
+    // beside the name: read from what the verb screen's list draws.
     void glossShares() {
-        int visible = 0;
-        tk::ListBox* list = ShownList(ScreenId::Verb, &visible);
-        const QFontMetrics fm(list->font());
+        tk::ListBox* list = ShownList(ScreenId::Verb);
         int carried = 0, whole = 0;
         QStringList cut;
         for (int i = 0; i < list->count(); ++i) {
             const QString text = list->item(i)->text().trimmed();
-            if (VerbOfName(text) == text)
+            const QString verb = VerbOfName(text);
+            if (verb == text)
                 continue;
             ++carried;
-            if (fm.horizontalAdvance(text) <= visible)
+            const QString gloss = text.mid(verb.size()).trimmed();
+            const QString shown = list->ShownText(i);
+            if (shown.contains(gloss) && !shown.contains(u'…'))
                 ++whole;
             else
-                cut << text;
+                cut << shown;
         }
         const int rows = list->count();
-        qInfo("%d rows: %d carry a gloss (%.1f%%), %d show it whole (%.1f%%)", rows, carried,
-              100.0 * carried / rows, whole, 100.0 * whole / rows);
-        QVERIFY2(carried * 100 >= 95 * rows, qPrintable(QString::number(carried)));
-        QVERIFY2(whole * 100 >= 60 * rows, qPrintable(cut.join(QStringLiteral(", "))));
+        const QString shares =
+            QStringLiteral("%1 rows: %2 carry a gloss (%3%), %4 show it whole (%5%)")
+                .arg(rows)
+                .arg(carried)
+                .arg(100.0 * carried / rows, 0, 'f', 1)
+                .arg(whole)
+                .arg(100.0 * whole / rows, 0, 'f', 1);
+        qInfo("%s", qPrintable(shares));
+        QVERIFY2(carried * 100 >= 95 * rows, qPrintable(shares));
+        QVERIFY2(whole * 100 >= 60 * rows,
+                 qPrintable(shares + QStringLiteral("; cut: ") + cut.join(QStringLiteral(", "))));
     }
 
     // The first letters typed in a verb list, in our notation, select the
