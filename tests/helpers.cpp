@@ -4,6 +4,7 @@
 #include "toolkit/toolkit.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTest>
 
 #include <utility>
@@ -21,6 +22,12 @@ void Settle() {
         QCoreApplication::processEvents();
         tk::RunPending();
     }
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
+        qFatal("cannot write %s", qPrintable(path));
 }
 
 void TypeText(QWidget* w, const QString& text) {

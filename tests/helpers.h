@@ -18,6 +18,10 @@ QString Padded(const QString& text);
 // Text between brackets, so that trailing spaces show in a message.
 QString Bracketed(const QString& text);
 
+// Writes a fixture file whole, or stops the test program: no check after a
+// fixture that was not written means anything.
+void WriteFile(const QString& path, const QByteArray& bytes);
+
 // Runs deferred handlers and posted events, as the event loop would between
 // two of the learner's actions.
 void Settle();

@@ -2,6 +2,8 @@
 // The second opinion: our rules of the first and second groups, the group a
 // verb is put in, the traditional spelling the tables are rewritten to, and
 // a review that finds a verb on the wrong table and tells what became of it.
+#include "helpers.h"
+
 #include "data/notation.h"
 #include "tools/second_opinion.h"
 
@@ -13,12 +15,6 @@
 using namespace data;
 
 namespace {
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // Verbiste's real templates with a filing of our own ("verb template" pairs)
 // and project files with the given corrections.

@@ -225,6 +225,9 @@ private slots:
         QTest::newRow("name with an apostrophe") << "s'en aller 立ち去る"
                                                  << "s'en aller …"
                                                  << "s'en aller 立ち去る";
+        QTest::newRow("a gloss that starts in ASCII") << "rouler (車で)走る"
+                                                      << "rouler (車で…"
+                                                      << "rouler (車で)走る";
         QTest::newRow("no gloss, trailing spaces") << "pre'fe'rer"
                                                    << "pre'fe'rer"
                                                    << "préférer";

@@ -16,12 +16,6 @@ using namespace data;
 
 namespace {
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 // A small verbs-fr.xml in verbiste's shape.
 QByteArray VerbsXml(const QStringList& verbs, const QString& templ = QStringLiteral("aim:er")) {
     QByteArray xml = "<?xml version=\"1.0\"?>\n<verbs-fr>\n";

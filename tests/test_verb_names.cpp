@@ -2,8 +2,9 @@
 // The default verb data as the learner sees it in the verb lists of the verb
 // and participle drills, in the list's own font and visible width: every
 // verb's name whole, the shares of rows that carry a gloss and show it whole,
-// the data tool's column limit true to that width; and a form too long for
-// its field, stored cut, still right when typed whole.
+// the first letters typed jumping to a verb, the data tool's column limit
+// true to that width; and a form too long for its field, stored cut, still
+// right when typed whole.
 #include "support.h"
 
 #include "data/verb_record.h"
@@ -114,6 +115,30 @@ private slots:
         QVERIFY2(carried * 100 >= 95 * rows, qPrintable(shares));
         QVERIFY2(whole * 100 >= 60 * rows,
                  qPrintable(shares + QStringLiteral("; cut: ") + cut.join(QStringLiteral(", "))));
+    }
+
+    // The first letters typed in a verb list, in our notation, select the
+    // first verb they begin (the guide tells learners so: 450 verbs in a
+    // three-row box).
+    void typingJumpsToAVerb_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("verb");
+        QTest::newRow("letters") << "mang"
+                                 << "manger";
+        QTest::newRow("a mark") << "pre's"
+                                << "pre'senter";
+    }
+    void typingJumpsToAVerb() {
+        QFETCH(QString, typed);
+        QFETCH(QString, verb);
+        int visible = 0;
+        tk::ListBox* list = ShownList(ScreenId::Verb, &visible);
+        list->SetFocus();
+        Settle();
+        QTest::keyClicks(list, typed);
+        Settle();
+        QVERIFY(list->ListIndex() >= 0);
+        QCOMPARE(VerbOfName(list->item(list->ListIndex())->text()), verb);
     }
 
     // The tool's limit is the list's: LIST_COLUMNS columns show, one more does not.

@@ -85,12 +85,6 @@ Run Tool(QStringList args, const QString& stdoutFile = QString(), const QByteArr
     return run;
 }
 
-void Write(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
 QByteArray Read(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
@@ -151,16 +145,16 @@ class TestVerbTool : public QObject {
 
     // The working folder every test starts from: the data, its TSV form, the list.
     void Fill(WorkDir& dir) {
-        Write(dir.FilePath("good.dat"), data_);
-        Write(dir.FilePath("good.tsv"), tsv_);
-        Write(dir.FilePath("list.txt"), "# three verbs\naimer\ne^tre\nfinir\n");
+        WriteFile(dir.FilePath("good.dat"), data_);
+        WriteFile(dir.FilePath("good.tsv"), tsv_);
+        WriteFile(dir.FilePath("list.txt"), "# three verbs\naimer\ne^tre\nfinir\n");
     }
 
 private slots:
     void initTestCase() {
         WorkDir dir;
         dir.ExpectChanges();
-        Write(dir.FilePath("list.txt"), "aimer\nêtre\nfinir\n");
+        WriteFile(dir.FilePath("list.txt"), "aimer\nêtre\nfinir\n");
         const Run build = Tool(QStringList{"build", "list.txt", "-o", "good.dat"} + BUILD_ARGS);
         QVERIFY2(build.status == 0, qPrintable(build.err));
         data_ = Read(dir.FilePath("good.dat"));
@@ -227,9 +221,9 @@ private slots:
         QString why;
         QByteArray fault;
         if (target == u"regular") {
-            Write("target", "old bytes");
+            WriteFile("target", "old bytes");
         } else if (target == u"link to regular") {
-            Write("real", "old bytes");
+            WriteFile("real", "old bytes");
             QVERIFY(QFile::link("real", "target"));
         } else if (target == u"null device") {
             why = MakeDevice("target", 3);
@@ -250,13 +244,13 @@ private slots:
             fifo = ::open("target", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
             QVERIFY(fifo >= 0);
             // More than the pipe holds, so that the tool is still writing when it goes.
-            Write("good.dat", data_.repeated(100));
-            Write("good.tsv", tsv_ + tsv_.mid(tsv_.indexOf('\n') + 1).repeated(99));
+            WriteFile("good.dat", data_.repeated(100));
+            WriteFile("good.tsv", tsv_ + tsv_.mid(tsv_.indexOf('\n') + 1).repeated(99));
             // Each verb once: build writes a verb named twice only once.
-            Write("list.txt", Read(QStringLiteral(RBK_PROJECT_DATA "/default_verbs.txt")));
+            WriteFile("list.txt", Read(QStringLiteral(RBK_PROJECT_DATA "/default_verbs.txt")));
         } else if (target == u"FIFO swapped for a file") {
             QCOMPARE(::mkfifo("target", 0644), 0);
-            Write("target.new", "other bytes");
+            WriteFile("target.new", "other bytes");
             fault = "target:swap";
         } else if (target == u"socket") {
             socket = MakeSocket("target");
@@ -564,7 +558,7 @@ private slots:
         Fill(dir);
         QStringList before{"good.dat", "good.tsv", "list.txt"};
         if (old) {
-            Write("target", "old bytes");
+            WriteFile("target", "old bytes");
             before << "target";
         }
         dir.Snapshot();
@@ -639,7 +633,7 @@ private slots:
     void replacedFileKeepsItsMode() {
         WorkDir dir;
         Fill(dir);
-        Write("target", "old");
+        WriteFile("target", "old");
         QVERIFY(QFile::setPermissions("target", QFile::ReadOwner | QFile::WriteOwner));
         dir.Snapshot();
         dir.ExpectChanges();
@@ -681,7 +675,7 @@ private slots:
             QSKIP("needs prlimit to limit the tool's file size");
         WorkDir dir;
         Fill(dir);
-        Write("target", "old bytes");
+        WriteFile("target", "old bytes");
         dir.Snapshot();
         dir.ExpectChanges();  // the folder's time, from the temporary file made and removed
         const Run run =
@@ -705,7 +699,7 @@ private slots:
             QSKIP("needs root and setpriv to run the tool as another user");
         WorkDir dir;
         Fill(dir);
-        Write("target", "old bytes");
+        WriteFile("target", "old bytes");
         QVERIFY(QFile::setPermissions("target",
                                       QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         QVERIFY(QFile::setPermissions(".", QFile::Permissions(0x7777)));  // rwx for all
@@ -758,7 +752,7 @@ private slots:
     void standardOutputReaderGoes() {
         WorkDir dir;
         Fill(dir);
-        Write("good.dat", data_.repeated(200));  // far more than a pipe holds
+        WriteFile("good.dat", data_.repeated(200));  // far more than a pipe holds
         QProcess shell;
         shell.start(QStringLiteral("/bin/bash"),
                     {QStringLiteral("-c"),
@@ -798,7 +792,7 @@ private slots:
         QVERIFY(text.contains(u"être"));
         QStringEncoder utf16(QStringConverter::Encoding(encoding),
                              QStringConverter::Flag::WriteBom);
-        Write("unicode.txt", utf16(text));
+        WriteFile("unicode.txt", utf16(text));
         run = Tool({"import", "unicode.txt", "-o", "back.dat"});
         QVERIFY2(run.status == 0, qPrintable(run.err));
         QCOMPARE(Read("back.dat"), data_);
@@ -848,9 +842,9 @@ private slots:
         QFETCH(QString, said);
         WorkDir dir;
         Fill(dir);
-        Write("big.dat", data_.repeated(100));
-        Write("big.tsv", tsv_ + tsv_.mid(tsv_.indexOf('\n') + 1).repeated(99));
-        Write("target", "old bytes");
+        WriteFile("big.dat", data_.repeated(100));
+        WriteFile("big.tsv", tsv_ + tsv_.mid(tsv_.indexOf('\n') + 1).repeated(99));
+        WriteFile("target", "old bytes");
         dir.Snapshot();
         const Run run = Tool(args, QString(), fault);
         QCOMPARE(run.status, 2);
@@ -919,21 +913,21 @@ private slots:
         for (int i = 0; deep.size() <= 200; ++i)
             deep += QStringLiteral("/a-folder-named-at-some-length-%1").arg(i);
         QVERIFY(QDir().mkpath(deep + "/tables"));
-        Write(deep + "/good.dat", data_);
-        Write(deep + "/good.tsv", tsv_);
-        Write(deep + "/list.txt", "aimer\nêtre\nfinir\n");
-        Write(deep + "/latin1.txt",
-              "pr\xe9"
-              "f\xe9rer\n");
-        Write(deep + "/short.tsv", "aimer\taime\n");
-        Write(deep + "/zeros.dat", QByteArray(RECORD_BYTES, '\0'));
-        Write(deep + "/tables/verbs-fr.xml", "<verbs><v>");
+        WriteFile(deep + "/good.dat", data_);
+        WriteFile(deep + "/good.tsv", tsv_);
+        WriteFile(deep + "/list.txt", "aimer\nêtre\nfinir\n");
+        WriteFile(deep + "/latin1.txt",
+                  "pr\xe9"
+                  "f\xe9rer\n");
+        WriteFile(deep + "/short.tsv", "aimer\taime\n");
+        WriteFile(deep + "/zeros.dat", QByteArray(RECORD_BYTES, '\0'));
+        WriteFile(deep + "/tables/verbs-fr.xml", "<verbs><v>");
         QVERIFY(QFile::copy(QString::fromLatin1(VERBISTE_DIR) + "/conjugation-fr.xml",
                             deep + "/tables/conjugation-fr.xml"));
         for (const char* name : {"etre.txt", "glosses.tsv"})
             QVERIFY(QFile::copy(QStringLiteral(RBK_PROJECT_DATA "/") + QString::fromLatin1(name),
                                 deep + u'/' + QString::fromLatin1(name)));
-        Write(deep + "/corrections.tsv", "aimer\n");
+        WriteFile(deep + "/corrections.tsv", "aimer\n");
         for (QString& a : args) a.replace(QStringLiteral("DEEP"), deep);
         said.replace(QStringLiteral("DEEP"), deep);
         dir.Snapshot();
@@ -1044,7 +1038,7 @@ private slots:
         WorkDir dir;
         Fill(dir);
         if (existing == u"file")
-            Write("fra_verb.dat", "edited by hand");
+            WriteFile("fra_verb.dat", "edited by hand");
         else if (existing == u"link")
             QVERIFY(QFile::link("gone.dat", "fra_verb.dat"));
         dir.Snapshot();
@@ -1215,23 +1209,23 @@ private slots:
         QFETCH(QString, said);
         WorkDir dir;
         Fill(dir);
-        Write("notation.txt", "e^tre\npre'fe'rer\n");
-        Write("nearly.txt", "aimer\npre'fe`rer\n");
-        Write("percent.txt", "a%1%2b\n");
-        Write("twice.txt", "pre'fe'rer\naimer\npréférer\n");
-        Write("long.txt", QByteArray(300, 'x') + "\n");
+        WriteFile("notation.txt", "e^tre\npre'fe'rer\n");
+        WriteFile("nearly.txt", "aimer\npre'fe`rer\n");
+        WriteFile("percent.txt", "a%1%2b\n");
+        WriteFile("twice.txt", "pre'fe'rer\naimer\npréférer\n");
+        WriteFile("long.txt", QByteArray(300, 'x') + "\n");
         QByteArray spaced = data_;
         spaced.replace(6 * FIELD_BYTES, 6, " aimes");
-        Write("spaced.dat", spaced);
+        WriteFile("spaced.dat", spaced);
         QByteArray quoted = data_;
         quoted.replace(FIELD_BYTES + 4, 2, "\x81\x66");  // aime’, as a spreadsheet writes it
-        Write("quoted.dat", quoted);
-        Write("zeros.dat", QByteArray(10 * RECORD_BYTES, '\0'));
+        WriteFile("quoted.dat", quoted);
+        WriteFile("zeros.dat", QByteArray(10 * RECORD_BYTES, '\0'));
         QByteArray tabbed = data_;
         tabbed.replace(RECORD_BYTES + 7 * FIELD_BYTES + 1, 1, "\t");
-        Write("tabbed.dat", tabbed);
-        Write("h.dat",
-              Record({"habiter", "habite'", "habitant", "avoir", "en habitant", "habite"}));
+        WriteFile("tabbed.dat", tabbed);
+        WriteFile("h.dat",
+                  Record({"habiter", "habite'", "habitant", "avoir", "en habitant", "habite"}));
         QVERIFY(QDir().mkdir("empty"));
         dir.Snapshot();
         const Run run = Tool(args);

@@ -51,12 +51,10 @@ void SelectPressedRow(QObject* target, QMouseEvent* press) {
 
 // Runs deferred LostFocus handlers before the next input event: a queued call
 // alone would let a button's click or type-ahead run first. A key typed
-// meanwhile goes where a handler has put the focus: the platform sends the
-// key's ShortcutOverride to the window first, the handler runs there, and only
-// then is the key given to the focus widget (held by test_toolkit's
-// keysGoWhereTheFocusIs; QApplication sends a ShortcutOverride first for a key
-// sent to a widget too, so no key press ever reaches a widget with a handler
-// still pending).
+// meanwhile goes where a handler has put the focus: the gate sees it first at
+// its window (and its ShortcutOverride at the old focus widget), runs the
+// handler there, and only then does the window give the key to the widget
+// that has the focus now (held by test_toolkit's keysGoWhereTheFocusIs).
 class InputGate : public QObject {
 public:
     using QObject::QObject;

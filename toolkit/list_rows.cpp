@@ -40,9 +40,14 @@ QString ShownRowText(const QString& text, const QFontMetrics& fm, int width) {
     const QString whole = RightTrimmed(text);
     if (fm.horizontalAdvance(whole) <= width)
         return whole;
-    const qsizetype gloss =
+    qsizetype gloss =
         std::find_if(whole.begin(), whole.end(), [](QChar c) { return c.unicode() >= 0x80; }) -
         whole.begin();
+    // A gloss may start in ASCII ("rouler (車で)走る"): it starts after the
+    // last space before its first Japanese letter.
+    if (const qsizetype space = whole.lastIndexOf(u' ', gloss - 1);
+        gloss < whole.size() && space > 0)
+        gloss = space + 1;
     const QString name = RightTrimmed(whole.left(gloss));
     if (gloss == whole.size() || name.isEmpty())
         return whole;  // no gloss to cut: cut at the edge, as any text

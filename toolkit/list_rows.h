@@ -14,8 +14,8 @@ namespace tk {
 
 // What a row of `text` shows in `width` pixels of `fm`'s font: the text
 // without its trailing spaces when that fits (spaces are never drawn as a
-// cut); else the name (the text before the first letter outside ASCII) whole,
-// a space and the gloss cut to fit with "…". A name wider than the row is
+// cut); else the name (the text up to the last space before the first letter
+// outside ASCII) whole, a space and the gloss cut to fit with "…". A name wider than the row is
 // drawn whole and cut at the edge; a row without a gloss is never elided.
 QString ShownRowText(const QString& text, const QFontMetrics& fm, int width);
 

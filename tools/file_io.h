@@ -29,7 +29,7 @@ bool NameExists(const QString& path);
 
 // Size bounds, far above real data, so that a device such as /dev/zero or a
 // damaged file is refused instead of filling the memory.
-// Every verb verbiste knows (6,984) makes a data file of 7.4 MB and a
+// Every verb verbiste knows (7,015) makes a data file of 7.4 MB and a
 // tab-separated file of 4.0 MB: this is 17 and 32 times as much, and holds
 // the most records the program reads (100,000, 106 MB).
 inline constexpr qint64 DATA_LIMIT = qint64(128) << 20;
