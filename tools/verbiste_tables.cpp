@@ -27,39 +27,34 @@ bool Finish(const QString& fileName, QXmlStreamReader& xml, QString* error) {
     return true;
 }
 
-// Record field of a tense and person in the conjugation block.
-constexpr int Conj(int tense, int person) {
-    return HEAD_FIELDS + tense * PERSON_COUNT + person;
-}
-
 // The first field of each table's persons, by mood and tense element name;
 // -1 for the infinitive, which only repeats the ending.
 int FirstField(QStringView mood, QStringView tense) {
     if (mood == u"indicative") {
         if (tense == u"present")
-            return Conj(0, 0);
+            return ConjField(IND_PRESENT, JE);
         if (tense == u"imperfect")
-            return Conj(1, 0);
+            return ConjField(IND_IMPERFECT, JE);
         if (tense == u"future")
-            return Conj(2, 0);
+            return ConjField(IND_FUTURE, JE);
         if (tense == u"simple-past")
-            return Conj(6, 0);
+            return ConjField(IND_SIMPLE_PAST, JE);
     } else if (mood == u"subjunctive") {
         if (tense == u"present")
-            return Conj(3, 0);
+            return ConjField(SUBJ_PRESENT, JE);
         if (tense == u"imperfect")
-            return Conj(4, 0);
+            return ConjField(SUBJ_IMPERFECT, JE);
     } else if (mood == u"conditional") {
         if (tense == u"present")
-            return Conj(5, 0);
+            return ConjField(COND_PRESENT, JE);
     } else if (mood == u"imperative") {
         if (tense == u"imperative-present")
-            return Conj(7, 0);
+            return ConjField(IMPERATIVE, JE);
     } else if (mood == u"participle") {
         if (tense == u"present-participle")
-            return 2;
+            return PRES_PART_FIELD;
         if (tense == u"past-participle")
-            return 1;
+            return PAST_PART_FIELD;
     }
     return -1;
 }
@@ -68,11 +63,11 @@ int FirstField(QStringView mood, QStringView tense) {
 // three persons are tu, nous, vous; the past participle's first of four is the
 // masculine singular, the only one we keep. -1 drops the entry.
 int FieldOf(int first, int n) {
-    if (first == Conj(7, 0)) {
-        static constexpr int persons[] = {1, 3, 4};
+    if (first == ConjField(IMPERATIVE, JE)) {
+        static constexpr int persons[] = {TU, NOUS, VOUS};
         return n < 3 ? first + persons[n] : -1;
     }
-    if (first == 1 || first == 2)
+    if (first == PAST_PART_FIELD || first == PRES_PART_FIELD)
         return n == 0 ? first : -1;
     return n < PERSON_COUNT ? first + n : -1;
 }
