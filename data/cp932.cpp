@@ -201,6 +201,10 @@ bool EncodeCp932(const QString& text, QByteArray* out) {
         return true;
     }
 
+    // CP932 has no U+FEFF, but iconv takes one at the start for a byte order
+    // mark and drops it without a word: the text would come back shorter.
+    if (text.contains(QChar(0xFEFF)))
+        return false;
     thread_local Converter conv("CP932", "UTF-8");
     if (!conv.Ok())
         return false;

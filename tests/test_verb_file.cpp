@@ -595,6 +595,11 @@ private slots:
         QTest::newRow("no CP932 form")
             << Line({"aimer 😀"})
             << "in.tsv:1: field 0 (name) \"aimer 😀\" has a character CP932 lacks";
+        // iconv would drop it as a byte order mark, and the form come back short.
+        QTest::newRow("zero-width no-break space")
+            << good + Line({"aimer", "", "", "", "", QChar(0xFEFF) + QString("aime")})
+            << "in.tsv:2: field 5 (indicative present je) \"\ufeffaime\" has a character CP932 "
+               "lacks";
         QTest::newRow("52 fields") << good + Line({"aimer"}).chopped(1)
                                    << "in.tsv:2: 52 fields where a verb has 53, one a column, "
                                       "separated by tabs";

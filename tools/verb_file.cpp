@@ -10,6 +10,8 @@
 #include "tools/text_lines.h"
 #include "tools/vocabulary.h"
 
+#include <QStringDecoder>
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -325,6 +327,15 @@ QString ShownColumn(const TsvLine& cols, size_t k) {
            QStringLiteral(" (") + QString::number(bytes.size()) + QStringLiteral(" bytes)");
 }
 
+// A column as text, with a U+FEFF at its start kept: Qt's UTF-8 decoding
+// takes one there for a byte order mark and drops it, and the form would be
+// stored without it.
+QString ColumnText(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+    return utf8(bytes);
+}
+
 // The tab-separated form line by line, each line in bounded pieces: views
 // into the file's bytes, decoded column by column.
 class TsvReader {
@@ -359,9 +370,8 @@ public:
             const qsizetype tab = rest.indexOf('\t');
             cols->bytes[k] = tab < 0 ? rest : rest.first(tab);
             rest = tab < 0 ? QByteArrayView() : rest.sliced(tab + 1);
-            cols->text[k] = cols->bytes[k].size() > COLUMN_BYTES_MAX
-                                ? QString()
-                                : QString::fromUtf8(cols->bytes[k]);
+            cols->text[k] =
+                cols->bytes[k].size() > COLUMN_BYTES_MAX ? QString() : ColumnText(cols->bytes[k]);
         }
         return true;
     }
