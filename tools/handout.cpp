@@ -76,31 +76,9 @@ h2.fault::after, dd.fault::after, th.fault::before { content: "*"; font-weight: 
 }
 )";
 
+// Qt's escaping covers & < > "; a field may also hold ' (aujourd'hui).
 QString Escaped(const QString& text) {
-    QString out;
-    out.reserve(text.size() + 8);
-    for (QChar c : text) {
-        switch (c.unicode()) {
-            case u'&':
-                out += u"&amp;";
-                break;
-            case u'<':
-                out += u"&lt;";
-                break;
-            case u'>':
-                out += u"&gt;";
-                break;
-            case u'"':
-                out += u"&quot;";
-                break;
-            case u'\'':
-                out += u"&#39;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
+    return text.toHtmlEscaped().replace(u'\'', QStringLiteral("&#39;"));
 }
 
 // A CSS string of any text, safe inside <style>: quotes, backslashes, angle
