@@ -4,6 +4,7 @@
 #include "support.h"
 
 #include "screens/drill_screen.h"
+#include "screens/verb_rows.h"
 #include "toolkit/toolkit.h"
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -250,7 +251,7 @@ private slots:
         tk::ListBox* list = s->List1;
         QVERIFY(list->verticalScrollBar()->isVisible());
         QCOMPARE(list->item(0)->text(), Padded(stored));
-        QCOMPARE(list->ShownText(0), shown);
+        QCOMPARE(VerbRows::ShownText(*list, 0), shown);
         // What is drawn fits the row, up to the viewport's edge.
         const int margin =
             list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;

@@ -10,6 +10,7 @@
 #include "data/verb_record.h"
 #include "screens/drill_screen.h"
 #include "screens/rbk_verb.h"
+#include "screens/verb_rows.h"
 #include "tools/verb_builder.h"
 #include "tools/verb_file.h"
 
@@ -97,7 +98,7 @@ private slots:
                 continue;
             ++carried;
             const QString gloss = text.mid(verb.size()).trimmed();
-            const QString shown = list->ShownText(i);
+            const QString shown = VerbRows::ShownText(*list, i);
             if (shown.contains(gloss) && !shown.contains(u'…'))
                 ++whole;
             else

@@ -2,18 +2,25 @@
 #include "toolkit/list_box.h"
 
 #include "toolkit/input_gate.h"
-#include "toolkit/list_rows.h"
 #include "toolkit/program_end.h"
 #include "toolkit/screen_reader.h"
 
-#include "data/notation.h"
-
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QToolTip>
 
 namespace tk {
+
+bool RowLook::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                        const QStyleOptionViewItem& option, const QModelIndex& index) {
+    if (event->type() != QEvent::ToolTip || !index.isValid())
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), Spoken(index.data().toString()), view, option.rect);
+    return true;
+}
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -49,20 +56,20 @@ void ListBox::AddItems(const QStringList& items) {
         setCurrentIndex(QModelIndex());
 }
 
-void ListBox::ShowNamesAndGlosses() {
-    setItemDelegate(new GlossedRows(this));
+void ListBox::SetRowLook(RowLook* look) {
+    look->setParent(this);
+    setItemDelegate(look);
+    delete look_;
+    look_ = look;
+    if (ScreenReaderListening())
+        for (int row = 0; row < count(); ++row) NameForScreenReader(item(row));
 }
 
-QString ListBox::ShownText(int row) const {
-    const QModelIndex index = model()->index(row, 0);
+QStyleOptionViewItem ListBox::RowOption(int row) const {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
-    option.rect = visualRect(index);
-    auto* glossed = qobject_cast<GlossedRows*>(itemDelegate());
-    if (!glossed)
-        return index.data().toString();
-    glossed->initStyleOption(&option, index);
-    return option.text;
+    option.rect = visualRect(model()->index(row, 0));
+    return option;
 }
 
 int ListBox::ListIndex() const {
@@ -74,10 +81,11 @@ void ListBox::SetFocus() {
     setFocus(Qt::OtherFocusReason);
 }
 
-void ListBox::NameForScreenReader(QListWidgetItem* row) {
-    // The row shows the field as stored, padding and notation included; a
-    // speech engine reads the trimmed text in real letters ("être いる・ある").
-    row->setData(Qt::AccessibleTextRole, data::SpokenText(row->text()));
+void ListBox::NameForScreenReader(QListWidgetItem* row) const {
+    // The row shows the text as stored, padding included; a speech engine
+    // reads it trimmed, or as the row look says.
+    row->setData(Qt::AccessibleTextRole,
+                 look_ ? look_->Spoken(row->text()) : row->text().trimmed());
 }
 
 void ListBox::ScreenReaderStarted() {

@@ -10,10 +10,27 @@
 #include <QListWidget>
 #include <QString>
 #include <QStringList>
+#include <QStyledItemDelegate>
 
 #include <functional>
 
 namespace tk {
+
+// How the rows of a list are drawn and spoken, for a list whose rows hold
+// more than plain text: made by the screen that knows what the rows hold and
+// handed to the list (SetRowLook). Its tooltip is the row as spoken.
+class RowLook : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    Q_DISABLE_COPY_MOVE(RowLook)
+
+    // What a screen reader hears, and the tooltip shows, for a row stored as `text`.
+    virtual QString Spoken(const QString& text) const = 0;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+};
 
 class ListBox : public QListWidget, public data::ListSink {
     Q_OBJECT
@@ -29,12 +46,12 @@ public:
     // A screen reader has started listening: every row gets its spoken name,
     // and a list without the focus no current row.
     void ScreenReaderStarted();
-    // The rows are "name gloss" (the verb lists): a row too long for the list
-    // shows the name whole and the gloss cut with "…", and every row has the
-    // whole text in real letters as its tooltip (see list_rows.h).
-    void ShowNamesAndGlosses();
-    // The text row `row` is drawn with now.
-    QString ShownText(int row) const;
+    // The rows drawn and spoken by `look` (the list owns it); without one a
+    // row is its text, spoken trimmed.
+    void SetRowLook(RowLook* look);
+    RowLook* Look() const { return look_; }
+    // The option row `row` is drawn with now: its rectangle, font and state.
+    QStyleOptionViewItem RowOption(int row) const;
 
     std::function<void()> LostFocus;
 
@@ -51,8 +68,10 @@ protected:
 
 private:
     bool BelowTheRows(QMouseEvent* e) const;
-    static void NameForScreenReader(QListWidgetItem* row);
+    void NameForScreenReader(QListWidgetItem* row) const;
     void ForgetCurrent();
+
+    RowLook* look_ = nullptr;
 };
 
 }  // namespace tk

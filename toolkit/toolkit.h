@@ -8,8 +8,7 @@
 // what they set on Qt's widgets directly while they are built is listed in
 // ARCHITECTURE.md ("Where Qt ends"). One file for each concern:
 //   widgets.h       Screen, CommandButton, TextBox, Label, PictureBox, colours, placing
-//   list_box.h      ListBox: selection, current row, LostFocus, clicks
-//   list_rows.h     how a verb list's rows are drawn and explained
+//   list_box.h      ListBox: selection, current row, LostFocus, clicks; RowLook
 //   fonts.h         the layout's fonts, drawn with the installed IPA fonts
 //   input_gate.h    deferred LostFocus handlers, run before the next input
 //   screen_reader.h what a screen reader hears

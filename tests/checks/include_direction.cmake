@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Checks the direction of the includes: a file includes headers of its own
 # folder and of the folders below it only, app → screens → drill → toolkit →
-# data and tools → data, and every include of ours names its folder.
+# data and tools → data, and every include of ours names its folder. A rule
+# may name a single header instead of a folder: the toolkit takes from data/
+# only where the verb store hands it names, and knows nothing of the notation.
 # Run as: cmake -DROOT=<source folder> -P include_direction.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -10,7 +12,7 @@ endif()
 
 # What each folder may include, itself first.
 set(may_data data)
-set(may_toolkit toolkit data)
+set(may_toolkit toolkit data/list_sink.h)
 set(may_drill drill toolkit data)
 set(may_screens screens drill toolkit data)
 set(may_app app screens drill toolkit data)
@@ -27,7 +29,7 @@ foreach(folder data toolkit drill screens app tools)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
       if(header MATCHES "^([^/]+)/")
         set(target ${CMAKE_MATCH_1})
-        if(NOT target IN_LIST may_${folder})
+        if(NOT target IN_LIST may_${folder} AND NOT header IN_LIST may_${folder})
           message("${shown}: includes \"${header}\": ${folder}/ may include only ${may_${folder}}")
           math(EXPR faults "${faults} + 1")
         endif()

@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // How a row of a verb list ("name gloss", filled out to 20 characters) is
-// drawn and explained: the name whole and as much of the gloss as fits,
-// ending in "…" where the gloss is cut; a tooltip with the whole name and
-// gloss in real letters. Made when a row is drawn or asked about, so filling
-// a list costs nothing more.
+// drawn and spoken: the name whole and as much of the gloss as fits, ending
+// in "…" where the gloss is cut; spoken, and as a tooltip, whole in real
+// letters. Made when a row is drawn or asked about, so filling a list costs
+// nothing more.
 #pragma once
+
+#include "toolkit/toolkit.h"
 
 #include <QFontMetrics>
 #include <QString>
-#include <QStyledItemDelegate>
-
-namespace tk {
 
 // What a row of `text` shows in `width` pixels of `fm`'s font: the text
 // without its trailing spaces when that fits (spaces are never drawn as a
@@ -19,17 +18,18 @@ namespace tk {
 // drawn whole and cut at the edge; a row without a gloss is never elided.
 QString ShownRowText(const QString& text, const QFontMetrics& fm, int width);
 
-// The drawing of a glossed list's rows, and their tooltips.
-class GlossedRows : public QStyledItemDelegate {
+// The rows of the verb and participle drills' verb lists.
+class VerbRows : public tk::RowLook {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    Q_DISABLE_COPY_MOVE(GlossedRows)
+    using tk::RowLook::RowLook;
+    Q_DISABLE_COPY_MOVE(VerbRows)
 
-    // The option a row is drawn with, its text as shown.
+    // "e^tre いる・ある   " is spoken "être いる・ある".
+    QString Spoken(const QString& text) const override;
+    // The text row `row` of `list` is drawn with now.
+    static QString ShownText(const tk::ListBox& list, int row);
+
+protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
-    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
-                   const QModelIndex& index) override;
 };
-
-}  // namespace tk

@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "toolkit/list_rows.h"
+#include "screens/verb_rows.h"
 
 #include "data/notation.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QHelpEvent>
 #include <QStyle>
-#include <QToolTip>
 
 #include <algorithm>
-
-namespace tk {
 
 namespace {
 
@@ -59,19 +55,21 @@ QString ShownRowText(const QString& text, const QFontMetrics& fm, int width) {
     return head + fm.elidedText(whole.mid(gloss), Qt::ElideRight, room);
 }
 
-void GlossedRows::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+QString VerbRows::Spoken(const QString& text) const {
+    return data::SpokenText(text);
+}
+
+QString VerbRows::ShownText(const tk::ListBox& list, int row) {
+    QStyleOptionViewItem option = list.RowOption(row);
+    const QModelIndex index = list.model()->index(row, 0);
+    if (auto* rows = qobject_cast<VerbRows*>(list.Look()))
+        rows->initStyleOption(&option, index);
+    else
+        option.text = index.data().toString();
+    return option.text;
+}
+
+void VerbRows::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
     option->text = ShownRowText(option->text, option->fontMetrics, TextWidth(*option));
 }
-
-bool GlossedRows::helpEvent(QHelpEvent* event, QAbstractItemView* view,
-                            const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (event->type() != QEvent::ToolTip || !index.isValid())
-        return QStyledItemDelegate::helpEvent(event, view, option, index);
-    // The stored text in real letters, trimmed: "e^tre いる・ある" reads "être いる・ある".
-    QToolTip::showText(event->globalPos(), data::SpokenText(index.data().toString()), view,
-                       option.rect);
-    return true;
-}
-
-}  // namespace tk
