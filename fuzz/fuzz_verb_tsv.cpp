@@ -9,8 +9,8 @@
 #include "data/notation.h"
 #include "data/verb_record.h"
 #include "fuzz_check.h"
-#include "tools/handout.h"
-#include "tools/verb_file.h"
+#include "tools/formats/handout.h"
+#include "tools/formats/verb_file.h"
 
 #include <QXmlStreamReader>
 

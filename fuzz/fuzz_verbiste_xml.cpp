@@ -4,9 +4,9 @@
 // fails without saying where, the tables agree with themselves, and building
 // a record from them either gives one whole record or says why not.
 #include "fuzz_check.h"
-#include "tools/second_opinion.h"
-#include "tools/verb_builder.h"
-#include "tools/verbiste_tables.h"
+#include "second_opinion_rules.h"
+#include "tools/verbiste/verb_builder.h"
+#include "tools/verbiste/verbiste_tables.h"
 
 #include <QBuffer>
 

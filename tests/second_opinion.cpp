@@ -4,7 +4,7 @@
 // it. Exit status 1 when one is neither corrected nor recorded in our
 // corrections file, or a "kept" row records nothing; 2 on an error.
 //   second_opinion [--tables DIR] --project DIR (--all | LIST)
-#include "tools/second_opinion.h"
+#include "second_opinion_rules.h"
 
 #include <QCoreApplication>
 #include <QStringList>

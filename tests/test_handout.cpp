@@ -6,7 +6,7 @@
 #include "support.h"
 
 #include "data/verb_record.h"
-#include "tools/handout.h"
+#include "tools/formats/handout.h"
 
 #include <QTest>
 #include <QXmlStreamReader>

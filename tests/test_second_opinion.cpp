@@ -5,7 +5,7 @@
 #include "helpers.h"
 
 #include "data/notation.h"
-#include "tools/second_opinion.h"
+#include "second_opinion_rules.h"
 
 #include <QDir>
 #include <QFile>

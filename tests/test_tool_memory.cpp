@@ -7,7 +7,7 @@
 #include "support.h"
 
 #include "data/verb_record.h"
-#include "tools/verbiste_tables.h"
+#include "tools/verbiste/verbiste_tables.h"
 
 #include <QFile>
 #include <QTest>

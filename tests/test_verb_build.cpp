@@ -5,8 +5,8 @@
 
 #include "data/notation.h"
 #include "data/verb_store.h"
-#include "tools/verb_builder.h"
-#include "tools/verb_file.h"
+#include "tools/formats/verb_file.h"
+#include "tools/verbiste/verb_builder.h"
 
 #include <QFile>
 #include <QProcess>

@@ -5,10 +5,10 @@
 
 #include "data/cp932.h"
 #include "data/verb_record.h"
-#include "tools/message.h"
-#include "tools/near_names.h"
-#include "tools/verb_file.h"
-#include "tools/vocabulary.h"
+#include "tools/formats/verb_file.h"
+#include "tools/words/message.h"
+#include "tools/words/near_names.h"
+#include "tools/words/vocabulary.h"
 
 #include <QStringEncoder>
 #include <QTest>

@@ -11,8 +11,8 @@
 #include "screens/drill_screen.h"
 #include "screens/rbk_verb.h"
 #include "screens/verb_rows.h"
-#include "tools/verb_builder.h"
-#include "tools/verb_file.h"
+#include "tools/formats/verb_file.h"
+#include "tools/verbiste/verb_builder.h"
 
 #include <QFile>
 #include <QFontMetrics>

@@ -8,8 +8,8 @@
 #include "support.h"
 
 #include "data/verb_record.h"
-#include "tools/file_io.h"
-#include "tools/verbiste_tables.h"
+#include "tools/io/file_io.h"
+#include "tools/verbiste/verbiste_tables.h"
 
 #include <QFile>
 #include <QProcess>

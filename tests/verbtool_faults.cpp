@@ -13,8 +13,8 @@
 // between the tool's look at the name and its write; "NAME:appear-old-fs"
 // does the same where renameat2 lacks RENAME_NOREPLACE (EINVAL), and
 // "NAME:old-fs" only that.
-#include "tools/command.h"
-#include "tools/file_io.h"
+#include "tools/cli/command.h"
+#include "tools/io/file_io.h"
 
 #include <QCoreApplication>
 #include <QHash>

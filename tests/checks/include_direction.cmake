@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # Checks the direction of the includes: a file includes headers of its own
 # folder and of the folders below it only, app → screens → drill → toolkit →
-# data and tools → data, and every include of ours names its folder. A rule
-# may name a single header instead of a folder: the toolkit takes from data/
-# only where the verb store hands it names, and knows nothing of the notation.
+# data, and within tools/ room by room, cli → formats → io, cli → verbiste →
+# io → words → data; every include of ours names its folder. A rule may name
+# a single header instead of a folder: the toolkit takes from data/ only where
+# the verb store hands it names, and knows nothing of the notation.
 # Run as: cmake -DROOT=<source folder> -P include_direction.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -16,7 +17,13 @@ set(may_toolkit toolkit data/list_sink.h)
 set(may_drill drill toolkit data)
 set(may_screens screens drill toolkit data)
 set(may_app app screens drill toolkit data)
-set(may_tools tools data)
+# The tool's rooms: each a folder of tools/, named with it.
+set(may_tools/words tools/words data)
+set(may_tools/io tools/io tools/words data)
+set(may_tools/verbiste tools/verbiste tools/io tools/words data)
+set(may_tools/formats tools/formats tools/io tools/words data)
+set(may_tools/cli tools/cli tools/formats tools/verbiste tools/io tools/words data)
+set(tool_rooms words io verbiste formats cli)
 
 set(faults 0)
 foreach(folder data toolkit drill screens app tools)
@@ -25,12 +32,30 @@ foreach(folder data toolkit drill screens app tools)
   foreach(source IN LISTS sources)
     file(STRINGS ${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     file(RELATIVE_PATH shown ${ROOT} ${source})
+    set(room ${folder})
+    if(folder STREQUAL "tools")
+      # A source of the tool lives in one of its rooms, which rules its includes.
+      string(REGEX MATCH "^tools/[^/]+/" room "${shown}")
+      string(REGEX REPLACE "^tools/([^/]+)/$" "\\1" name "${room}")
+      if(room AND name IN_LIST tool_rooms)
+        set(room tools/${name})
+      else()
+        message("${shown}: outside the rooms of tools/ (${tool_rooms})")
+        math(EXPR faults "${faults} + 1")
+        continue()
+      endif()
+    endif()
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*" "\\1" header "${line}")
-      if(header MATCHES "^([^/]+)/")
+      set(target)
+      if(header MATCHES "^(tools/[^/]+)/")
         set(target ${CMAKE_MATCH_1})
-        if(NOT target IN_LIST may_${folder} AND NOT header IN_LIST may_${folder})
-          message("${shown}: includes \"${header}\": ${folder}/ may include only ${may_${folder}}")
+      elseif(header MATCHES "^([^/]+)/")
+        set(target ${CMAKE_MATCH_1})
+      endif()
+      if(target)
+        if(NOT target IN_LIST may_${room} AND NOT header IN_LIST may_${room})
+          message("${shown}: includes \"${header}\": ${room}/ may include only ${may_${room}}")
           math(EXPR faults "${faults} + 1")
         endif()
       elseif(NOT header MATCHES "\\.moc$")

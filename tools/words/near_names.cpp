@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tools/near_names.h"
+#include "tools/words/near_names.h"
 
 #include "data/notation.h"
-#include "tools/message.h"
+#include "tools/words/message.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tools/vocabulary.h"
+#include "tools/words/vocabulary.h"
 
 #include <QStringList>
 

@@ -8,8 +8,8 @@
 #pragma once
 
 #include "data/verb_record.h"
-#include "tools/verb_builder.h"
-#include "tools/verbiste_tables.h"
+#include "tools/verbiste/verb_builder.h"
+#include "tools/verbiste/verbiste_tables.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // ronberika-verbs: makes, examines and converts "fra_verb.dat" files.
-#include "tools/command.h"
-#include "tools/file_io.h"
+#include "tools/cli/command.h"
+#include "tools/io/file_io.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tools/text_lines.h"
+#include "tools/io/text_lines.h"
 
 #include <QStringDecoder>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tools/message.h"
+#include "tools/words/message.h"
 
-#include "tools/vocabulary.h"
+#include "tools/words/vocabulary.h"
 
 #include <QList>
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tools/command.h"
+#include "tools/cli/command.h"
 
 #include "data/verb_record.h"
-#include "tools/file_io.h"
-#include "tools/handout.h"
-#include "tools/message.h"
-#include "tools/near_names.h"
-#include "tools/verb_builder.h"
-#include "tools/verb_file.h"
-#include "tools/verbiste_tables.h"
+#include "tools/formats/handout.h"
+#include "tools/formats/verb_file.h"
+#include "tools/io/file_io.h"
+#include "tools/verbiste/verb_builder.h"
+#include "tools/verbiste/verbiste_tables.h"
+#include "tools/words/message.h"
+#include "tools/words/near_names.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tools/verbiste_tables.h"
+#include "tools/verbiste/verbiste_tables.h"
 
 #include "data/notation.h"
-#include "tools/file_io.h"
-#include "tools/message.h"
+#include "tools/io/file_io.h"
+#include "tools/words/message.h"
 
 #include <QBuffer>
 #include <QDir>

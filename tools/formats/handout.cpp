@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tools/handout.h"
+#include "tools/formats/handout.h"
 
 #include "data/notation.h"
 #include "data/verb_record.h"
-#include "tools/file_io.h"
-#include "tools/message.h"
-#include "tools/verb_file.h"
-#include "tools/vocabulary.h"
+#include "tools/formats/verb_file.h"
+#include "tools/io/file_io.h"
+#include "tools/words/message.h"
+#include "tools/words/vocabulary.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tools/verb_builder.h"
+#include "tools/verbiste/verb_builder.h"
 
 #include "data/cp932.h"
 #include "data/notation.h"
-#include "tools/file_io.h"
-#include "tools/message.h"
-#include "tools/near_names.h"
-#include "tools/text_lines.h"
+#include "tools/io/file_io.h"
+#include "tools/io/text_lines.h"
+#include "tools/words/message.h"
+#include "tools/words/near_names.h"
 
 #include <QDir>
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tools/verb_file.h"
+#include "tools/formats/verb_file.h"
 
 #include "data/cp932.h"
 #include "data/notation.h"
 #include "data/verb_record.h"
 #include "data/verb_store.h"
-#include "tools/message.h"
-#include "tools/near_names.h"
-#include "tools/text_lines.h"
-#include "tools/vocabulary.h"
+#include "tools/io/text_lines.h"
+#include "tools/words/message.h"
+#include "tools/words/near_names.h"
+#include "tools/words/vocabulary.h"
 
 #include <QStringDecoder>
 

@@ -6,9 +6,9 @@
 // verbiste's forms.
 #pragma once
 
-#include "tools/file_io.h"
-#include "tools/verbiste_tables.h"
-#include "tools/vocabulary.h"
+#include "tools/io/file_io.h"
+#include "tools/verbiste/verbiste_tables.h"
+#include "tools/words/vocabulary.h"
 
 #include <QByteArray>
 #include <QHash>

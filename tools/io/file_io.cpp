@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tools/file_io.h"
+#include "tools/io/file_io.h"
 
 #include "data/verb_store.h"
-#include "tools/message.h"
+#include "tools/words/message.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-#include "tools/second_opinion.h"
+#include "second_opinion_rules.h"
 
 #include "data/notation.h"
-#include "tools/near_names.h"
+#include "tools/words/near_names.h"
 
 #include <algorithm>
 
