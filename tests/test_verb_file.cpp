@@ -450,6 +450,17 @@ private slots:
         QTest::newRow("low surrogate alone")
             << le + QByteArray("a\0\x00\xDC", 4)
             << "in.tsv:2: not UTF-16 text, though it starts as UTF-16 does";
+        // A second mark is a U+FEFF in the text, refused as anywhere else.
+        QTest::newRow("doubled byte order mark")
+            << le.left(2) + le
+            << "in.tsv:1: field 0 (name) \"<U+FEFF>aimer\" has a character CP932 lacks";
+        QTest::newRow("doubled byte order mark, big-endian")
+            << be.left(2) + be
+            << "in.tsv:1: field 0 (name) \"<U+FEFF>aimer\" has a character CP932 lacks";
+        // The text is converted in slices of 32,768 units: one starts here.
+        QTest::newRow("U+FEFF where a slice starts")
+            << "\xFF\xFE" + QByteArray("\n\0", 2).repeated(1 << 15) + le
+            << "in.tsv:32769: field 0 (name) \"<U+FEFF>aimer\" has a character CP932 lacks";
         // Read as text, its faults are named as in UTF-8.
         QTest::newRow("a line of one field")
             << le + QByteArray("a\0\n\0", 4)
@@ -598,8 +609,12 @@ private slots:
         // iconv would drop it as a byte order mark, and the form come back short.
         QTest::newRow("zero-width no-break space")
             << good + Line({"aimer", "", "", "", "", QChar(0xFEFF) + QString("aime")})
-            << "in.tsv:2: field 5 (indicative present je) \"\ufeffaime\" has a character CP932 "
+            << "in.tsv:2: field 5 (indicative present je) \"<U+FEFF>aime\" has a character CP932 "
                "lacks";
+        // Shown, never obeyed: raw, it would turn the rest of the message around.
+        QTest::newRow("right-to-left override")
+            << good + Line({"aimer", "\u202Eaime"})
+            << "in.tsv:2: field 1 (past participle) \"<U+202E>aime\" has a character CP932 lacks";
         QTest::newRow("52 fields") << good + Line({"aimer"}).chopped(1)
                                    << "in.tsv:2: 52 fields where a verb has 53, one a column, "
                                       "separated by tabs";

@@ -340,7 +340,8 @@ QString ColumnText(QByteArrayView bytes) {
 // into the file's bytes, decoded column by column.
 class TsvReader {
 public:
-    explicit TsvReader(QByteArrayView tsv) : lines_(TextAfterBom(tsv)) {}
+    // `marked`: the text came after a UTF-16 mark, and a UTF-8 one now is a second.
+    TsvReader(QByteArrayView tsv, bool marked) : lines_(marked ? tsv : TextAfterBom(tsv)) {}
     bool NextLine() {
         if (!lines_.Next(&line_))
             return false;
@@ -673,7 +674,8 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
                  QStringLiteral(": not UTF-16 text, though it starts as UTF-16 does");
         return false;
     }
-    TsvReader reader(HasUtf16Bom(tsv) ? QByteArrayView(utf8) : QByteArrayView(tsv));
+    const bool utf16 = HasUtf16Bom(tsv);
+    TsvReader reader(utf16 ? QByteArrayView(utf8) : QByteArrayView(tsv), utf16);
     const QStringList header = TsvHeader();
     bool first = true;
     qint64 headers = 0;

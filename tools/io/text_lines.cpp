@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tools/io/text_lines.h"
 
+#include <QString>
 #include <QStringDecoder>
 
 bool IsUtf8(QByteArrayView bytes) {
@@ -53,16 +54,18 @@ bool Utf16ToUtf8(QByteArrayView bytes, QByteArray* utf8, qint64* badLine) {
         *badLine = line;
         return false;
     }
-    // Then converted a slice at a time, never between the halves of a pair.
-    QStringDecoder decoder(little ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
-                           QStringConverter::Flag::Stateless);
+    // Then converted a slice at a time, never between the halves of a pair,
+    // unit by unit: Qt's decoder would drop a U+FEFF after the mark (a second
+    // mark, or one where a slice starts) without a word, where it is text.
     utf8->reserve(units * 3);
     constexpr qsizetype SLICE = 1 << 15;  // units
+    QString piece;
     for (qsizetype i = 0; i < units;) {
         qsizetype n = std::min(SLICE, units - i);
         if (i + n < units && QChar::isHighSurrogate(unit(2 * (i + n - 1))))
             --n;
-        const QString piece = decoder(bytes.sliced(2 * i, 2 * n));
+        piece.resize(n);
+        for (qsizetype k = 0; k < n; ++k) piece[k] = QChar(unit(2 * (i + k)));
         utf8->append(piece.toUtf8());
         i += n;
     }

@@ -37,7 +37,8 @@ bool IsUtf8(QByteArrayView bytes);
 // Whether `bytes` start with a UTF-16 byte order mark, little- or big-endian,
 // as Excel's "Unicode text" does.
 bool HasUtf16Bom(QByteArrayView bytes);
-// That text, after its mark, as UTF-8 in *utf8; false, with the number of the
+// That text, after its mark, as UTF-8 in *utf8 (a U+FEFF after the mark is
+// kept, for the reader to refuse); false, with the number of the
 // line at fault in *badLine, when it is not UTF-16 (a surrogate without its
 // pair, an odd byte at the end). Converted in slices: no more is held than
 // the two forms.

@@ -7,20 +7,33 @@
 
 namespace {
 
-// Control characters as <U+0009>; a byte of a file name that is not UTF-8
-// (kept as U+DC80 to U+DCFF, file_io.h) as \x93.
+QString CodeShown(char32_t c) {
+    return QStringLiteral("<U+") + QString::number(uint(c), 16).rightJustified(4, u'0').toUpper() +
+           u'>';
+}
+
+// Control characters as <U+0009>, and so format characters, which a terminal
+// or a browser obeys unseen (U+202E turns the rest of the line around, U+200B
+// hides between letters); a byte of a file name that is not UTF-8 (kept as
+// U+DC80 to U+DCFF, file_io.h) as \x93.
 QString Visible(QStringView text) {
     QString out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar u = text[i];
         if (u.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            out += text.mid(i++, 2);
+            const char32_t c = QChar::surrogateToUcs4(u, text[i + 1]);
+            if (QChar::category(c) == QChar::Other_Format)
+                out += CodeShown(c);
+            else
+                out += text.mid(i, 2);
+            ++i;
         } else if (u.unicode() >= 0xdc80 && u.unicode() <= 0xdcff) {
             out += QStringLiteral("\\x") +
                    QString::number(u.unicode() - 0xdc00, 16).rightJustified(2, u'0');
-        } else if (IsControl(u.unicode()) || u.isSurrogate()) {
-            out += QStringLiteral("<U+%1>").arg(uint(u.unicode()), 4, 16, QChar(u'0')).toUpper();
+        } else if (IsControl(u.unicode()) || u.isSurrogate() ||
+                   u.category() == QChar::Other_Format) {
+            out += CodeShown(u.unicode());
         } else {
             out += u;
         }
