@@ -356,14 +356,36 @@ private slots:
                 << args + QStringList{"-o", "hard"} << in << "hard"
                 << "the output hard is the same file as the input " + in;
         }
-        QTest::newRow("export, the standard output")
-            << QStringList{"export", "good.dat"} << "good.dat"
+        // ">> good.dat": a listing appended would be read as records.
+        const QList<std::pair<const char*, QStringList>> reading{
+            {"export", {"export", "good.dat"}}, {"print", {"print", "good.dat", "aimer"}},
+            {"list", {"list", "good.dat"}},     {"show", {"show", "good.dat", "aimer"}},
+            {"check", {"check", "good.dat"}},
+        };
+        for (const auto& [name, args] : reading)
+            QTest::addRow("%s, the standard output", name)
+                << args << "good.dat"
+                << "-"
+                << "the standard output is the same file as the input good.dat";
+        // "2>> good.dat": even the refusal is not written there; the status tells.
+        for (const auto& [name, args] : reading)
+            QTest::addRow("%s, the standard error", name) << args << "good.dat"
+                                                          << "2" << QString();
+        QTest::newRow("export -o, the standard error")
+            << QStringList{"export", "good.dat", "-o", "new.tsv"} << "good.dat"
+            << "2" << QString();
+        QTest::newRow("import, the standard error")
+            << QStringList{"import", "good.tsv", "-o", "new.dat"} << "good.tsv"
+            << "2" << QString();
+        QTest::newRow("build, the standard error")
+            << QStringList{"build",     "list.txt", "--tables", "TABLES",
+                           "--project", "PROJECT",  "-o",       "new.dat"}
+            << "list.txt"
+            << "2" << QString();
+        QTest::newRow("list, the standard input and output")
+            << QStringList{"list", "-"} << "good.dat"
             << "-"
-            << "the standard output is the same file as the input good.dat";
-        QTest::newRow("print, the standard output")
-            << QStringList{"print", "good.dat", "aimer"} << "good.dat"
-            << "-"
-            << "the standard output is the same file as the input good.dat";
+            << "the standard output is the same file as the standard input";
         QTest::newRow("import, the standard input")
             << QStringList{"import", "-", "-o", "good.tsv"} << "good.tsv"
             << "good.tsv"
@@ -397,6 +419,8 @@ private slots:
         tool.setProcessEnvironment(env);
         if (output == u"-")
             tool.setStandardOutputFile(input, QIODevice::Append);
+        else if (output == u"2")
+            tool.setStandardErrorFile(input, QIODevice::Append);
         if (args.contains(u"-"))
             tool.setStandardInputFile(input);
         for (QString& a : args) {
@@ -409,7 +433,8 @@ private slots:
         QVERIFY(tool.waitForFinished(120000));
         const QString err = QString::fromUtf8(tool.readAllStandardError());
         QCOMPARE(tool.exitCode(), 2);
-        QVERIFY2(err.contains(said + "; nothing read or written"), qPrintable(err));
+        if (!said.isEmpty())
+            QVERIFY2(err.contains(said + "; nothing read or written"), qPrintable(err));
         QCOMPARE(Read(input), before);
         QCOMPARE(dir.Written(), QStringList());
     }

@@ -87,6 +87,7 @@ int RenameWithoutNoReplace(const char*, const char*) {
 int main(int argc, char* argv[]) {
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    GuardStandardStreams();
     RemoveTemporaryOnSignals();
     QCoreApplication app(argc, argv);
     const QString fault = qEnvironmentVariable("RBK_FAULT");

@@ -9,6 +9,7 @@
 #include "tools/verbiste/verbiste_tables.h"
 #include "tools/words/message.h"
 #include "tools/words/near_names.h"
+#include "tools/words/vocabulary.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 #include <algorithm>
 #include <cstdio>
+#include <new>
 
 using namespace data;
 
@@ -44,6 +46,10 @@ const char USAGE[] =
 constexpr qsizetype CHECK_LISTED = 100;
 
 enum Exit { OK = 0, FOUND = 1, FAILED = 2 };
+
+// The command and the file it works on, for the message when memory runs out.
+QString g_command;
+QString g_input;
 
 void Say(const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -146,9 +152,19 @@ int Written(qint64 verbs, const QString& path, const QString& more = QString()) 
     return OK;
 }
 
-// Reads a verb data file for list, show and export, which refuse text.
+// Refuses, before anything is read, an output that is one of the inputs.
+bool Apart(const Command& c, const QString& output, const QStringList& inputs, int* exit) {
+    QString error;
+    if (OutputApart(output, inputs, &error))
+        return true;
+    *exit = Fail(c.Name() + QStringLiteral(": ") + error);
+    return false;
+}
+
+// Reads a verb data file for list, show, export and print, which refuse text.
 bool ReadData(const Command& c, const QString& path, QByteArray* bytes, int* exit) {
     QString error;
+    g_input = path;
     if (!ReadWhole(path, DATA_LIMIT, bytes, &error)) {
         *exit = Fail(c.Name() + QStringLiteral(": ") + error);
         return false;
@@ -238,9 +254,10 @@ int Build(const QStringList& args, const QString& projectDir) {
         inputs << QDir(request.projectDir).filePath(QString::fromLatin1(name));
     if (!request.all)
         inputs.prepend(p.positionalArguments().first());
+    if (!Apart(c, request.output, inputs, &exit))
+        return exit;
+    g_input = inputs.first();
     QString error;
-    if (!OutputApart(request.output, inputs, &error))
-        return Fail(QStringLiteral("build: ") + error);
     if (!request.all && !ReadNameList(p.positionalArguments().first(), &request.verbs, &error))
         return Fail(QStringLiteral("build: ") + error + QStringLiteral("; nothing written"));
     BuildReport report;
@@ -264,6 +281,7 @@ int List(const QStringList& args) {
     int exit = OK;
     QByteArray bytes;
     if (!c.Parse(args, 1, 1, &exit) ||
+        !Apart(c, QString(), c.Parser().positionalArguments(), &exit) ||
         !ReadData(c, c.Parser().positionalArguments().first(), &bytes, &exit))
         return exit;
     // Printed in pieces: a line shown is up to three times its record's bytes.
@@ -287,6 +305,7 @@ int Show(const QStringList& args) {
     int exit = OK;
     QByteArray bytes;
     if (!c.Parse(args, 1, -1, &exit) ||
+        !Apart(c, QString(), {p.positionalArguments().first()}, &exit) ||
         !ReadData(c, p.positionalArguments().first(), &bytes, &exit))
         return exit;
     QList<qint64> records;
@@ -314,6 +333,9 @@ int Check(const QStringList& args) {
     if (!c.Parse(args, 1, 1, &exit))
         return exit;
     const QString path = c.Parser().positionalArguments().first();
+    if (!Apart(c, QString(), {path}, &exit))
+        return exit;
+    g_input = path;
     QByteArray bytes;
     QString error;
     if (!ReadWhole(path, DATA_LIMIT, &bytes, &error))
@@ -355,10 +377,11 @@ int Import(const QStringList& args) {
     if (!OutputPath(c, p, &output, &existing, &exit))
         return exit;
     const QString path = p.positionalArguments().first();
+    if (!Apart(c, output, {path}, &exit))
+        return exit;
+    g_input = path;
     QByteArray text, records;
     QString error;
-    if (!OutputApart(output, {path}, &error))
-        return Fail(QStringLiteral("import: ") + error);
     if (!ReadWhole(path, DATA_LIMIT, &text, &error) || !ImportTsv(text, path, &records, &error))
         return Fail(QStringLiteral("import: ") + error + QStringLiteral("\nnothing written"));
     // The write's message tells what became of the file.
@@ -381,12 +404,11 @@ int Export(const QStringList& args) {
     if (!c.Parse(args, 1, 1, &exit))
         return exit;
     const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
-    QString error;
-    if (!OutputApart(output, p.positionalArguments(), &error))
-        return Fail(QStringLiteral("export: ") + error);
     QByteArray bytes;
-    if (!ReadData(c, p.positionalArguments().first(), &bytes, &exit))
+    if (!Apart(c, output, p.positionalArguments(), &exit) ||
+        !ReadData(c, p.positionalArguments().first(), &bytes, &exit))
         return exit;
+    QString error;
     QByteArray tsv;
     if (!ExportTsv(bytes, p.isSet(header), &tsv, &error))
         return Fail(QStringLiteral("export: ") + FileShown(p.positionalArguments().first()) +
@@ -421,14 +443,20 @@ int PrintHandout(const QStringList& args) {
     const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
     QString error;
     const QDir verbiste(p.value(tables));
-    if (!OutputApart(output,
-                     {path, verbiste.filePath(QString::fromLatin1(VERBS_TABLE)),
-                      verbiste.filePath(QString::fromLatin1(CONJUGATION_TABLE))},
-                     &error))
-        return Fail(QStringLiteral("print: ") + error);
     QByteArray bytes;
-    if (!ReadData(c, path, &bytes, &exit))
+    if (!Apart(c, output,
+               {path, verbiste.filePath(QString::fromLatin1(VERBS_TABLE)),
+                verbiste.filePath(QString::fromLatin1(CONJUGATION_TABLE))},
+               &exit) ||
+        !ReadData(c, path, &bytes, &exit))
         return exit;
+    // As import and check: more records than the format's count holds is no verb file.
+    if (const qint64 count = RecordCount(bytes.size()); count > FORMAT_RECORD_LIMIT)
+        return Fail(
+            QStringLiteral("print: ") + FileShown(path) + QStringLiteral(": ") +
+            Counted(count, "record", "records") + QStringLiteral(", more than the ") +
+            QString::number(FORMAT_RECORD_LIMIT) +
+            QStringLiteral(" that the format's 16-bit record count holds; nothing written"));
     HandoutRequest request;
     request.fileName = path;
     request.notation = p.isSet(notation);
@@ -440,7 +468,11 @@ int PrintHandout(const QStringList& args) {
             return Fail(QStringLiteral("print: ") + error + QStringLiteral("\nnothing written"));
         request.aspirateH = read.aspirateH;
     }
-    if (!WriteWhole(output, HandoutPage(bytes, request), &error))
+    g_input = path;
+    // Written as it is made: the page is three times the records' bytes.
+    HandoutPieces page(bytes, request);
+    if (!WritePieces(
+            output, [&](QByteArray* piece) { return page.Next(piece); }, &error))
         return Fail(QStringLiteral("print: ") + error);
     return Written(request.records.size(), output);
 }
@@ -451,6 +483,7 @@ int Dispatch(QStringList args, const QString& projectDir) {
         return FAILED;
     }
     const QString command = args.takeFirst();
+    g_command = command;
     if (command == u"--help" || command == u"-h" || command == u"help")
         return Print(QString::fromUtf8(USAGE));
     if (command == u"build")
@@ -474,7 +507,15 @@ int Dispatch(QStringList args, const QString& projectDir) {
 }  // namespace
 
 int RunTool(const QStringList& args, const QString& projectDir) {
-    const int exit = Dispatch(args, projectDir);
+    int exit = OK;
+    try {
+        exit = Dispatch(args, projectDir);
+    } catch (const std::bad_alloc&) {
+        // Whatever the command held is freed by now; a file being replaced
+        // kept its old bytes, and the temporary file is gone (file_io.h).
+        exit = Fail(Shown(g_command) + QStringLiteral(": not enough memory to read ") +
+                    (g_input.isEmpty() ? QStringLiteral("its input") : FileShown(g_input)));
+    }
     QString error;
     if (!CloseStdout(&error))
         return Fail(error);

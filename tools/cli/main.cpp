@@ -28,6 +28,7 @@ int main(int argc, char* argv[]) {
     // output whose reader goes still ends by the signal (file_io.cpp).
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);
+    GuardStandardStreams();
     RemoveTemporaryOnSignals();
     QCoreApplication app(argc, argv);
     // Not app.arguments(), which decodes them lossily: file names stay their bytes.

@@ -124,12 +124,30 @@ QString Infinitive(const VerbRecord& rec) {
     return FromNotation(VerbOfName(Trimmed(rec.NAME)));
 }
 
-class Page {
+}  // namespace
+
+class HandoutPieces::Page {
 public:
     Page(const QByteArray& bytes, const HandoutRequest& request)
         : bytes_(bytes), request_(request) {}
 
-    QByteArray Make() {
+    bool Next(QByteArray* piece) {
+        if (next_ < 0)
+            Head();
+        else if (next_ < request_.records.size())
+            Verb(request_.records[next_]);
+        else if (next_ == request_.records.size())
+            out_ += QStringLiteral("</body>\n</html>\n");
+        else
+            return false;
+        ++next_;
+        *piece = out_.toUtf8();
+        out_.clear();
+        return true;
+    }
+
+private:
+    void Head() {
         // The file's own findings come first in check's order; the records'
         // are taken one record at a time, which bounds the memory they take.
         const CheckReport file = CheckFile(bytes_, FILE_FINDINGS);
@@ -159,21 +177,6 @@ public:
             Notes(whole, QStringLiteral("ronberika-verbs check の指摘（ファイル全体）: ") +
                              Counted(file.faults, "fault", "faults") + QStringLiteral(", ") +
                              Counted(file.warnings, "warning", "warnings"));
-        // Each verb goes into the page as UTF-8 once made: the page is the
-        // one large thing held, at about 3 kB a verb.
-        for (qint64 n : request_.records) {
-            Verb(n);
-            Flush();
-        }
-        out_ += QStringLiteral("</body>\n</html>\n");
-        Flush();
-        return page_;
-    }
-
-private:
-    void Flush() {
-        page_ += out_.toUtf8();
-        out_.clear();
     }
 
     // A field's text as printed: trimmed, in the page's letters, controls shown
@@ -269,11 +272,18 @@ private:
     const QByteArray& bytes_;
     const HandoutRequest& request_;
     QList<Fault> fileFaults_;
-    QString out_;  // the part being made
-    QByteArray page_;
+    QString out_;          // the piece being made
+    qsizetype next_ = -1;  // the head, then the records' places, then the end
 };
 
-}  // namespace
+HandoutPieces::HandoutPieces(const QByteArray& bytes, const HandoutRequest& request)
+    : page_(std::make_unique<Page>(bytes, request)) {}
+
+HandoutPieces::~HandoutPieces() = default;
+
+bool HandoutPieces::Next(QByteArray* piece) {
+    return page_->Next(piece);
+}
 
 bool NeedsAspirateH(const QByteArray& bytes, const QList<qint64>& records) {
     for (qint64 n : records) {
@@ -288,7 +298,10 @@ bool NeedsAspirateH(const QByteArray& bytes, const QList<qint64>& records) {
 }
 
 QByteArray HandoutPage(const QByteArray& bytes, const HandoutRequest& request) {
-    return Page(bytes, request).Make();
+    HandoutPieces pieces(bytes, request);
+    QByteArray page, piece;
+    while (pieces.Next(&piece)) page += piece;
+    return page;
 }
 
 QString PrintedLetters(const QString& typed) {

@@ -12,6 +12,8 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
 struct HandoutRequest {
     QString fileName;         // the verb file as named, for the title
     QList<qint64> records;    // 1-based, in the order printed
@@ -23,7 +25,24 @@ struct HandoutRequest {
 // only verbiste's tables can tell mute (j'habite) or aspirate (je hais).
 bool NeedsAspirateH(const QByteArray& bytes, const QList<qint64>& records);
 
-// The page, in UTF-8.
+// The page, in UTF-8, a piece at a time: the head, then each verb, then the
+// end, so that what is held never grows with the page (a verb is about 3 kB).
+// `bytes` and `request` must outlive it.
+class HandoutPieces {
+public:
+    HandoutPieces(const QByteArray& bytes, const HandoutRequest& request);
+    ~HandoutPieces();
+    HandoutPieces(const HandoutPieces&) = delete;
+    HandoutPieces& operator=(const HandoutPieces&) = delete;
+    // The next piece and true, or false after the last.
+    bool Next(QByteArray* piece);
+
+private:
+    class Page;
+    std::unique_ptr<Page> page_;
+};
+
+// The whole page at once.
 QByteArray HandoutPage(const QByteArray& bytes, const HandoutRequest& request);
 
 // A stored form in real letters as printed: the notation's marks as accented

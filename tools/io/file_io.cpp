@@ -4,11 +4,14 @@
 #include "data/verb_store.h"
 #include "tools/words/message.h"
 
+#include <QList>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -39,6 +42,12 @@ RenameNewFunction g_renameNew = SystemRenameNew;
 OpenFunction g_open = SystemOpen;
 WriteFunction g_write = SystemWrite;
 bool g_stdoutUsed = false;
+// The standard streams the caller had closed, now /dev/null (GuardStandardStreams).
+bool g_closed[3] = {false, false, false};
+
+// A temporary file is named from at most this many bytes of its target's
+// name, so that ".NAME.XXXXXX" fits NAME_MAX (255) whatever the target's length.
+constexpr qsizetype TEMPORARY_PREFIX = 32;
 
 // The temporary file being written, which the signal handler removes; set
 // and cleared only while the signals are held back, so that the handler
@@ -90,12 +99,10 @@ QString Kind(mode_t mode) {
 }
 
 // Writes all of `bytes` to `fd` (the file `path`), retrying short writes;
-// false with errno set. *done tells how many were written.
+// false with errno set. *done counts the bytes written.
 bool WriteAll(int fd, const QByteArray& bytes, const QString& path, qint64* done = nullptr) {
     const char* p = bytes.constData();
     qint64 left = bytes.size();
-    if (done)
-        *done = 0;
     while (left > 0) {
         const qint64 n = g_write(fd, p, left, path);
         if (n < 0) {
@@ -115,9 +122,25 @@ bool WriteAll(int fd, const QByteArray& bytes, const QString& path, qint64* done
     return true;
 }
 
+// Writes every piece `next` makes to `fd`, each as soon as it is made;
+// false with errno set. *done counts the bytes written.
+bool WriteAll(int fd, const Pieces& next, const QString& path, qint64* done) {
+    QByteArray piece;
+    while (next(&piece))
+        if (!WriteAll(fd, piece, path, done))
+            return false;
+    return true;
+}
+
+QString Written(qint64 done) {
+    return done == 0 ? QStringLiteral("; nothing written")
+                     : QStringLiteral("; only ") + QString::number(done) +
+                           QStringLiteral(" bytes written");
+}
+
 // A character device or a FIFO: written straight through, never replaced.
 // Without O_NONBLOCK the open of a FIFO would wait for a reader for ever.
-bool WriteThrough(const QString& path, bool fifo, const QByteArray& bytes, QString* error) {
+bool WriteThrough(const QString& path, bool fifo, const Pieces& next, QString* error) {
     const int fd =
         g_open(NameBytes(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     const auto fail = [&](const QString& why) {
@@ -142,16 +165,18 @@ bool WriteThrough(const QString& path, bool fifo, const QByteArray& bytes, QStri
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
         return fail(Why(errno) + QStringLiteral("; nothing written"));
     qint64 done = 0;
-    const bool wrote = WriteAll(fd, bytes, path, &done);
+    bool wrote = false;
+    try {
+        wrote = WriteAll(fd, next, path, &done);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (!wrote || !closed) {
         *error = FileShown(path) + QStringLiteral(": write error: ") +
-                 Why(wrote ? errno : writeError) +
-                 (done == 0
-                      ? QStringLiteral("; nothing written")
-                      : QStringLiteral("; only ") + QString::number(done) + QStringLiteral(" of ") +
-                            QString::number(bytes.size()) + QStringLiteral(" bytes written"));
+                 Why(wrote ? errno : writeError) + Written(done);
         return false;
     }
     return true;
@@ -180,9 +205,13 @@ bool RenameNew(const char* temp, const char* target) {
 // `old` is the target's state, null when it was absent; with Existing::Kept
 // the temporary file takes the name only where none is.
 bool Replace(const QString& shownPath, const QByteArray& target, const struct stat* old,
-             const QByteArray& bytes, QString* error, Existing existing = Existing::Replaced) {
+             const Pieces& next, QString* error, Existing existing = Existing::Replaced) {
     const qsizetype slash = target.lastIndexOf('/');
-    QByteArray temp = target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
+    const QByteArray base = target.mid(slash + 1);
+    qsizetype prefix = std::min(base.size(), TEMPORARY_PREFIX);
+    while (prefix > 0 && prefix < base.size() && (base[prefix] & 0xc0) == 0x80)
+        --prefix;  // not inside a UTF-8 character
+    QByteArray temp = target.left(slash + 1) + '.' + base.left(prefix) + ".XXXXXX";
     int fd = -1;
     int made = 0;
     {
@@ -192,6 +221,20 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
         if (fd >= 0)
             g_temporary = temp.constData();
     }
+    // An exception while the pieces are made (no memory for one) leaves no
+    // temporary file; every other way out below removes it or renames it.
+    struct Cleanup {
+        int& fd;
+        const QByteArray& temp;
+        ~Cleanup() {
+            if (fd >= 0)
+                ::close(fd);
+            const SignalsHeld held;
+            if (g_temporary)
+                ::unlink(temp.constData());
+            g_temporary = nullptr;
+        }
+    } const atEnd{fd, temp};
     const QString what = old ? QStringLiteral("; the file keeps its old bytes")
                              : QStringLiteral("; nothing written");
     if (fd < 0) {
@@ -211,9 +254,12 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes, shownPath) && ::fsync(fd) == 0;
+    qint64 done = 0;
+    bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, next, shownPath, &done) && ::fsync(fd) == 0;
     int why = errno;
-    if (::close(fd) != 0 && ok) {
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0 && ok) {
         ok = false;
         why = errno;
     }
@@ -228,6 +274,7 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
         ok = false;
         why = errno;
     }
+    g_temporary = nullptr;
     if (!ok) {
         ::unlink(temp.constData());
         if (naming == EEXIST)
@@ -243,7 +290,6 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
         else
             *error = FileShown(shownPath) + QStringLiteral(": write error: ") + Why(why) + what;
     }
-    g_temporary = nullptr;
     return ok;
 }
 
@@ -349,10 +395,15 @@ QString FileShown(const QString& path, bool output) {
 bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* error) {
     bytes->clear();
     const bool standardInput = path == u"-";
-    const int fd = standardInput
-                       ? STDIN_FILENO
-                       : ::open(NameBytes(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     const QString name = FileShown(path);
+    if (standardInput && g_closed[STDIN_FILENO]) {
+        *error = name + QStringLiteral(": closed");
+        return false;
+    }
+    // O_NONBLOCK: the open of a FIFO that no program writes to would wait for ever.
+    const int fd = standardInput ? STDIN_FILENO
+                                 : ::open(NameBytes(path).constData(),
+                                          O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         *error = name + QStringLiteral(": ") + Why(errno);
         return false;
@@ -369,6 +420,15 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
         return fail(Why(errno));
     if (S_ISDIR(st.st_mode))
         return fail(QStringLiteral("is a folder"));
+    // A FIFO's first read tells whether a program writes to it: none, and it
+    // reads as ended at once; one, and the reads wait for it as for a pipe.
+    bool askWriter = !standardInput && S_ISFIFO(st.st_mode);
+    const auto blocking = [&] {
+        const int flags = ::fcntl(fd, F_GETFL);
+        return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    };
+    if (!standardInput && !askWriter && !blocking())
+        return fail(Why(errno));
     const QString tooBig = QStringLiteral("larger than ") + QString::number(limit >> 20) +
                            QStringLiteral(" MiB, far more than any real data; not read");
     const bool regular = S_ISREG(st.st_mode);
@@ -384,6 +444,17 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
             return fail(tooBig);
         bytes->resize(at + CHUNK);
         const qint64 n = g_read(fd, bytes->data() + at, CHUNK, path);
+        if (askWriter && (n > 0 || (n < 0 && errno == EAGAIN))) {
+            askWriter = false;
+            if (!blocking())
+                return fail(Why(errno));
+            if (n < 0) {
+                bytes->resize(at);
+                continue;
+            }
+        } else if (askWriter && n == 0) {
+            return fail(QStringLiteral("a FIFO, but no program writes to it; not read"));
+        }
         if (n < 0) {
             if (errno == EINTR) {
                 bytes->resize(at);
@@ -410,8 +481,27 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
 }
 
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error, Existing existing) {
-    if (path == u"-")
-        return WriteStdout(bytes, error);
+    bool given = false;
+    return WritePieces(
+        path,
+        [&](QByteArray* piece) {
+            if (given)
+                return false;
+            given = true;
+            *piece = bytes;
+            return true;
+        },
+        error, existing);
+}
+
+bool WritePieces(const QString& path, const Pieces& next, QString* error, Existing existing) {
+    if (path == u"-") {
+        QByteArray piece;
+        while (next(&piece))
+            if (!WriteStdout(piece, error))
+                return false;
+        return true;
+    }
     const QByteArray native = NameBytes(path);
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0) {
@@ -420,7 +510,7 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error, Ex
                      QStringLiteral("; nothing written");
             return false;
         }
-        return Replace(path, native, nullptr, bytes, error, existing);
+        return Replace(path, native, nullptr, next, error, existing);
     }
     if (existing == Existing::Kept) {
         *error = FileShown(path) + QStringLiteral(
@@ -441,7 +531,7 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error, Ex
         std::free(real);
     }
     if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
-        return WriteThrough(path, S_ISFIFO(st.st_mode), bytes, error);
+        return WriteThrough(path, S_ISFIFO(st.st_mode), next, error);
     if (!S_ISREG(st.st_mode) || target.isEmpty()) {
         *error = FileShown(path) + QStringLiteral(": ") + Kind(st.st_mode) +
                  QStringLiteral(", never replaced; nothing written");
@@ -453,33 +543,75 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error, Ex
                  QStringLiteral("; the file keeps its old bytes");
         return false;
     }
-    return Replace(path, target, &st, bytes, error);
+    return Replace(path, target, &st, next, error);
 }
 
 bool OutputApart(const QString& output, const QStringList& inputs, QString* error) {
-    const auto look = [](const QString& path, int standard, struct stat* st) {
-        return path == u"-" ? ::fstat(standard, st) == 0
-                            : ::stat(NameBytes(path).constData(), st) == 0;
+    // The named output, then the standard output and error, which every
+    // command writes to: a listing or a message appended to an input is as
+    // much damage as a file written over it.
+    struct Output {
+        QString shown;
+        int fd;  // a standard one, or -1 for the named output
+        struct stat st;
     };
-    struct stat out {};
-    if (!look(output, STDOUT_FILENO, &out) || !S_ISREG(out.st_mode))
-        return true;  // nothing there yet, or nothing a write replaces
+    QList<Output> outputs;
+    const auto add = [&](const QString& shown, int fd) {
+        Output out{shown, fd, {}};
+        const bool seen = fd >= 0 ? ::fstat(fd, &out.st) == 0
+                                  : ::stat(NameBytes(output).constData(), &out.st) == 0;
+        // Nothing there yet, or nothing a write replaces or appends to.
+        if (seen && S_ISREG(out.st.st_mode))
+            outputs.append(out);
+    };
+    if (!output.isEmpty() && output != u"-")
+        add(QStringLiteral("the output ") + NameShown(output), -1);
+    add(QStringLiteral("the standard output"), STDOUT_FILENO);
+    add(QStringLiteral("the standard error"), STDERR_FILENO);
     for (const QString& input : inputs) {
         struct stat in {};
-        if (look(input, STDIN_FILENO, &in) && in.st_dev == out.st_dev && in.st_ino == out.st_ino) {
-            *error = (output == u"-" ? QStringLiteral("the standard output")
-                                     : QStringLiteral("the output ") + NameShown(output)) +
-                     QStringLiteral(" is the same file as ") +
+        const bool seen = input == u"-" ? ::fstat(STDIN_FILENO, &in) == 0
+                                        : ::stat(NameBytes(input).constData(), &in) == 0;
+        if (!seen)
+            continue;
+        for (const Output& out : outputs) {
+            if (in.st_dev != out.st.st_dev || in.st_ino != out.st.st_ino)
+                continue;
+            *error = out.shown + QStringLiteral(" is the same file as ") +
                      (input == u"-" ? QStringLiteral("the standard input")
                                     : QStringLiteral("the input ") + NameShown(input)) +
                      QStringLiteral("; nothing read or written");
+            // Not even this message goes into the input: the status alone tells.
+            if (out.fd == STDERR_FILENO) {
+                const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+                if (null >= 0) {
+                    ::dup2(null, STDERR_FILENO);
+                    ::close(null);
+                }
+            }
             return false;
         }
     }
     return true;
 }
 
+void GuardStandardStreams() {
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        // The lowest free descriptor, this one, as the lower ones are open.
+        const int null = ::open("/dev/null", O_RDWR);
+        g_closed[fd] = true;
+        if (null >= 0 && null != fd)
+            ::close(null);
+    }
+}
+
 bool WriteStdout(const QByteArray& bytes, QString* error) {
+    if (g_closed[STDOUT_FILENO]) {
+        *error = QStringLiteral("standard output: closed; nothing written");
+        return false;
+    }
     g_stdoutUsed = true;
     if (!WriteAll(STDOUT_FILENO, bytes, QStringLiteral("-"))) {
         // The reader has gone ("| head"): end as every command in a pipe

@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A file name is kept as the bytes given. In a QString each byte that is not
 // part of UTF-8 text stands as the lone surrogate U+DC00 + byte (U+DC80 to
 // U+DCFF), which no UTF-8 text decodes to: NameBytes(NameFromBytes(b)) == b
@@ -40,7 +42,8 @@ inline constexpr qint64 LIST_LIMIT = qint64(16) << 20;
 
 // Reads the whole of `path` ("-": the standard input) into *bytes. Fails on
 // an open or read error, a file that ends before the size it had when
-// opened, a folder, or more than `limit` bytes.
+// opened, a folder, a FIFO that no program writes to (never waiting for
+// one), or more than `limit` bytes.
 bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* error);
 
 // Writes `bytes` to `path` ("-": the standard output) as the header
@@ -53,13 +56,27 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
 enum class Existing { Replaced, Kept };
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error,
                 Existing existing = Existing::Replaced);
+// The same for an output made a piece at a time while it is written, so that
+// it is never held whole: `next` gives the next piece and true, or false
+// after the last. An exception out of `next` (std::bad_alloc) leaves no
+// temporary file and the old file as it was.
+using Pieces = std::function<bool(QByteArray* piece)>;
+bool WritePieces(const QString& path, const Pieces& next, QString* error,
+                 Existing existing = Existing::Replaced);
 
-// Whether `output` ("-": the standard output) can be written without
-// touching what the command reads: false, with a message naming both, when
-// it is a regular file (links followed) that is the same file (device and
-// inode) as one of `inputs` ("-": the standard input). A command asks before
-// it reads anything.
+// Whether the command's outputs can be written without touching what it
+// reads: false, with a message naming both, when `output` (a name, or "-" or
+// empty for none but the standard ones), the standard output or the standard
+// error is a regular file (links followed) that is the same file (device and
+// inode) as one of `inputs` ("-": the standard input). Every command that
+// reads a file asks before it reads anything.
 bool OutputApart(const QString& output, const QStringList& inputs, QString* error);
+
+// Standard input, output and error that the caller closed ("list a.dat >&-")
+// are opened on /dev/null, so that no file the tool opens takes their place
+// and receives its messages; a read or write of them is then an error
+// naming them closed. Called once, first thing.
+void GuardStandardStreams();
 
 // Writes to the standard output, checked to the end.
 bool WriteStdout(const QByteArray& bytes, QString* error);
