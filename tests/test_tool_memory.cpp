@@ -136,7 +136,7 @@ private slots:
         // UTF-16 kanji are half as long again in UTF-8.
         QTest::newRow("import: 127 MiB of UTF-16")
             << Input{"\x22\x6f", 127 * MiB / 2 - 1, {}, "\xFF\xFE"} << import << 2
-            << "in:1: 1 field where a verb has 53";
+            << "in:1: field 0 (name) \"漢漢漢";
         QTest::newRow("build: a list of one 16 MiB line")
             << Input{"a", 16 * MiB - 1, "\n"} << build << 2 << "is longer than any verb's name";
         // Qt's normalisation is quadratic: this line alone once took minutes.

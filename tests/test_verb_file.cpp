@@ -10,6 +10,8 @@
 #include "tools/words/near_names.h"
 #include "tools/words/vocabulary.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTest>
 
@@ -25,7 +27,9 @@ QByteArray GoodRecord() {
     for (int k = 0; k < CONJ_COUNT; ++k) {
         const int person = k % PERSON_COUNT;
         const bool none = k / PERSON_COUNT == 7 && (person == 0 || person == 2 || person == 5);
-        fields << (none ? QString() : QStringLiteral("aime%1").arg(k));
+        // Letters, not digits, which check takes for a spreadsheet's numbers.
+        fields << (none ? QString()
+                        : QStringLiteral("aime") + QChar(u'a' + k / 26) + QChar(u'a' + k % 26));
     }
     return Record(fields);
 }
@@ -131,6 +135,21 @@ private slots:
             << 0;
         QTest::newRow("name of 18 letters, no gloss")
             << WithField(good, 0, "de'sapprovisionner") << Kinds{Fault::NameCut} << qint64(1) << 0;
+        // What a spreadsheet's Standard columns make of a form, and quotes
+        // taken as text: no French form has a digit or a double quote.
+        QTest::newRow("a number") << WithField(good, 8, "1") << Kinds{Fault::SheetText} << qint64(1)
+                                  << 8;
+        QTest::newRow("a date") << good + WithField(good, 20, "1/2") << Kinds{Fault::SheetText}
+                                << qint64(2) << 20;
+        QTest::newRow("a time") << WithField(good, 3, "12:30") << Kinds{Fault::SheetText}
+                                << qint64(1) << 3;
+        QTest::newRow("a formula")
+            << WithField(good, 9, "=A1&B1") << Kinds{Fault::SheetText} << qint64(1) << 9;
+        QTest::newRow("a name in quotes")
+            << WithField(good, 0, "\"e^tre \x82\xc5\x82\xa0\x82\xe9\"") << Kinds{Fault::SheetText}
+            << qint64(1) << 0;
+        QTest::newRow("a gloss may hold a digit")
+            << WithField(good, 0, "aimer 2\x88\xa4") << Kinds{} << qint64(0) << -1;
     }
     void check() {
         QFETCH(QByteArray, file);
@@ -372,7 +391,9 @@ private slots:
         QStringList aimer{"aimer 愛する", "aimé", "aimant", "avoir", "en aimant"};
         QStringList etre{"être", "été", "étant", "avoir", "en étant"};
         for (int f = HEAD_FIELDS; f < FIELD_COUNT; ++f) {
-            aimer << (f == 31 ? QStringLiteral("aimât") : QStringLiteral("aim%1").arg(f));
+            aimer << (f == 31
+                          ? QStringLiteral("aimât")
+                          : QStringLiteral("aim") + QChar(u'a' + f / 26) + QChar(u'a' + f % 26));
             etre << (f == 44   ? QStringLiteral("fûmes")
                      : f == 48 ? QStringLiteral("sois")
                                : QString());
@@ -451,20 +472,23 @@ private slots:
             << le + QByteArray("a\0\x00\xDC", 4)
             << "in.tsv:2: not UTF-16 text, though it starts as UTF-16 does";
         // A second mark is a U+FEFF in the text, refused as anywhere else.
+        const QString feff =
+            "U+FEFF ZERO WIDTH NO-BREAK SPACE (invisible; a program's byte order mark inside the "
+            "text: save it as UTF-8), which CP932 lacks";
         QTest::newRow("doubled byte order mark")
-            << le.left(2) + le
-            << "in.tsv:1: field 0 (name) \"<U+FEFF>aimer\" has a character CP932 lacks";
+            << le.left(2) + le << "in.tsv:1: field 0 (name) \"<U+FEFF>aimer\" has " + feff;
         QTest::newRow("doubled byte order mark, big-endian")
-            << be.left(2) + be
-            << "in.tsv:1: field 0 (name) \"<U+FEFF>aimer\" has a character CP932 lacks";
+            << be.left(2) + be << "in.tsv:1: field 0 (name) \"<U+FEFF>aimer\" has " + feff;
         // The text is converted in slices of 32,768 units: one starts here.
         QTest::newRow("U+FEFF where a slice starts")
             << "\xFF\xFE" + QByteArray("\n\0", 2).repeated(1 << 15) + le
-            << "in.tsv:32769: field 0 (name) \"<U+FEFF>aimer\" has a character CP932 lacks";
+            << "in.tsv:32769: field 0 (name) \"<U+FEFF>aimer\" has " + feff;
         // Read as text, its faults are named as in UTF-8.
         QTest::newRow("a line of one field")
             << le + QByteArray("a\0\n\0", 4)
-            << "in.tsv:2: 1 field where a verb has 53, one a column, separated by tabs";
+            << "in.tsv:2: 1 field where a verb has 53, one a column, separated by tabs: field 1 "
+               "(past participle) and those after it are missing, and a verb has a form there (a "
+               "spreadsheet leaves out only the empty columns at a line's end)";
     }
     void utf16Errors() {
         QFETCH(QByteArray, tsv);
@@ -556,6 +580,18 @@ private slots:
         const QByteArray aimer = Record({"aimer", "aime'"});
         const QByteArray header = (TsvHeader().join(u'\t') + u'\n').toUtf8();
         QTest::newRow("53 fields") << line + "\n" << aimer;
+        // A spreadsheet leaves out the empty columns at a line's end: the
+        // imperative's ils, a verb's whole imperative (pouvoir).
+        QTest::newRow("52 fields") << line.chopped(1) + "\n" << aimer;
+        QTest::newRow("no imperative") << line.left(line.size() - 6) + "\n" << aimer;
+        QTest::newRow("empty columns past the last") << line + "\t\t\n" << aimer;
+        // Gnumeric and Python's csv module quote a field with a space.
+        QTest::newRow("quoted fields")
+            << "\"aimer\"\t\"aimé\"\t\"\"" + line.mid(line.indexOf("\t\t") + 1) + "\n"
+            << aimer;
+        QTest::newRow("a quote inside a quoted field") << Line({"\"aimer \"\"x\"\"\""}) + "\n"
+                                                       << Record({"aimer \"x\""});
+        QTest::newRow("CR line ends") << line + "\r" + line + "\r" << aimer + aimer;
         QTest::newRow("no final line break") << line << aimer;
         QTest::newRow("CRLF") << line + "\r\n" << aimer;
         QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + line + "\n" << aimer;
@@ -605,25 +641,53 @@ private slots:
             << "in.tsv:1: field 0 (name) \"aimer 愛する愛する愛する\" is longer than 20 bytes";
         QTest::newRow("no CP932 form")
             << Line({"aimer 😀"})
-            << "in.tsv:1: field 0 (name) \"aimer 😀\" has a character CP932 lacks";
+            << "in.tsv:1: field 0 (name) \"aimer 😀\" has 😀 (U+1F600), which CP932 lacks";
         // iconv would drop it as a byte order mark, and the form come back short.
         QTest::newRow("zero-width no-break space")
             << good + Line({"aimer", "", "", "", "", QChar(0xFEFF) + QString("aime")})
-            << "in.tsv:2: field 5 (indicative present je) \"<U+FEFF>aime\" has a character CP932 "
-               "lacks";
+            << "in.tsv:2: field 5 (indicative present je) \"<U+FEFF>aime\" has U+FEFF ZERO WIDTH "
+               "NO-BREAK SPACE (invisible; a program's byte order mark inside the text: save it "
+               "as UTF-8), which CP932 lacks";
+        QTest::newRow("zero-width space")
+            << Line({"aimer", "aim\u200be"})
+            << "in.tsv:1: field 1 (past participle) \"aim<U+200B>e\" has U+200B ZERO WIDTH SPACE "
+               "(invisible), which CP932 lacks";
         // Shown, never obeyed: raw, it would turn the rest of the message around.
         QTest::newRow("right-to-left override")
             << good + Line({"aimer", "\u202Eaime"})
-            << "in.tsv:2: field 1 (past participle) \"<U+202E>aime\" has a character CP932 lacks";
-        QTest::newRow("52 fields") << good + Line({"aimer"}).chopped(1)
-                                   << "in.tsv:2: 52 fields where a verb has 53, one a column, "
-                                      "separated by tabs";
-        QTest::newRow("54 fields") << Line({"aimer"}) + "\t"
+            << "in.tsv:2: field 1 (past participle) \"<U+202E>aime\" has U+202E RIGHT-TO-LEFT "
+               "OVERRIDE (invisible), which CP932 lacks";
+        QTest::newRow("54 fields") << Line({"aimer"}) + "\tx"
                                    << "in.tsv:1: 54 fields where a verb has 53, one a column, "
                                       "separated by tabs";
+        // A spreadsheet leaves out empty columns at the end, never a form.
         QTest::newRow("one field") << QByteArray("aimer\n")
                                    << "in.tsv:1: 1 field where a verb has 53, one a column, "
-                                      "separated by tabs";
+                                      "separated by tabs: field 1 (past participle) and those "
+                                      "after it are missing, and a verb has a form there (a "
+                                      "spreadsheet leaves out only the empty columns at a "
+                                      "line's end)";
+        QStringList upToTu{"aimer", "aimé", "aimant", "avoir", "en aimant"};
+        upToTu << QStringList(42, "aime") << ""
+               << "aime";
+        QTest::newRow("cut in the imperative")
+            << upToTu.join(u'\t').toUtf8()
+            << "in.tsv:1: 49 fields where a verb has 53, one a column, separated by tabs: field 50 "
+               "(imperative nous) and those after it are missing, and a verb has a form there (a "
+               "spreadsheet leaves out only the empty columns at a line's end)";
+        QTest::newRow("quote left open") << Line({"aimer", "\"aimé"})
+                                         << "in.tsv:1: column 2: a column opens a double quote "
+                                            "that the line does not close (a form holds no quote "
+                                            "and no line break)";
+        QTest::newRow("text after a closing quote")
+            << Line({"aimer", "\"aim\"é"})
+            << "in.tsv:1: column 2: a column has text after its closing double quote; a quoted "
+               "column is quoted whole, with \"\" for a quote inside";
+        QTest::newRow("UTF-16 without a byte order mark")
+            << QByteArray(QStringEncoder(QStringConverter::Utf16LE)(QString::fromUtf8(good + good)))
+            << "in.tsv:1: UTF-16 text without a byte order mark (a NUL byte beside each letter), "
+               "which cannot be read for sure: save it again as UTF-8 text, or as UTF-16 "
+               "(\"Unicode text\") with its byte order mark";
         QTest::newRow("NUL") << Line({"aimer", QString(QChar(0))})
                              << "in.tsv:1: field 1 (past participle) holds the control character "
                                 "<U+0000>";
@@ -631,7 +695,8 @@ private slots:
                                       << "in.tsv:2: field 5 (indicative present je) holds the "
                                          "control character <U+0001>";
         QTest::newRow("CR inside a line")
-            << Line({"aim\rer"}) << "in.tsv:1: field 0 (name) holds the control character <U+000D>";
+            << Line({"aim\rer"}) + "\n"
+            << "in.tsv:1: field 0 (name) holds the control character <U+000D>";
         QTest::newRow("DEL") << Line({"aimer", "\x7f"})
                              << "in.tsv:1: field 1 (past participle) holds the control character "
                                 "<U+007F>";
@@ -681,6 +746,85 @@ private slots:
             << "in.tsv:1: field 0 (name) \"" + QString(40, u'x') + "…" + QString(26, u'x') +
                    "%1%2 (304 characters)\" is longer than 20 bytes";
     }
+    // The default data as each spreadsheet and program saves its TSV form
+    // again: read back byte for byte, or refused by the line and the cause.
+    void spreadsheetRoundTrip_data() {
+        QTest::addColumn<bool>("header");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("refusal");  // words the message holds; empty: read back
+        for (bool header : {false, true}) {
+            const auto row = [&](const char* variant, const QString& refusal = QString()) {
+                QTest::addRow("%s%s", variant, header ? ", header" : "")
+                    << header << QString::fromLatin1(variant) << refusal;
+            };
+            row("as exported");
+            row("trailing empty columns dropped");
+            row("fields with a space quoted");
+            row("every field quoted");
+            row("CRLF");
+            row("CR");
+            row("UTF-16 with a byte order mark");
+            row("UTF-16 without a byte order mark", ":1: UTF-16 text without a byte order mark");
+            row("stray U+FEFF", "U+FEFF ZERO WIDTH NO-BREAK SPACE");
+            row("decomposed");
+        }
+    }
+    void spreadsheetRoundTrip() {
+        QFETCH(bool, header);
+        QFETCH(QString, variant);
+        QFETCH(QString, refusal);
+        QFile file(QStringLiteral(RBK_DEFAULT_DATA));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        QVERIFY(data.size() > 100 * RECORD_BYTES);
+        QByteArray exported;
+        QString error;
+        QVERIFY2(ExportTsv(data, header, &exported, &error), qPrintable(error));
+        QStringList lines = QString::fromUtf8(exported).split(u'\n');
+        QCOMPARE(lines.takeLast(), QString());
+        const auto quoted = [](const QString& field) {
+            return u'"' + QString(field).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
+                   u'"';
+        };
+        for (QString& line : lines) {
+            QStringList fields = line.split(u'\t');
+            if (variant == "trailing empty columns dropped")
+                while (fields.last().isEmpty()) fields.removeLast();
+            for (QString& f : fields)
+                if (variant == "every field quoted" ||
+                    (variant == "fields with a space quoted" && f.contains(u' ')))
+                    f = quoted(f);
+            line = fields.join(u'\t');
+        }
+        QString text = lines.join(u'\n') + u'\n';
+        if (variant == "CRLF")
+            text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        else if (variant == "CR")
+            text.replace(u'\n', u'\r');
+        else if (variant == "decomposed")
+            text = text.normalized(QString::NormalizationForm_D);
+        else if (variant == "stray U+FEFF")
+            for (qsizetype i = 1000; i < text.size(); i += 1000) text.insert(i, QChar(0xFEFF));
+        QByteArray tsv = text.toUtf8();
+        if (variant.startsWith("UTF-16"))
+            tsv =
+                QStringEncoder(QStringConverter::Utf16LE,
+                               variant.contains("with a") ? QStringConverter::Flag::WriteBom
+                                                          : QStringConverter::Flag::Default)(text);
+        QByteArray back;
+        const bool read = ImportTsv(tsv, "saved.txt", &back, &error);
+        if (refusal.isEmpty()) {
+            QVERIFY2(read, qPrintable(error));
+            QVERIFY(back == data);
+        } else {
+            QVERIFY(!read);
+            QVERIFY2(error.startsWith("saved.txt:") && error.contains(refusal), qPrintable(error));
+            // The line is named.
+            QVERIFY2(QRegularExpression("^saved.txt:[0-9]+: ").match(error).hasMatch(),
+                     qPrintable(error));
+        }
+    }
+
     void importErrors() {
         QFETCH(QByteArray, tsv);
         QFETCH(QString, message);

@@ -10,6 +10,7 @@
 #include "tools/words/near_names.h"
 #include "tools/words/vocabulary.h"
 
+#include <QRegularExpression>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -93,10 +94,119 @@ QString Pad(const QString& text, int width) {
     return text + QString(std::max(0, width - ListWidth(text)), u' ');
 }
 
+// One character as text (QString::fromUcs4 would drop a U+FEFF as a byte order mark).
+QString OneChar(char32_t c) {
+    return QStringView(QChar::fromUcs4(c)).toString();
+}
+
 // A character as a message names it: "’ (U+2019)".
 QString CharShown(char32_t c) {
-    return Shown(QString::fromUcs4(&c, 1)) + QStringLiteral(" (U+") +
+    return Shown(OneChar(c)) + QStringLiteral(" (U+") +
            QString::number(uint(c), 16).toUpper().rightJustified(4, u'0') + u')';
+}
+
+// The characters a message must name, since they show as nothing or as a
+// plain space: spreadsheets and word processors leave them in text.
+const char* InvisibleName(char32_t c) {
+    switch (c) {
+        case 0x00A0:
+            return "NO-BREAK SPACE";
+        case 0x00AD:
+            return "SOFT HYPHEN";
+        case 0x034F:
+            return "COMBINING GRAPHEME JOINER";
+        case 0x061C:
+            return "ARABIC LETTER MARK";
+        case 0x180E:
+            return "MONGOLIAN VOWEL SEPARATOR";
+        case 0x2000:
+        case 0x2001:
+        case 0x2002:
+        case 0x2003:
+        case 0x2004:
+        case 0x2005:
+        case 0x2006:
+        case 0x2007:
+        case 0x2008:
+        case 0x2009:
+        case 0x200A:
+            return "a width of space";
+        case 0x200B:
+            return "ZERO WIDTH SPACE";
+        case 0x200C:
+            return "ZERO WIDTH NON-JOINER";
+        case 0x200D:
+            return "ZERO WIDTH JOINER";
+        case 0x200E:
+            return "LEFT-TO-RIGHT MARK";
+        case 0x200F:
+            return "RIGHT-TO-LEFT MARK";
+        case 0x202A:
+            return "LEFT-TO-RIGHT EMBEDDING";
+        case 0x202B:
+            return "RIGHT-TO-LEFT EMBEDDING";
+        case 0x202C:
+            return "POP DIRECTIONAL FORMATTING";
+        case 0x202D:
+            return "LEFT-TO-RIGHT OVERRIDE";
+        case 0x202E:
+            return "RIGHT-TO-LEFT OVERRIDE";
+        case 0x202F:
+            return "NARROW NO-BREAK SPACE";
+        case 0x205F:
+            return "MEDIUM MATHEMATICAL SPACE";
+        case 0x2060:
+            return "WORD JOINER";
+        case 0x2061:
+        case 0x2062:
+        case 0x2063:
+        case 0x2064:
+            return "an invisible operator";
+        case 0x2066:
+            return "LEFT-TO-RIGHT ISOLATE";
+        case 0x2067:
+            return "RIGHT-TO-LEFT ISOLATE";
+        case 0x2068:
+            return "FIRST STRONG ISOLATE";
+        case 0x2069:
+            return "POP DIRECTIONAL ISOLATE";
+        case 0x3164:
+            return "HANGUL FILLER";
+        case 0xFEFF:
+            return "ZERO WIDTH NO-BREAK SPACE";
+        default:
+            return nullptr;
+    }
+}
+
+QString CodeOf(char32_t c) {
+    return QStringLiteral("U+") + QString::number(uint(c), 16).toUpper().rightJustified(4, u'0');
+}
+
+// Text with each invisible character as <U+FEFF>, so that two texts that
+// differ by one no longer look the same.
+QString Visibly(const QString& text) {
+    QString out;
+    for (char32_t c : text.toUcs4()) out += InvisibleName(c) ? u'<' + CodeOf(c) + u'>' : OneChar(c);
+    return out;
+}
+
+// The invisible characters of a text named: "<U+FEFF> is ZERO WIDTH NO-BREAK
+// SPACE, invisible", or empty.
+QString InvisibleNamed(const QString& text) {
+    QStringList named;
+    for (char32_t c : text.toUcs4())
+        if (const char* name = InvisibleName(c)) {
+            const QString one = u'<' + CodeOf(c) + QStringLiteral("> is ") +
+                                QString::fromLatin1(name) + QStringLiteral(", invisible");
+            if (!named.contains(one))
+                named << one;
+        }
+    QString out = named.join(QStringLiteral("; "));
+    // Gnumeric's UTF-16 export scatters them through the text.
+    if (text.contains(QChar(0xFEFF)))
+        out += QStringLiteral(" (a program's byte order mark inside the text: save it as UTF-8)");
+    return out;
 }
 
 // The first character of `text` outside ASCII, or 0 when it is all ASCII.
@@ -191,6 +301,7 @@ public:
         // The name is only listed, never typed.
         if (k != NAME_FIELD)
             FormWarnings(k, undecodable);
+        SheetWarning(k);
     }
 
 private:
@@ -247,6 +358,37 @@ private:
                     QStringLiteral("\" fills all 20 characters, as a longer form stored cut does "
                                    "(typed whole it is judged right; the hint shows the first "
                                    "20)"));
+    }
+
+    // What a spreadsheet makes of a column not formatted as text: "01" as 1,
+    // "1/2" as a date, "=1+1" as 2; and a quoted field taken as text with its
+    // quotes. No French form holds a digit or a double quote.
+    void SheetWarning(int k) {
+        const QString form = Trimmed(decoded_.Field(k)).trimmed();
+        static const QRegularExpression date(
+            QStringLiteral(R"(^\d{1,4}[/.-]\d{1,2}([/.-]\d{1,4})?$)"));
+        static const QRegularExpression time(
+            QStringLiteral(R"(^\d{1,2}:\d{2}(:\d{2})?( ?[AaPp][Mm])?$)"));
+        const auto warn = [&](const QString& what) {
+            Add(k, Fault::SheetText,
+                QStringLiteral("\"") + Shown(form) + QStringLiteral("\" ") + what +
+                    QStringLiteral(": a spreadsheet's doing? (format its columns as text)"));
+        };
+        if (form.contains(u'"'))
+            warn(
+                QStringLiteral("holds a double quote, which no verb has, as a quoted field read "
+                               "as text does"));
+        else if (k == NAME_FIELD)
+            return;  // a gloss may hold anything else
+        else if (form.startsWith(u'=') || form.startsWith(u'+') || form.startsWith(u'@'))
+            warn(QStringLiteral("starts as a formula does"));
+        else if (date.match(form).hasMatch())
+            warn(QStringLiteral("looks like a date, not a form"));
+        else if (time.match(form).hasMatch())
+            warn(QStringLiteral("looks like a time, not a form"));
+        else if (std::any_of(form.cbegin(), form.cend(),
+                             [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            warn(QStringLiteral("holds a digit, which no French form has"));
     }
 
     qint64 n_;
@@ -311,7 +453,49 @@ constexpr qsizetype COLUMN_BYTES_MAX = 1024;
 struct TsvLine {
     std::array<QByteArrayView, FIELD_COUNT> bytes;
     std::array<QString, FIELD_COUNT> text;
+    std::array<QByteArray, FIELD_COUNT> unquoted;  // a quoted column's text with "" as "
+    int given = FIELD_COUNT;  // columns on the line; those past them are read empty
 };
+
+// One column of a line as a spreadsheet writes it: as it stands, or wholly in
+// double quotes with "" for a quote inside (RFC 4180, as Gnumeric and
+// Python's csv module write a field with a space). Sets *end past the column
+// (at its tab or the line's end); false with *what when its quotes are not
+// closed or text follows them.
+bool NextColumn(QByteArrayView line, qsizetype start, QByteArrayView* bytes, QByteArray* unquoted,
+                qsizetype* end, QString* what) {
+    if (start >= line.size() || line[start] != '"') {
+        qsizetype tab = line.indexOf('\t', start);
+        *end = tab < 0 ? line.size() : tab;
+        *bytes = line.sliced(start, *end - start);
+        return true;
+    }
+    qsizetype i = start + 1;
+    for (;;) {
+        const qsizetype quote = line.indexOf('"', i);
+        if (quote < 0) {
+            *what = QStringLiteral(
+                "a column opens a double quote that the line does not close (a form holds no "
+                "quote and no line break)");
+            return false;
+        }
+        unquoted->append(line.sliced(i, quote - i));
+        if (quote + 1 < line.size() && line[quote + 1] == '"') {
+            unquoted->append('"');
+            i = quote + 2;
+            continue;
+        }
+        *end = quote + 1;
+        if (*end < line.size() && line[*end] != '\t') {
+            *what = QStringLiteral(
+                "a column has text after its closing double quote; a quoted column is quoted "
+                "whole, with \"\" for a quote inside");
+            return false;
+        }
+        *bytes = *unquoted;
+        return true;
+    }
+}
 
 // A column as a message shows it; an over-long one by its start and end.
 QString ShownColumn(const TsvLine& cols, size_t k) {
@@ -340,8 +524,12 @@ QString ColumnText(QByteArrayView bytes) {
 // into the file's bytes, decoded column by column.
 class TsvReader {
 public:
-    // `marked`: the text came after a UTF-16 mark, and a UTF-8 one now is a second.
-    TsvReader(QByteArrayView tsv, bool marked) : lines_(marked ? tsv : TextAfterBom(tsv)) {}
+    // `marked`: the text came after a UTF-16 mark, and a UTF-8 one now is a
+    // second. Lines end in LF or CRLF; a text with CRs and no LF at all ends
+    // them in CR alone, as old Mac spreadsheets write.
+    TsvReader(QByteArrayView tsv, bool marked)
+        : lines_(marked ? tsv : TextAfterBom(tsv),
+                 !tsv.contains('\n') && tsv.contains('\r') ? '\r' : '\n') {}
     bool NextLine() {
         if (!lines_.Next(&line_))
             return false;
@@ -360,20 +548,43 @@ public:
             *what = QStringLiteral("not UTF-8 text");
             return false;
         }
-        const qsizetype count = std::count(line_.cbegin(), line_.cend(), '\t') + 1;
-        if (count != FIELD_COUNT) {
+        qsizetype count = 0;
+        bool extraFilled = false;  // a column past the 53rd that holds something
+        for (qsizetype at = 0;; ++count) {
+            QByteArrayView bytes;
+            QByteArray unquoted;
+            qsizetype end = 0;
+            if (!NextColumn(line_, at, &bytes, &unquoted, &end, what)) {
+                *what = QStringLiteral("column ") + QString::number(count + 1) +
+                        QStringLiteral(": ") + *what;
+                return false;
+            }
+            if (count < FIELD_COUNT) {
+                const auto k = static_cast<size_t>(count);
+                const bool quoted = at < line_.size() && line_[at] == '"';
+                cols->unquoted[k] = std::move(unquoted);
+                cols->bytes[k] = quoted ? QByteArrayView(cols->unquoted[k]) : bytes;
+                cols->text[k] = cols->bytes[k].size() > COLUMN_BYTES_MAX
+                                    ? QString()
+                                    : ColumnText(cols->bytes[k]);
+            } else if (!bytes.isEmpty()) {
+                extraFilled = true;
+            }
+            if (end >= line_.size()) {
+                ++count;
+                break;
+            }
+            at = end + 1;
+        }
+        // A spreadsheet drops the empty columns at a line's end, and may
+        // write empty ones past the last; RecordOfLine checks that the ones
+        // dropped may be empty.
+        if (extraFilled) {
             *what = Counted(count, "field", "fields") +
                     QStringLiteral(" where a verb has 53, one a column, separated by tabs");
             return false;
         }
-        QByteArrayView rest = line_;
-        for (size_t k = 0; k < FIELD_COUNT; ++k) {
-            const qsizetype tab = rest.indexOf('\t');
-            cols->bytes[k] = tab < 0 ? rest : rest.first(tab);
-            rest = tab < 0 ? QByteArrayView() : rest.sliced(tab + 1);
-            cols->text[k] =
-                cols->bytes[k].size() > COLUMN_BYTES_MAX ? QString() : ColumnText(cols->bytes[k]);
-        }
+        cols->given = static_cast<int>(std::min<qsizetype>(count, FIELD_COUNT));
         return true;
     }
 
@@ -387,41 +598,6 @@ private:
     TextLines lines_;
     QByteArrayView line_;
 };
-
-// The gerund's label takes 21 bytes of CP932: no record can hold it, so a
-// line that has it is a header, never a verb.
-bool IsHeader(const TsvLine& cols, const QStringList& header) {
-    return cols.text[GERUND_FIELD] == header[GERUND_FIELD];
-}
-
-// Whether a header line is export's whole, or which column differs.
-bool HeaderWhole(const TsvLine& cols, const QStringList& header, QString* what) {
-    for (int k = 0; k < FIELD_COUNT; ++k) {
-        const auto i = static_cast<size_t>(k);
-        if (cols.text[i] != header[k] || cols.bytes[i].size() > COLUMN_BYTES_MAX) {
-            *what = QStringLiteral("a header line, but column ") + QString::number(k + 1) +
-                    QStringLiteral(" reads \"") + ShownColumn(cols, i) +
-                    QStringLiteral("\" where \"") + header[k] + QStringLiteral("\" belongs");
-            return false;
-        }
-    }
-    return true;
-}
-
-// Why a text that CP932 encodes does not come back as it is: the character
-// that comes back as another (〜 as ～).
-QString ComesBackAs(const QString& typed) {
-    for (char32_t c : typed.toUcs4()) {
-        const QString one = QString::fromUcs4(&c, 1);
-        QByteArray code;
-        EncodeCp932(one, &code);
-        const QString back = DecodeCp932(code.constData(), code.size());
-        if (back != one)
-            return CharShown(c) + QStringLiteral(" comes back from CP932 as ") +
-                   CharShown(back.toUcs4().value(0));
-    }
-    return QString();
-}
 
 bool IsMark(QChar c) {
     const QChar::Category kind = c.category();
@@ -448,6 +624,78 @@ QString Composed(const QString& text) {
     return out;
 }
 
+// Whether text without a byte order mark is UTF-16: NUL bytes, which no text
+// file has, at every other byte of the start (the high byte of each ASCII
+// letter, the tabs and the line ends) on one side, seldom on the other.
+bool LooksLikeUtf16(QByteArrayView tsv) {
+    const QByteArrayView start = tsv.first(std::min<qsizetype>(tsv.size(), 4096) & ~1);
+    qsizetype even = 0, odd = 0;
+    for (qsizetype i = 0; i < start.size(); ++i)
+        if (start[i] == '\0')
+            ++(i % 2 ? odd : even);
+    // A kana or kanji may have a NUL byte too (U+4E00), on the other side.
+    const qsizetype most = std::max(even, odd), fewest = std::min(even, odd);
+    return start.size() >= 4 && most * 4 >= start.size() / 2 && fewest * 8 <= most;
+}
+
+// The gerund's label takes 21 bytes of CP932: no record can hold it, so a
+// line that has it is a header, never a verb.
+bool IsHeader(const TsvLine& cols, const QStringList& header) {
+    // Composed: an editor may save the labels' kana decomposed (ジ as シ and U+3099).
+    return Composed(cols.text[GERUND_FIELD]) == header[GERUND_FIELD];
+}
+
+// Whether a header line is export's whole, or which column differs.
+bool HeaderWhole(const TsvLine& cols, const QStringList& header, QString* what) {
+    for (int k = 0; k < FIELD_COUNT; ++k) {
+        const auto i = static_cast<size_t>(k);
+        if (Composed(cols.text[i]) != header[k] || cols.bytes[i].size() > COLUMN_BYTES_MAX) {
+            const QString invisible = InvisibleNamed(cols.text[i]);
+            *what = QStringLiteral("a header line, but column ") + QString::number(k + 1) +
+                    QStringLiteral(" reads \"") + Visibly(ShownColumn(cols, i)) +
+                    QStringLiteral("\" where \"") + header[k] + QStringLiteral("\" belongs") +
+                    (invisible.isEmpty() ? QString() : QStringLiteral(": ") + invisible);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Why a text that CP932 encodes does not come back as it is: the character
+// that comes back as another (〜 as ～).
+QString ComesBackAs(const QString& typed) {
+    for (char32_t c : typed.toUcs4()) {
+        const QString one = OneChar(c);
+        QByteArray code;
+        EncodeCp932(one, &code);
+        const QString back = DecodeCp932(code.constData(), code.size());
+        if (back != one)
+            return CharShown(c) + QStringLiteral(" comes back from CP932 as ") +
+                   CharShown(back.toUcs4().value(0));
+    }
+    return QString();
+}
+
+// The first character of a text that CP932 has no code for, by its code
+// point, and by its name too where it would show as nothing.
+QString LackedNamed(const QString& text) {
+    for (char32_t c : text.toUcs4()) {
+        // After a letter: at a text's start U+FEFF would be taken for a byte order mark.
+        QByteArray code;
+        if (EncodeCp932(u'a' + OneChar(c), &code))
+            continue;
+        if (InvisibleName(c))
+            return CodeOf(c) + u' ' + QString::fromLatin1(InvisibleName(c)) +
+                   QStringLiteral(" (invisible") +
+                   (c == 0xFEFF
+                        ? QStringLiteral("; a program's byte order mark inside the text: save it "
+                                         "as UTF-8)")
+                        : QStringLiteral(")"));
+        return CharShown(c);
+    }
+    return QStringLiteral("a character");
+}
+
 // One column of the tab-separated form as field k's bytes: our notation in
 // CP932, at most 20 bytes, coming back from CP932 as it is.
 bool EncodeField(const TsvLine& cols, int k, QByteArray* encoded, QString* what) {
@@ -462,14 +710,14 @@ bool EncodeField(const TsvLine& cols, int k, QByteArray* encoded, QString* what)
     const QString& col = cols.text[i];
     for (char32_t c : col.toUcs4()) {
         if (IsControl(c))
-            return refuse(QStringLiteral(" holds the control character ") +
-                          Shown(QString::fromUcs4(&c, 1)));
+            return refuse(QStringLiteral(" holds the control character ") + Shown(OneChar(c)));
     }
     // A spreadsheet writes ' as ’, which the program reads as ' in an entry.
     const QString typed = ToNotation(PlainApostrophes(Composed(col)));
     const QString quoted = QStringLiteral(" \"") + Shown(typed) + u'"';
     if (!EncodeCp932(typed, encoded))
-        return refuse(quoted + QStringLiteral(" has a character CP932 lacks"));
+        return refuse(QStringLiteral(" \"") + Visibly(Shown(typed)) + QStringLiteral("\" has ") +
+                      LackedNamed(typed) + QStringLiteral(", which CP932 lacks"));
     if (encoded->size() > FIELD_BYTES)
         return refuse(quoted + QStringLiteral(" is longer than 20 bytes"));
     // Some characters share a code with a look-alike and come back as it.
@@ -483,15 +731,30 @@ bool EncodeField(const TsvLine& cols, int k, QByteArray* encoded, QString* what)
     return true;
 }
 
-// A line's columns as one record, each field filled out with spaces.
+// A line's columns as one record, each field filled out with spaces. The
+// columns a short line lacks are read empty where a verb may have none (the
+// imperative's ils, an impersonal verb's other persons); a form missing
+// there means the line was cut.
 bool RecordOfLine(const TsvLine& cols, QByteArray* rec, QString* what) {
     rec->fill(' ', RECORD_BYTES);
-    for (int k = 0; k < FIELD_COUNT; ++k) {
+    for (int k = 0; k < cols.given; ++k) {
         QByteArray encoded;
         if (!EncodeField(cols, k, &encoded, what))
             return false;
         rec->replace(k * FIELD_BYTES, encoded.size(), encoded);
     }
+    const bool impersonal = Impersonal(rec->constData());
+    const bool imperative = HasImperative(rec->constData());
+    for (int k = cols.given; k < FIELD_COUNT; ++k)
+        if (Expected(k, impersonal, imperative)) {
+            *what = Counted(cols.given, "field", "fields") +
+                    QStringLiteral(" where a verb has 53, one a column, separated by tabs: ") +
+                    FieldShown(k) +
+                    QStringLiteral(
+                        " and those after it are missing, and a verb has a form there (a "
+                        "spreadsheet leaves out only the empty columns at a line's end)");
+            return false;
+        }
     return true;
 }
 
@@ -675,6 +938,14 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
         return false;
     }
     const bool utf16 = HasUtf16Bom(tsv);
+    if (!utf16 && LooksLikeUtf16(tsv)) {
+        *error = NameShown(fileName) +
+                 QStringLiteral(
+                     ":1: UTF-16 text without a byte order mark (a NUL byte beside each letter), "
+                     "which cannot be read for sure: save it again as UTF-8 text, or as UTF-16 "
+                     "(\"Unicode text\") with its byte order mark");
+        return false;
+    }
     TsvReader reader(utf16 ? QByteArrayView(utf8) : QByteArrayView(tsv), utf16);
     const QStringList header = TsvHeader();
     bool first = true;

@@ -24,9 +24,10 @@ struct Fault {
         LeadingSpace,  // these three a learner could match only by typing
         DoubledSpace,  // the spaces exactly so
         SpaceByComma,
-        NotAscii,  // a form with a character a learner cannot type in our notation
-        NameCut,   // a name wider than the verb lists show: its end is cut off
-        FullForm,  // a form of all 20 characters: perhaps a longer one stored cut
+        NotAscii,   // a form with a character a learner cannot type in our notation
+        NameCut,    // a name wider than the verb lists show: its end is cut off
+        FullForm,   // a form of all 20 characters: perhaps a longer one stored cut
+        SheetText,  // a digit, a date, a time, a formula or quotes: a spreadsheet's doing
     };
     Kind kind;
     qint64 record;  // 1-based; 0 for the file as a whole

@@ -7,14 +7,15 @@
 #include <QByteArrayView>
 
 // The lines of `text`, each without its '\n', numbered from 1; a last line
-// without '\n' counts, and so does the empty one after a final '\n'.
+// without '\n' counts, and so does the empty one after a final '\n'. Lines
+// may end in another byte instead (a lone '\r', as old Mac programs write).
 class TextLines {
 public:
-    explicit TextLines(QByteArrayView text) : text_(text) {}
+    explicit TextLines(QByteArrayView text, char end = '\n') : text_(text), end_(end) {}
     bool Next(QByteArrayView* line) {
         if (next_ > text_.size())
             return false;
-        qsizetype end = text_.indexOf('\n', next_);
+        qsizetype end = text_.indexOf(end_, next_);
         if (end < 0)
             end = text_.size();
         *line = text_.sliced(next_, end - next_);
@@ -26,6 +27,7 @@ public:
 
 private:
     QByteArrayView text_;
+    char end_;
     qsizetype next_ = 0;
     qint64 number_ = 0;
 };
