@@ -9,8 +9,11 @@
 #include "data/notation.h"
 #include "data/verb_record.h"
 #include "fuzz_check.h"
+#include "tools/formats/check.h"
 #include "tools/formats/handout.h"
-#include "tools/formats/verb_file.h"
+#include "tools/formats/records.h"
+#include "tools/formats/tables.h"
+#include "tools/formats/tsv.h"
 
 #include <QXmlStreamReader>
 

@@ -5,7 +5,7 @@
 
 #include "data/notation.h"
 #include "data/verb_store.h"
-#include "tools/formats/verb_file.h"
+#include "tools/formats/check.h"
 #include "tools/verbiste/verb_builder.h"
 
 #include <QFile>

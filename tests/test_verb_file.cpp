@@ -5,7 +5,10 @@
 
 #include "data/cp932.h"
 #include "data/verb_record.h"
-#include "tools/formats/verb_file.h"
+#include "tools/formats/check.h"
+#include "tools/formats/records.h"
+#include "tools/formats/tables.h"
+#include "tools/formats/tsv.h"
 #include "tools/words/message.h"
 #include "tools/words/near_names.h"
 #include "tools/words/vocabulary.h"

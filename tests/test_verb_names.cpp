@@ -11,7 +11,7 @@
 #include "screens/drill_screen.h"
 #include "screens/rbk_verb.h"
 #include "screens/verb_rows.h"
-#include "tools/formats/verb_file.h"
+#include "tools/formats/records.h"
 #include "tools/verbiste/verb_builder.h"
 
 #include <QFile>

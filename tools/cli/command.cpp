@@ -2,8 +2,11 @@
 #include "tools/cli/command.h"
 
 #include "data/verb_record.h"
+#include "tools/formats/check.h"
 #include "tools/formats/handout.h"
-#include "tools/formats/verb_file.h"
+#include "tools/formats/records.h"
+#include "tools/formats/tables.h"
+#include "tools/formats/tsv.h"
 #include "tools/io/file_io.h"
 #include "tools/verbiste/verb_builder.h"
 #include "tools/verbiste/verbiste_tables.h"

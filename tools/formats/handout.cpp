@@ -3,7 +3,8 @@
 
 #include "data/notation.h"
 #include "data/verb_record.h"
-#include "tools/formats/verb_file.h"
+#include "tools/formats/check.h"
+#include "tools/formats/records.h"
 #include "tools/io/file_io.h"
 #include "tools/words/message.h"
 #include "tools/words/vocabulary.h"

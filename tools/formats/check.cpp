@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "tools/formats/check.h"
+
+#include "data/cp932.h"
+#include "data/verb_record.h"
+#include "tools/formats/records.h"
+#include "tools/words/message.h"
+#include "tools/words/vocabulary.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+
+using namespace data;
+using namespace field_text;
+
+namespace {
+
+// The first character of `text` outside ASCII, or 0 when it is all ASCII.
+char32_t FirstNotAscii(const QString& text) {
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return 0;
+    for (char32_t c : text.toUcs4())
+        if (c >= 0x80)
+            return c;
+    return 0;
+}
+
+// check's findings as they come: every one counted, the first `limit` kept
+// with their message.
+class Findings {
+public:
+    Findings(qsizetype limit, CheckReport* report) : limit_(limit), report_(report) {}
+    // Building a message costs more than the scan: only for the kept ones.
+    bool Listing() const { return report_->listed.size() < limit_; }
+    void Keep(Fault f) {
+        if (f.IsWarning())
+            ++report_->warnings;
+        else
+            ++report_->faults;
+        if (Listing())
+            report_->listed.append(std::move(f));
+    }
+
+private:
+    qsizetype limit_;
+    CheckReport* report_;
+};
+
+// One record as check reads it, and its findings named "record n (verb) field k".
+class RecordScan {
+public:
+    RecordScan(const QByteArray& file, qint64 n, Findings& findings)
+        : n_(n),
+          bytes_(RecordBytes(file, n)),
+          partial_(n * RECORD_BYTES > file.size()),
+          findings_(findings) {
+        DecodeRecord(bytes_.constData(), &decoded_);
+        verb_ = VerbOfName(Trimmed(decoded_.NAME));
+        impersonal_ = Impersonal(bytes_.constData());
+        imperative_ = HasImperative(bytes_.constData());
+    }
+
+    void Add(int k, Fault::Kind kind, const QString& what) {
+        QString message;
+        if (findings_.Listing())
+            message = QStringLiteral("record ") + QString::number(n_) + QStringLiteral(" (") +
+                      (verb_.isEmpty() ? QStringLiteral("no name") : Shown(verb_)) +
+                      QStringLiteral(") ") + FieldShown(k) + QStringLiteral(": ") + what;
+        findings_.Keep({kind, n_, k, message});
+    }
+
+    // The verb lists show LIST_COLUMNS columns of a name; a gloss past them
+    // is elided, but the verb itself must show whole.
+    void NameWidth() {
+        // The name's text ends at its first control character (a NUL).
+        QString name = decoded_.NAME.Text();
+        name.truncate(std::find_if(name.cbegin(), name.cend(),
+                                   [](QChar c) { return IsControl(c.unicode()); }) -
+                      name.cbegin());
+        // A name of no ASCII word is measured whole.
+        if (const QString verb = VerbOfName(name); !verb.isEmpty())
+            name = verb;
+        while (name.endsWith(u' ')) name.chop(1);
+        const int width = ListWidth(name);
+        if (width > LIST_COLUMNS)
+            Add(NAME_FIELD, Fault::NameCut,
+                QStringLiteral("\"") + Shown(name) + QStringLiteral("\" is ") +
+                    QString::number(width) + QStringLiteral(" columns wide: the verb lists show ") +
+                    QString::number(LIST_COLUMNS) + QStringLiteral(", the rest is cut off"));
+    }
+
+    // What is wrong with field k's bytes, then what is missing or hard to type.
+    void Field(int k) {
+        const char* f = FieldBytes(bytes_.constData(), k);
+        const QString text = decoded_.Field(k).Text();
+        // CP932 has no U+FFFD of its own: every one marks a byte that did not decode.
+        const bool undecodable = text.contains(QChar(QChar::ReplacementCharacter));
+        ByteFaults(k, f, undecodable);
+        // A record the file holds in part is reported once, for the file.
+        if (!partial_ && Blank(f) && Expected(k, impersonal_, imperative_))
+            Add(k, Fault::EmptySlot, QStringLiteral("empty, but a form is expected"));
+        // The name is only listed, never typed.
+        if (k != NAME_FIELD)
+            FormWarnings(k, undecodable);
+        SheetWarning(k);
+    }
+
+private:
+    void ByteFaults(int k, const char* f, bool undecodable) {
+        const QByteArray raw(f, FIELD_BYTES);
+        if (raw.contains('\0'))
+            Add(k, Fault::NulBytes, QStringLiteral("holds NUL bytes"));
+        if (undecodable)
+            Add(k, Fault::Undecodable, QStringLiteral("holds bytes that are not CP932"));
+        // The text ends at the first control byte; what follows must be spaces.
+        const int end = static_cast<int>(std::find_if(f, f + FIELD_BYTES, IsControlByte) - f);
+        if (std::any_of(f + end, f + FIELD_BYTES, [](char c) { return c != ' ' && c != '\0'; }))
+            Add(k, Fault::NotSpaceAfter,
+                QStringLiteral("bytes after the text are not spaces: \"") +
+                    QString::fromLatin1(raw.toHex(' ')) + QStringLiteral("\" can never be typed"));
+        // A character with two CP932 codes comes back from the TSV form
+        // with its usual one; only text outside ASCII can have them.
+        if (!undecodable && end == FIELD_BYTES &&
+            std::any_of(raw.begin(), raw.end(), [](char c) { return c & 0x80; })) {
+            const QByteArray own = TrimmedBytes(f);
+            QByteArray again;
+            if (EncodeCp932(Trimmed(decoded_.Field(k)), &again) && again != own)
+                Add(k, Fault::SecondCode,
+                    QStringLiteral("holds a character's second CP932 code (\"") +
+                        QString::fromLatin1(own.toHex(' ')) +
+                        QStringLiteral("\"), which import and export turn into its usual one "
+                                       "(\"") +
+                        QString::fromLatin1(again.toHex(' ')) + QStringLiteral("\")"));
+        }
+    }
+
+    // The spaces a learner would have to type exactly so, and letters no
+    // learner can type.
+    void FormWarnings(int k, bool undecodable) {
+        const QString form = Trimmed(decoded_.Field(k));
+        if (form.startsWith(u' '))
+            Add(k, Fault::LeadingSpace, QStringLiteral("starts with a space"));
+        if (form.contains(QStringLiteral("  ")))
+            Add(k, Fault::DoubledSpace, QStringLiteral("holds two spaces in a row"));
+        if (form.contains(QStringLiteral(" ,")) || form.contains(QStringLiteral(", ")))
+            Add(k, Fault::SpaceByComma,
+                QStringLiteral("has a space next to a comma; alternatives are written \"a,b\""));
+        const char32_t wide = FirstNotAscii(form);
+        if (!undecodable && wide)
+            Add(k, Fault::NotAscii,
+                QStringLiteral("holds ") + CharShown(wide) +
+                    QStringLiteral(", which a learner cannot type: forms are written in ASCII (e' "
+                                   "for é)"));
+        // The build stores a longer form's first 20 characters.
+        const char* f = FieldBytes(bytes_.constData(), k);
+        if (f[FIELD_BYTES - 1] != ' ' && std::none_of(f, f + FIELD_BYTES, IsControlByte))
+            Add(k, Fault::FullForm,
+                QStringLiteral("\"") + Shown(form) +
+                    QStringLiteral("\" fills all 20 characters, as a longer form stored cut does "
+                                   "(typed whole it is judged right; the hint shows the first "
+                                   "20)"));
+    }
+
+    // What a spreadsheet makes of a column not formatted as text: "01" as 1,
+    // "1/2" as a date, "=1+1" as 2; and a quoted field taken as text with its
+    // quotes. No French form holds a digit or a double quote.
+    void SheetWarning(int k) {
+        const QString form = Trimmed(decoded_.Field(k)).trimmed();
+        static const QRegularExpression date(
+            QStringLiteral(R"(^\d{1,4}[/.-]\d{1,2}([/.-]\d{1,4})?$)"));
+        static const QRegularExpression time(
+            QStringLiteral(R"(^\d{1,2}:\d{2}(:\d{2})?( ?[AaPp][Mm])?$)"));
+        const auto warn = [&](const QString& what) {
+            Add(k, Fault::SheetText,
+                QStringLiteral("\"") + Shown(form) + QStringLiteral("\" ") + what +
+                    QStringLiteral(": a spreadsheet's doing? (format its columns as text)"));
+        };
+        if (form.contains(u'"'))
+            warn(
+                QStringLiteral("holds a double quote, which no verb has, as a quoted field read "
+                               "as text does"));
+        else if (k == NAME_FIELD)
+            return;  // a gloss may hold anything else
+        else if (form.startsWith(u'=') || form.startsWith(u'+') || form.startsWith(u'@'))
+            warn(QStringLiteral("starts as a formula does"));
+        else if (date.match(form).hasMatch())
+            warn(QStringLiteral("looks like a date, not a form"));
+        else if (time.match(form).hasMatch())
+            warn(QStringLiteral("looks like a time, not a form"));
+        else if (std::any_of(form.cbegin(), form.cend(),
+                             [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            warn(QStringLiteral("holds a digit, which no French form has"));
+    }
+
+    qint64 n_;
+    QByteArray bytes_;
+    bool partial_;
+    Findings& findings_;
+    VerbRecord decoded_;
+    QString verb_;
+    bool impersonal_ = false;
+    bool imperative_ = false;
+};
+
+// The faults of the file as a whole: empty, a last record held in part, more
+// records than the format counts. Returns how many records to scan.
+qint64 FileFaults(qint64 size, Findings& findings) {
+    if (size == 0) {
+        findings.Keep({Fault::NoRecords, 0, -1, QStringLiteral("the file is empty: no verbs")});
+        return 0;
+    }
+    if (size % RECORD_BYTES != 0) {
+        findings.Keep({Fault::PartialRecord, size / RECORD_BYTES + 1, -1,
+                       QString::number(size) + QStringLiteral(" bytes is not a whole number of ") +
+                           QString::number(RECORD_BYTES) +
+                           QStringLiteral("-byte records: the last holds only ") +
+                           QString::number(size % RECORD_BYTES) + QStringLiteral(" bytes")});
+    }
+    const qint64 count = (size + RECORD_BYTES - 1) / RECORD_BYTES;
+    if (count > FORMAT_RECORD_LIMIT) {
+        findings.Keep({Fault::TooManyRecords, 0, -1,
+                       QString::number(count) + QStringLiteral(" records: more than ") +
+                           QString::number(FORMAT_RECORD_LIMIT) +
+                           QStringLiteral(", the most a 16-bit record count holds, as the format's "
+                                          "readers keep it") +
+                           (count > PROGRAM_RECORD_LIMIT
+                                ? QStringLiteral("; ロンベリカ refuses a file of more than ") +
+                                      QString::number(PROGRAM_RECORD_LIMIT)
+                                : QString())});
+    }
+    return count;
+}
+
+void ScanRecord(const QByteArray& bytes, qint64 n, Findings& findings) {
+    RecordScan record(bytes, n, findings);
+    record.NameWidth();
+    for (int k = 0; k < FIELD_COUNT; ++k) record.Field(k);
+}
+
+void Scan(const QByteArray& bytes, qsizetype limit, CheckReport* report) {
+    Findings findings(limit, report);
+    const qint64 count = FileFaults(bytes.size(), findings);
+    for (qint64 n = 1; n <= count; ++n) ScanRecord(bytes, n, findings);
+}
+
+}  // namespace
+
+CheckReport CheckFile(const QByteArray& bytes, qsizetype limit) {
+    CheckReport report;
+    Scan(bytes, limit, &report);
+    return report;
+}
+
+QList<Fault> CheckFile(const QByteArray& bytes) {
+    return CheckFile(bytes, std::numeric_limits<qsizetype>::max()).listed;
+}
+
+CheckReport CheckRecord(const QByteArray& bytes, qint64 n, qsizetype limit) {
+    CheckReport report;
+    Findings findings(limit, &report);
+    ScanRecord(bytes, n, findings);
+    return report;
+}
+
+bool LooksLikeText(const QByteArray& bytes, QString* why) {
+    const QByteArray first = bytes.left(RECORD_BYTES);
+    const qsizetype tab = first.indexOf('\t');
+    const qsizetype line = first.indexOf('\n');
+    if (tab < 0 && line < 0)
+        return false;
+    *why = QStringLiteral("not verb data: it holds ") +
+           (tab >= 0 ? QStringLiteral("tabs") : QStringLiteral("line breaks")) +
+           QStringLiteral(
+               " where a record's fields would be, as text has (a tab-separated file "
+               "is for import; check tells what is wrong with a damaged data file)");
+    return true;
+}

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "tools/formats/records.h"
+
+#include "data/notation.h"
+#include "data/verb_record.h"
+#include "tools/words/message.h"
+#include "tools/words/near_names.h"
+#include "tools/words/vocabulary.h"
+
+#include <algorithm>
+
+using namespace data;
+
+namespace field_text {
+
+QByteArray RecordBytes(const QByteArray& bytes, qint64 n) {
+    QByteArray rec = bytes.mid((n - 1) * RECORD_BYTES, RECORD_BYTES);
+    if (rec.size() < RECORD_BYTES)
+        rec.append(RECORD_BYTES - rec.size(), ' ');
+    return rec;
+}
+
+QString Trimmed(const FIX20& f) {
+    QString s = f.Text();
+    while (s.endsWith(u' ')) s.chop(1);
+    return s;
+}
+
+QString Visible(const FIX20& f) {
+    static_assert(FIX20::LEN <= SHOWN_MAX);
+    return Shown(Trimmed(f));
+}
+
+QByteArray TrimmedBytes(const char* field) {
+    int n = FIELD_BYTES;
+    while (n > 0 && field[n - 1] == ' ') --n;
+    return QByteArray(field, n);
+}
+
+const char* FieldBytes(const char* rec, int k) {
+    return rec + k * FIELD_BYTES;
+}
+
+bool Blank(const char* field) {
+    for (int i = 0; i < FIELD_BYTES; ++i)
+        if (field[i] != ' ')
+            return false;
+    return true;
+}
+
+bool Impersonal(const char* rec) {
+    for (int k = HEAD_FIELDS; k < FIELD_COUNT; ++k) {
+        const int person = PersonOf(k);
+        if (person != IL && person != ILS && !Blank(FieldBytes(rec, k)))
+            return false;
+    }
+    return !Blank(FieldBytes(rec, ConjField(IND_PRESENT, IL)));
+}
+
+bool HasImperative(const char* rec) {
+    for (int p = 0; p < PERSON_COUNT; ++p)
+        if (HasImperativeForm(p) && !Blank(FieldBytes(rec, ConjField(IMPERATIVE, p))))
+            return true;
+    return false;
+}
+
+bool Expected(int k, bool impersonal, bool imperative) {
+    if (!IsConjField(k))
+        return !(impersonal && (k == PRES_PART_FIELD || k == GERUND_FIELD));
+    if (TenseOf(k) == IMPERATIVE)
+        return imperative && HasImperativeForm(PersonOf(k));
+    return !impersonal || PersonOf(k) == IL;
+}
+
+QString OneChar(char32_t c) {
+    return QStringView(QChar::fromUcs4(c)).toString();
+}
+
+QString CharShown(char32_t c) {
+    return Shown(OneChar(c)) + QStringLiteral(" (U+") +
+           QString::number(uint(c), 16).toUpper().rightJustified(4, u'0') + u')';
+}
+
+QString FieldShown(int k) {
+    return QStringLiteral("field ") + QString::number(k) + QStringLiteral(" (") + FieldName(k) +
+           u')';
+}
+
+}  // namespace field_text
+
+using namespace field_text;
+
+QString VerbOfName(const QString& nameField) {
+    // Our notation is ASCII and a gloss is not: the verb is the words before
+    // the first word with a letter outside ASCII.
+    const QStringList words = nameField.split(u' ', Qt::SkipEmptyParts);
+    QStringList verb;
+    for (const QString& w : words) {
+        if (std::any_of(w.begin(), w.end(), [](QChar c) { return c.unicode() >= 0x80; }))
+            break;
+        verb << w;
+    }
+    return verb.join(u' ');
+}
+
+QList<qint64> FindVerb(const QByteArray& bytes, const QString& verb) {
+    QList<qint64> found;
+    if (verb.size() > NAME_CHARS_MAX)  // no name field holds it
+        return found;
+    const QString wanted = RealLetters(verb);
+    const qint64 count = RecordCount(bytes.size());
+    for (qint64 n = 1; n <= count; ++n) {
+        const FIX20 name = DecodeField(RecordBytes(bytes, n).constData());
+        if (FromNotation(VerbOfName(Trimmed(name))) == wanted)
+            found << n;
+    }
+    return found;
+}
+
+QStringList VerbNames(const QByteArray& bytes) {
+    QStringList names;
+    const qint64 count = RecordCount(bytes.size());
+    for (qint64 n = 1; n <= count; ++n)
+        names << FromNotation(VerbOfName(Trimmed(DecodeField(RecordBytes(bytes, n).constData()))));
+    return names;
+}

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A data file's records read as text, for every command that reads one: the
+// verbs it names, and what check, list, show and the tab-separated form share
+// to read a record's fields and name them in messages.
+#pragma once
+
+#include "data/fix20.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The verb a name field names: its leading words in our notation ("aimer",
+// "se lever"), without the gloss.
+QString VerbOfName(const QString& nameField);
+// The records whose verb is `verb`, given in real letters or in our notation.
+QList<qint64> FindVerb(const QByteArray& bytes, const QString& verb);
+// Every record's verb, in real letters, in file order.
+QStringList VerbNames(const QByteArray& bytes);
+
+namespace field_text {
+
+// Record n's bytes, filled out with spaces where the file ends first.
+QByteArray RecordBytes(const QByteArray& bytes, qint64 n);
+QString Trimmed(const data::FIX20& f);
+// A field as list and show print it: trimmed, its control characters shown
+// as check shows them (<U+001B>), so that no byte of a file can drive the
+// terminal. 20 characters are never shortened.
+QString Visible(const data::FIX20& f);
+QByteArray TrimmedBytes(const char* field);
+const char* FieldBytes(const char* rec, int k);
+bool Blank(const char* field);
+// An impersonal verb (falloir, pleuvoir) has only il forms (ils may be there
+// too: ils pleuvent).
+bool Impersonal(const char* rec);
+// Some verbs (pouvoir, falloir) have no imperative at all.
+bool HasImperative(const char* rec);
+// Whether record field k must hold a form. The imperative has no je, il or
+// ils; an impersonal verb may lack a present participle (and so a gerund).
+bool Expected(int k, bool impersonal, bool imperative);
+// One character as text (QString::fromUcs4 would drop a U+FEFF as a byte order mark).
+QString OneChar(char32_t c);
+// A character as a message names it: "’ (U+2019)".
+QString CharShown(char32_t c);
+QString FieldShown(int k);
+
+}  // namespace field_text

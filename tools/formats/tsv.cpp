@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "tools/formats/tsv.h"
+
+#include "data/notation.h"
+#include "data/verb_record.h"
+#include "tools/formats/records.h"
+#include "tools/formats/tsv_fields.h"
+#include "tools/formats/tsv_lines.h"
+#include "tools/io/text_lines.h"
+#include "tools/words/message.h"
+#include "tools/words/vocabulary.h"
+
+#include <algorithm>
+
+using namespace data;
+using namespace field_text;
+using namespace tsv_form;
+
+namespace {
+
+// Whether text without a byte order mark is UTF-16: NUL bytes, which no text
+// file has, at every other byte of the start (the high byte of each ASCII
+// letter, the tabs and the line ends) on one side, seldom on the other.
+bool LooksLikeUtf16(QByteArrayView tsv) {
+    const QByteArrayView start = tsv.first(std::min<qsizetype>(tsv.size(), 4096) & ~1);
+    qsizetype even = 0, odd = 0;
+    for (qsizetype i = 0; i < start.size(); ++i)
+        if (start[i] == '\0')
+            ++(i % 2 ? odd : even);
+    // A kana or kanji may have a NUL byte too (U+4E00), on the other side.
+    const qsizetype most = std::max(even, odd), fewest = std::min(even, odd);
+    return start.size() >= 4 && most * 4 >= start.size() / 2 && fewest * 8 <= most;
+}
+
+// The gerund's label takes 21 bytes of CP932: no record can hold it, so a
+// line that has it is a header, never a verb.
+bool IsHeader(const TsvLine& cols, const QStringList& header) {
+    // Composed: an editor may save the labels' kana decomposed (ジ as シ and U+3099).
+    return Composed(cols.text[GERUND_FIELD]) == header[GERUND_FIELD];
+}
+
+// Whether a header line is export's whole, or which column differs.
+bool HeaderWhole(const TsvLine& cols, const QStringList& header, QString* what) {
+    for (int k = 0; k < FIELD_COUNT; ++k) {
+        const auto i = static_cast<size_t>(k);
+        if (Composed(cols.text[i]) != header[k] || cols.bytes[i].size() > COLUMN_BYTES_MAX) {
+            const QString invisible = InvisibleNamed(cols.text[i]);
+            *what = QStringLiteral("a header line, but column ") + QString::number(k + 1) +
+                    QStringLiteral(" reads \"") + Visibly(ShownColumn(cols, i)) +
+                    QStringLiteral("\" where \"") + header[k] + QStringLiteral("\" belongs") +
+                    (invisible.isEmpty() ? QString() : QStringLiteral(": ") + invisible);
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+QStringList TsvHeader() {
+    QStringList labels;
+    for (int k = 0; k < FIELD_COUNT; ++k) labels << ColumnLabel(k);
+    return labels;
+}
+
+bool ExportTsv(const QByteArray& bytes, bool header, QByteArray* tsv, QString* error) {
+    tsv->clear();
+    const qint64 count = RecordCount(bytes.size());
+    // UTF-8 a line at a time: the whole text is never held as a string too.
+    // Room for the most a record can become (a CP932 character of 2 bytes is
+    // 3 in UTF-8), so that the text never moves as it grows; the pages not
+    // written to are never used.
+    QByteArray out;
+    out.reserve(static_cast<qsizetype>(count) * (RECORD_BYTES * 3 / 2 + FIELD_COUNT) + (1 << 12));
+    if (header)
+        out += (TsvHeader().join(u'\t') + u'\n').toUtf8();
+    for (qint64 n = 1; n <= count; ++n) {
+        const QByteArray raw = RecordBytes(bytes, n);
+        VerbRecord rec;
+        DecodeRecord(raw.constData(), &rec);
+        QStringList cols;
+        for (int k = 0; k < FIELD_COUNT; ++k) {
+            const auto refuse = [&](const QString& what) {
+                *error = QStringLiteral("record ") + QString::number(n) + QStringLiteral(" (") +
+                         Shown(VerbOfName(Trimmed(rec.NAME))) + QStringLiteral(") ") +
+                         FieldShown(k) + QStringLiteral(": holds ") + what +
+                         QStringLiteral(
+                             ", which the tab-separated form cannot hold (check lists "
+                             "such faults)");
+                return false;
+            };
+            const QByteArray text = TrimmedBytes(raw.constData() + k * FIELD_BYTES);
+            const auto bad = std::find_if(text.begin(), text.end(), IsControlByte);
+            if (bad != text.end())
+                return refuse(QStringLiteral("the control byte ") +
+                              Shown(QString(QChar(char16_t(static_cast<unsigned char>(*bad))))));
+            const QString form = Trimmed(rec.Field(k));
+            // Written as U+FFFD, the text would come back as a character CP932 lacks.
+            if (form.contains(QChar(QChar::ReplacementCharacter)))
+                return refuse(QStringLiteral("bytes that are not CP932 (\"") +
+                              QString::fromLatin1(text.toHex(' ')) + QStringLiteral("\")"));
+            cols << FromNotation(form);
+        }
+        out += (cols.join(u'\t') + u'\n').toUtf8();
+    }
+    *tsv = std::move(out);
+    return true;
+}
+
+bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* records,
+               QString* error) {
+    records->clear();
+    // Excel's "Unicode text" is UTF-16: read as the same text in UTF-8.
+    QByteArray utf8;
+    qint64 badLine = 0;
+    if (HasUtf16Bom(tsv) && !Utf16ToUtf8(tsv, &utf8, &badLine)) {
+        *error = NameShown(fileName) + u':' + QString::number(badLine) +
+                 QStringLiteral(": not UTF-16 text, though it starts as UTF-16 does");
+        return false;
+    }
+    const bool utf16 = HasUtf16Bom(tsv);
+    if (!utf16 && LooksLikeUtf16(tsv)) {
+        *error = NameShown(fileName) +
+                 QStringLiteral(
+                     ":1: UTF-16 text without a byte order mark (a NUL byte beside each letter), "
+                     "which cannot be read for sure: save it again as UTF-8 text, or as UTF-16 "
+                     "(\"Unicode text\") with its byte order mark");
+        return false;
+    }
+    TsvReader reader(utf16 ? QByteArrayView(utf8) : QByteArrayView(tsv), utf16);
+    const QStringList header = TsvHeader();
+    bool first = true;
+    qint64 headers = 0;
+    while (reader.NextLine()) {
+        if (reader.Blank())
+            continue;
+        const auto fail = [&](const QString& what) {
+            *error = NameShown(fileName) + u':' + QString::number(reader.LineNumber()) +
+                     QStringLiteral(": ") + what;
+            records->clear();
+            return false;
+        };
+        TsvLine cols;
+        QString what;
+        if (!reader.Columns(&cols, &what))
+            return fail(what);
+        if (IsHeader(cols, header)) {
+            if (!first)
+                return fail(QStringLiteral("a header line, which belongs only at the top"));
+            if (!HeaderWhole(cols, header, &what))
+                return fail(what);
+            first = false;
+            ++headers;
+            continue;
+        }
+        first = false;
+        if (records->size() / RECORD_BYTES == FORMAT_RECORD_LIMIT)
+            return fail(QStringLiteral("verb ") + QString::number(FORMAT_RECORD_LIMIT + 1) +
+                        QStringLiteral(", one past the ") + QString::number(FORMAT_RECORD_LIMIT) +
+                        QStringLiteral(" that the format's 16-bit record count holds"));
+        QByteArray rec;
+        if (!RecordOfLine(cols, &rec, &what))
+            return fail(what);
+        records->append(rec);
+    }
+    if (records->isEmpty()) {
+        *error = NameShown(fileName) + (headers ? QStringLiteral(": only a header line, no verbs")
+                                                : QStringLiteral(": no verbs (an empty file?)"));
+        return false;
+    }
+    return true;
+}
