@@ -269,7 +269,7 @@ private slots:
                                                   ""};
         for (int k = 0; k < FIELD_COUNT; ++k) row(2, "se lever", k, seLever[k]);
         // Elided before a vowel: s'appeler.
-        row(3, "s'appeler", 0, "s'appeler という名だ");
+        row(3, "s'appeler", 0, "s'appeler 名前だ");
         row(3, "s'appeler", 1, "appele'");
         row(3, "s'appeler", 2, "s'appelant");
         row(3, "s'appeler", 3, "e^tre");
@@ -283,7 +283,7 @@ private slots:
         row(3, "s'appeler", 48, "appelle-toi");
         row(3, "s'appeler", 51, "appelez-vous");
         // Elided before a mute h, listed in our notation: s'habiller.
-        row(4, "s'habiller", 0, "s'habiller 服を着る");
+        row(4, "s'habiller", 0, "s'habiller 着る");
         row(4, "s'habiller", 2, "s'habillant");
         row(4, "s'habiller", 6, "t'habilles");
         row(4, "s'habiller", 46, "s'habille`rent");
@@ -297,7 +297,7 @@ private slots:
         row(5, "se ha^ter", 10, "se ha^tent");
         row(5, "se ha^ter", 48, "ha^te-toi");
         // s'en aller: "en" after the pronoun, and in the imperative.
-        const char* const sEnAller[FIELD_COUNT] = {"s'en aller 立ち去る",
+        const char* const sEnAller[FIELD_COUNT] = {"s'en aller 去る",
                                                    "alle'",
                                                    "s'en allant",
                                                    "e^tre",
