@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "screens/drill_screen.h"
 
+#include "screens/verb_rows.h"
+
 namespace {
 
 void SetButtonLook(tk::CommandButton* b, const Rect& r, const QFont& font) {
@@ -104,6 +106,15 @@ tk::ListBox* DrillScreen::AddList(const QString& name, const Rect& r, const QFon
     list->setFont(font);
     setTabOrder(List1, list);
     return list;
+}
+
+void DrillScreen::ShowVerbRows(const Rect& r) {
+    Meaning = new tk::Label(this, QString());
+    Meaning->setObjectName(QStringLiteral("Meaning"));
+    tk::Place(Meaning, r.left, r.top, r.width, r.height);
+    Meaning->setFont(List1->font());
+    tk::SetForeground(Meaning, tk::SystemWindowText());
+    ::ShowVerbRows(List1, Meaning);
 }
 
 void DrillScreen::NameBoxes(std::span<tk::Label* const> rows, std::span<tk::Label* const> columns) {

@@ -35,6 +35,8 @@ public:
     tk::ListBox* List1;
     tk::Label* Label3;  // the list's title
     tk::Label* Label5;  // 判定
+    // The selected verb's whole name and gloss (the verb lists only).
+    tk::Label* Meaning = nullptr;
 
     drill::AnswerSheet& Sheet() { return *sheet_; }
 
@@ -62,6 +64,9 @@ protected:
     std::array<tk::Label*, 3> AddPersonLabels();
     // A second list after List1 in the tab order (the verb screen's tenses).
     tk::ListBox* AddList(const QString& name, const Rect& r, const QFont& font);
+    // List1 drawn as verb rows, and under it, in the free band at `r`, the
+    // selected verb's whole name and gloss.
+    void ShowVerbRows(const Rect& r);
     // Names each answer box for assistive technology after the labels of its
     // row and column ("１人称 単数"): box i stands in row i % rows.size() and
     // column i / rows.size(); a screen of one column gives no columns.

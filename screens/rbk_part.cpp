@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "screens/rbk_part.h"
 
-#include "screens/verb_rows.h"
-
 namespace {
 
 DrillScreen::Layout PartLayout() {
@@ -34,7 +32,7 @@ RBK_PART::RBK_PART(ProgramState& state, Navigator& nav) : DrillScreen(state, nav
                          {1200, 2160, 1095, 255}, tk::PGothic(12), false, text);
     NameBoxes(Label1, {});
 
-    List1->SetRowLook(new VerbRows(List1));  // the verbs, each with its gloss
+    ShowVerbRows({480, 1770, 3600, 255});  // the verbs, each with its gloss
     List1->LostFocus = [this] { Start(); };
     Command1->Click = [this] { Start(); };
 }

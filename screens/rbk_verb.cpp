@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "screens/rbk_verb.h"
 
-#include "screens/verb_rows.h"
-
 namespace {
 
 DrillScreen::Layout VerbLayout() {
@@ -31,7 +29,7 @@ RBK_VERB::RBK_VERB(ProgramState& state, Navigator& nav) : DrillScreen(state, nav
     NameBoxes(Label1, Label2);
     List2->setAccessibleName(Label4->text());
 
-    List1->SetRowLook(new VerbRows(List1));  // the verbs, each with its gloss
+    ShowVerbRows({960, 1800, 3600, 255});  // the verbs, each with its gloss
     List1->LostFocus = [this] { List1_LostFocus(); };
     List2->LostFocus = [this] { Start(); };
     Command1->Click = [this] { Start(); };

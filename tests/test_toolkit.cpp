@@ -4,7 +4,6 @@
 #include "support.h"
 
 #include "screens/drill_screen.h"
-#include "screens/verb_rows.h"
 #include "toolkit/toolkit.h"
 
 #include <QtGui/private/qguiapplication_p.h>
@@ -206,39 +205,24 @@ private slots:
         QVERIFY(s.isVisible());
     }
 
-    // A verb list row shows the name whole and as much of the gloss as fits,
-    // "…" where the gloss is cut; its tooltip and its name for a screen
-    // reader are the whole name and gloss in real letters. The row's text is
-    // the field as stored.
+    // A list handed a row look speaks its rows, and shows them as tooltips,
+    // as the look says: the verb rows' whole name and gloss in real letters,
+    // while the row's text stays the field as stored (how the rows are
+    // drawn is measured on a real display, test_verb_rows).
     void verbRows_data() {
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("shown");  // "…" at the end: cut there
         QTest::addColumn<QString>("whole");
-        QTest::newRow("gloss fits") << "aimer 好きだ"
-                                    << "aimer 好きだ"
-                                    << "aimer 好きだ";
-        QTest::newRow("gloss cut") << "e^tre いる・ある"
-                                   << "e^tre いる・…"
-                                   << "être いる・ある";
-        QTest::newRow("name with a space") << "se lever 起きる"
-                                           << "se lever 起…"
-                                           << "se lever 起きる";
+        QTest::newRow("gloss") << "e^tre いる・ある"
+                               << "être いる・ある";
         QTest::newRow("name with an apostrophe") << "s'en aller 立ち去る"
-                                                 << "s'en aller …"
                                                  << "s'en aller 立ち去る";
-        QTest::newRow("a gloss that starts in ASCII") << "rouler (車で)走る"
-                                                      << "rouler (車で…"
-                                                      << "rouler (車で)走る";
         QTest::newRow("no gloss, trailing spaces") << "pre'fe'rer"
-                                                   << "pre'fe'rer"
                                                    << "préférer";
         QTest::newRow("spaces only") << ""
-                                     << ""
                                      << "";
     }
     void verbRows() {
         QFETCH(QString, stored);
-        QFETCH(QString, shown);
         QFETCH(QString, whole);
         QAccessible::setActive(true);  // a screen reader listens
         // More verbs than the list shows: its scroll bar takes from the width,
@@ -251,15 +235,7 @@ private slots:
         tk::ListBox* list = s->List1;
         QVERIFY(list->verticalScrollBar()->isVisible());
         QCOMPARE(list->item(0)->text(), Padded(stored));
-        QCOMPARE(VerbRows::ShownText(*list, 0), shown);
-        // What is drawn fits the row, up to the viewport's edge.
-        const int margin =
-            list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
         const QRect row = list->visualItemRect(list->item(0));
-        const int visible =
-            std::min(row.right() + 1 - margin, list->viewport()->width()) - (row.left() + margin);
-        QVERIFY(QFontMetrics(list->font()).horizontalAdvance(shown) <= visible);
-
         QHelpEvent ask(QEvent::ToolTip, row.center(), list->viewport()->mapToGlobal(row.center()));
         QApplication::sendEvent(list->viewport(), &ask);
         QCOMPARE(QToolTip::text(), whole);

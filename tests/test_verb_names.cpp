@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The default verb data as the learner sees it in the verb lists of the verb
 // and participle drills, in the list's own font and visible width: every
-// verb's name whole, the shares of rows that carry a gloss and show it whole,
-// the first letters typed jumping to a verb, the data tool's column limit
-// true to that width; and a form too long for its field, stored cut, still
+// verb's name whole, the first letters typed jumping to a verb, the data
+// tool's column limit true to that width; and a form too long for its field, stored cut, still
 // right when typed whole.
 #include "support.h"
 
 #include "data/verb_record.h"
 #include "screens/drill_screen.h"
 #include "screens/rbk_verb.h"
-#include "screens/verb_rows.h"
 #include "tools/formats/records.h"
 #include "tools/verbiste/verb_builder.h"
 
@@ -83,39 +81,6 @@ private slots:
         }
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("visible %1 px: ").arg(visible) +
                                            cut.join(QStringLiteral(", "))));
-    }
-
-    // Of the default rows, how many carry a gloss, and how many show it whole
-    // beside the name: read from what the verb screen's list draws.
-    void glossShares() {
-        tk::ListBox* list = ShownList(ScreenId::Verb);
-        int carried = 0, whole = 0;
-        QStringList cut;
-        for (int i = 0; i < list->count(); ++i) {
-            const QString text = list->item(i)->text().trimmed();
-            const QString verb = VerbOfName(text);
-            if (verb == text)
-                continue;
-            ++carried;
-            const QString gloss = text.mid(verb.size()).trimmed();
-            const QString shown = VerbRows::ShownText(*list, i);
-            if (shown.contains(gloss) && !shown.contains(u'…'))
-                ++whole;
-            else
-                cut << shown;
-        }
-        const int rows = list->count();
-        const QString shares =
-            QStringLiteral("%1 rows: %2 carry a gloss (%3%), %4 show it whole (%5%)")
-                .arg(rows)
-                .arg(carried)
-                .arg(100.0 * carried / rows, 0, 'f', 1)
-                .arg(whole)
-                .arg(100.0 * whole / rows, 0, 'f', 1);
-        qInfo("%s", qPrintable(shares));
-        QVERIFY2(carried * 100 >= 95 * rows, qPrintable(shares));
-        QVERIFY2(whole * 100 >= 60 * rows,
-                 qPrintable(shares + QStringLiteral("; cut: ") + cut.join(QStringLiteral(", "))));
     }
 
     // The first letters typed in a verb list, in our notation, select the

@@ -34,6 +34,10 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (SelectionChanged)
+            SelectionChanged();
+    });
 }
 
 void ListBox::AddItem(const QString& text) {

@@ -54,6 +54,8 @@ public:
     QStyleOptionViewItem RowOption(int row) const;
 
     std::function<void()> LostFocus;
+    // Raised when ListIndex changes, by the mouse, the keys or the program.
+    std::function<void()> SelectionChanged;
 
 protected:
     // A row made current while the list has not the focus is not reported

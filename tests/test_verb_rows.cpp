@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The verb lists' rows as they are drawn on an X display (Xvfb of our own,
+// the xcb platform, the IPA fonts): the shape of a row, the default data's
+// rows measured against what a learner must see (every name whole, a whole
+// word of every gloss where the name leaves room, no lone "…", nine glosses
+// of ten whole, no two of the first 200 rows alike), and the selected
+// verb's whole meaning under the list for a learner at the keyboard.
+#include "support.h"
+#include "xvfb.h"
+
+#include "screens/drill_screen.h"
+#include "screens/verb_rows.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QMap>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+QByteArray DefaultData() {
+    QFile f(QStringLiteral(RBK_DEFAULT_DATA));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read the default data %s", RBK_DEFAULT_DATA);
+    return f.readAll();
+}
+
+// Every row of `list` as its painting drew it: the list scrolled a page at a
+// time and its viewport painted there.
+QMap<int, DrawnVerbRow> PaintedRows(tk::ListBox* list) {
+    auto* rows = qobject_cast<VerbRows*>(list->Look());
+    QMap<int, DrawnVerbRow> painted;
+    rows->Painted = [&painted](int row, const DrawnVerbRow& drawn) { painted[row] = drawn; };
+    for (int row = 0; row < list->count(); ++row) {
+        if (painted.contains(row))
+            continue;
+        list->scrollToItem(list->item(row), QAbstractItemView::PositionAtTop);
+        list->viewport()->grab();
+    }
+    rows->Painted = nullptr;
+    list->scrollToTop();
+    return painted;
+}
+
+}  // namespace
+
+class TestVerbRows : public QObject, ProgramOnData {
+    Q_OBJECT
+
+    DrillScreen* Shown(ScreenId id) {
+        auto* screen = static_cast<DrillScreen*>(ShowAlone(*program, id));
+        if (!screen || !QTest::qWaitForWindowExposed(screen))
+            qFatal("the drill did not show");
+        return screen;
+    }
+
+private slots:
+    void cleanup() { Stop(); }
+
+    // The measures below mean something only in the fonts the learner has.
+    void drawnInTheIpaFonts() {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        Start(Record({"aimer 好きだ"}));
+        DrillScreen* screen = Shown(ScreenId::Verb);
+        auto* rows = qobject_cast<VerbRows*>(screen->List1->Look());
+        QVERIFY(rows);
+        QCOMPARE(QFontInfo(screen->List1->font()).family(), QStringLiteral("IPAMincho"));
+        QCOMPARE(QFontInfo(rows->GlossFont()).family(), QStringLiteral("IPAPGothic"));
+        QVERIFY(QFontInfo(rows->GlossFont()).pixelSize() <
+                QFontInfo(screen->List1->font()).pixelSize());
+    }
+
+    // A row draws its name whole and, in the smaller face, its gloss whole,
+    // or its first senses whole and "…", or nothing of it; the gloss may
+    // start in ASCII.
+    void rowShapes_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("gloss");  // as drawn
+        QTest::newRow("gloss whole") << "aimer 好きだ"
+                                     << "aimer"
+                                     << "好きだ";
+        QTest::newRow("senses cut") << "apprendre 学ぶ・習う"
+                                    << "apprendre"
+                                    << "学ぶ…";
+        QTest::newRow("one sense, too wide") << "s'en aller 立ち去る"
+                                             << "s'en aller"
+                                             << "";
+        QTest::newRow("no room beside the name") << "se pre'senter 名乗る"
+                                                 << "se pre'senter"
+                                                 << "";
+        QTest::newRow("a gloss that starts in ASCII") << "rouler (車で)走る"
+                                                      << "rouler"
+                                                      << "(車で)走る";
+        QTest::newRow("no gloss, trailing spaces") << "pre'fe'rer"
+                                                   << "pre'fe'rer"
+                                                   << "";
+    }
+    void rowShapes() {
+        QFETCH(QString, stored);
+        QFETCH(QString, name);
+        QFETCH(QString, gloss);
+        // More verbs than the list shows: its scroll bar takes from the width.
+        QByteArray records = Record({stored});
+        for (int i = 0; i < 9; ++i) records += Record({"avoir 持つ"});
+        Start(records);
+        tk::ListBox* list = Shown(ScreenId::Verb)->List1;
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        const DrawnVerbRow drawn = PaintedRows(list).value(0);
+        QCOMPARE(drawn.name, name);
+        QCOMPARE(drawn.gloss, gloss);
+        QVERIFY(drawn.nameRect.right() <= drawn.textRect.right());
+        if (!gloss.isEmpty()) {
+            QVERIFY(drawn.glossRect.left() > drawn.nameRect.right());
+            QVERIFY(drawn.glossRect.right() <= drawn.textRect.right());
+        }
+        QCOMPARE(VerbRows::Shown(*list, 0).gloss, gloss);  // as asked, as painted
+    }
+
+    // Every default row of both verb lists, as painted, against the goals.
+    void defaultRowsAsDrawn_data() {
+        QTest::addColumn<ScreenId>("screen");
+        QTest::newRow("verb drill") << ScreenId::Verb;
+        QTest::newRow("participle drill") << ScreenId::Part;
+    }
+    void defaultRowsAsDrawn() {
+        QFETCH(ScreenId, screen);
+        Start(DefaultData());
+        tk::ListBox* list = Shown(screen)->List1;
+        auto* look = qobject_cast<VerbRows*>(list->Look());
+        // A name leaves no room when not even two of the gloss face's widest
+        // letters fit beside it (12 letters or more): that row draws no gloss.
+        const int noRoom = 2 * QFontMetrics(look->GlossFont()).horizontalAdvance(u'漢');
+        const QMap<int, DrawnVerbRow> painted = PaintedRows(list);
+        QCOMPARE(painted.size(), list->count());
+        int glossed = 0, whole = 0, senses = 0, tight = 0;
+        QStringList faults;
+        QMap<QString, int> seen;
+        for (auto it = painted.begin(); it != painted.end(); ++it) {
+            const DrawnVerbRow& row = it.value();
+            const VerbRowParts parts = SplitVerbRow(list->item(it.key())->text());
+            const QString where =
+                QStringLiteral("row %1 %2 %3: ").arg(it.key()).arg(parts.name, parts.gloss);
+            if (row.name != parts.name || row.nameRect.right() > row.textRect.right())
+                faults << where + QStringLiteral("the name is not whole");
+            if (!row.gloss.isEmpty() && row.glossRect.right() > row.textRect.right())
+                faults << where + QStringLiteral("the gloss runs past the edge");
+            const QString shown = row.name + u' ' + row.gloss;
+            if (it.key() < 200 && seen.contains(shown))
+                faults << where + QStringLiteral("looks like row %1").arg(seen[shown]);
+            seen.insert(shown, it.key());
+            if (parts.gloss.isEmpty())
+                continue;
+            ++glossed;
+            if (row.glossWhole) {
+                ++whole;
+            } else if (row.gloss.isEmpty()) {
+                ++tight;
+                if (row.room >= noRoom)
+                    faults << where + QStringLiteral("no word shows in %1 px").arg(row.room);
+            } else {
+                ++senses;
+                const QString head = row.gloss.chopped(1);
+                if (!row.gloss.endsWith(u'…') || head.size() < 2 ||
+                    !parts.gloss.startsWith(head + u'・'))
+                    faults << where + QStringLiteral("drawn \"%1\"").arg(row.gloss);
+            }
+        }
+        const QString figures =
+            QStringLiteral(
+                "%1 rows, %2 with a gloss: %3 whole (%4%), %5 cut after a sense, "
+                "%6 beside a name that leaves no room")
+                .arg(list->count())
+                .arg(glossed)
+                .arg(whole)
+                .arg(100.0 * whole / glossed, 0, 'f', 1)
+                .arg(senses)
+                .arg(tight);
+        qInfo("%s", qPrintable(figures));
+        for (const QString& fault : faults) qInfo("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(QStringLiteral("%1 rows drawn wrong (above)").arg(faults.size())));
+        QVERIFY2(whole * 10 >= glossed * 9, qPrintable(figures));
+    }
+
+    // The learner at the keyboard reads the selected verb's whole meaning
+    // under the list, in free space of the screen: it covers nothing, and
+    // every default row's meaning fits it.
+    void keyboardLearnerReadsTheMeaning_data() { defaultRowsAsDrawn_data(); }
+    void keyboardLearnerReadsTheMeaning() {
+        QFETCH(ScreenId, screen);
+        Start(DefaultData());
+        DrillScreen* s = Shown(screen);
+        tk::ListBox* list = s->List1;
+        QVERIFY(s->Meaning && s->Meaning->isVisible());
+        QCOMPARE(s->Meaning->text(), QString());
+        for (QWidget* other : s->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != s->Meaning && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(s->Meaning->geometry()),
+                         qPrintable(other->objectName()));
+
+        list->SetFocus();
+        Settle();
+        QTest::keyClick(list, Qt::Key_Down);
+        Settle();
+        QCOMPARE(list->ListIndex(), 0);
+        QCOMPARE(s->Meaning->text(), QStringLiteral("être である"));
+        // A verb whose row has no room for its gloss: typed to, then read whole.
+        QTest::keyClicks(list, "se pre's");
+        Settle();
+        QCOMPARE(SplitVerbRow(list->item(list->ListIndex())->text()).name,
+                 QStringLiteral("se pre'senter"));
+        QVERIFY(VerbRows::Shown(*list, list->ListIndex()).gloss.isEmpty());
+        const VerbRowParts parts = SplitVerbRow(list->item(list->ListIndex())->text());
+        QCOMPARE(s->Meaning->text(), QStringLiteral("se présenter ") + parts.gloss);
+
+        const QFontMetrics fm(s->Meaning->font());
+        QStringList over;
+        for (int row = 0; row < list->count(); ++row) {
+            const QString text =
+                qobject_cast<VerbRows*>(list->Look())->Spoken(list->item(row)->text());
+            if (fm.horizontalAdvance(text) > s->Meaning->contentsRect().width())
+                over << text;
+        }
+        QVERIFY2(over.isEmpty(), qPrintable(over.join(u'\n')));
+    }
+};
+
+RBK_TEST_ON_OWN_DISPLAY(TestVerbRows)
+#include "test_verb_rows.moc"
