@@ -23,6 +23,7 @@ namespace {
 // VerbStore::ReadNow): the menu shows as soon as with a small one
 // (test_file_faults, largeFileWrittenOverWhileTheMenuShows).
 class AfterMenuPainted : public QObject {
+    Q_OBJECT
 public:
     AfterMenuPainted(QObject* menu, data::VerbStore& store) : QObject(menu), store_(store) {}
 
@@ -89,3 +90,5 @@ void SetUpApplication() {
     tk::RegisterFontSubstitutes();
     tk::Install();
 }
+
+#include "program.moc"

@@ -56,6 +56,7 @@ void SelectPressedRow(QObject* target, QMouseEvent* press) {
 // handler there, and only then does the window give the key to the widget
 // that has the focus now (held by test_toolkit's keysGoWhereTheFocusIs).
 class InputGate : public QObject {
+    Q_OBJECT
 public:
     using QObject::QObject;
 
@@ -117,3 +118,5 @@ bool RunningDeferred() {
 }
 
 }  // namespace tk
+
+#include "input_gate.moc"

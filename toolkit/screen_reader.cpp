@@ -21,6 +21,7 @@ QPointer<QObject> screenReaderBridge;
 // What a screen reader hears as a notification each time it shows; it takes
 // no room and never the focus, so nothing changes on the screen.
 class Announcer : public QWidget {
+    Q_OBJECT
 public:
     explicit Announcer(QWidget* window) : QWidget(window) {
         setObjectName(QStringLiteral("announcer"));
@@ -32,7 +33,7 @@ public:
 
 QAccessibleInterface* AccessibleFactory(const QString& className, QObject* object) {
     Q_UNUSED(className);
-    if (auto* announcer = dynamic_cast<Announcer*>(object))
+    if (auto* announcer = qobject_cast<Announcer*>(object))
         return new QAccessibleWidget(announcer, QAccessible::Notification);
     // A screen is a window with its caption as name; Qt would call it a
     // filler, which a screen reader announces as a blank. Both kinds are held
@@ -96,7 +97,7 @@ void Announce(QWidget* near, const QString& text) {
     constexpr int KEPT = 4;
     std::vector<Announcer*> earlier;
     for (QObject* child : window->children())
-        if (auto* a = dynamic_cast<Announcer*>(child))
+        if (auto* a = qobject_cast<Announcer*>(child))
             earlier.push_back(a);
     for (size_t i = 0; i + KEPT <= earlier.size(); ++i) delete earlier[i];
     auto* announcer = new Announcer(window);
@@ -118,3 +119,5 @@ void AnswerScreenReader() {
 }
 
 }  // namespace tk
+
+#include "screen_reader.moc"
