@@ -170,10 +170,10 @@ double ListFloor(const QStringList& items) {
     return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }
 
-// Enter in an answer box holding a paste of a million decomposed characters
-// (500,000 letters, each with its combining accent), from the key until the
-// window has handled what it posted: the entry is judged "Faux " and emptied.
-double EnterAfterLongPaste() {
+// A paste into an answer box, then Enter, until the window has handled what
+// it posted: the entry is judged "Faux " and emptied. Timed from the paste when
+// `timePaste`, else from the key.
+double EnterAfterPaste(const QString& pasted, bool timePaste) {
     Program program;
     program.Start();
     auto* menu = static_cast<RBK_MAIN*>(program.Find(ScreenId::Main));
@@ -183,10 +183,13 @@ double EnterAfterLongPaste() {
     WaitPainted(verb);
     tk::TextBox* box = verb->V_CONJ[0];
     box->SetFocus();
-    box->insert(QStringLiteral("e\u0301").repeated(500000));  // as Ctrl+V inserts it
     QCoreApplication::processEvents();
     QElapsedTimer t;
     t.start();
+    box->insert(pasted);  // as Ctrl+V inserts it
+    QCoreApplication::processEvents();
+    if (!timePaste)
+        t.start();
     QTest::keyClick(box, Qt::Key_Return);
     QCoreApplication::processEvents();
     const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
@@ -539,16 +542,28 @@ int main(int argc, char** argv) {
     }
     rows.insert(rows.end(), showing.begin(), showing.end());
 
-    // Enter after a long paste: only what decides the compared characters is read.
+    // Enter after a long paste: only what decides the compared characters is
+    // read, and a huge paste is cut at the box's limit as it comes in.
     Progress("long paste");
     {
         QDir::setCurrent(folder(SIZES.front()));
-        EnterAfterLongPaste();
-        std::vector<double> ms;
-        for (int i = 0; i < 11; ++i) ms.push_back(EnterAfterLongPaste());
-        const double m = Median(ms);
-        rows.push_back({"judging one Enter after a 1,000,000-character decomposed paste", Ms(m),
-                        "—", "—", "< 10 ms", m < 10 ? Row::Pass : Row::Fail});
+        struct Paste {
+            const char* what;
+            QString text;
+            bool timePaste;
+        };
+        const std::array<Paste, 2> pastes = {
+            Paste{"judging one Enter after a 1,000,000-character decomposed paste",
+                  QStringLiteral("e\u0301").repeated(500000), false},
+            Paste{"a 10,000,000-character paste, then Enter judged", QString(10000000, u'a'),
+                  true}};
+        for (const Paste& p : pastes) {
+            EnterAfterPaste(p.text, p.timePaste);
+            std::vector<double> ms;
+            for (int i = 0; i < 11; ++i) ms.push_back(EnterAfterPaste(p.text, p.timePaste));
+            const double m = Median(ms);
+            rows.push_back({p.what, Ms(m), "—", "—", "< 10 ms", m < 10 ? Row::Pass : Row::Fail});
+        }
     }
     QDir::setCurrent(home);
 

@@ -98,6 +98,10 @@ constexpr int MARKS_IN_A_ROW = 30;
 }  // namespace
 
 QString ReadEntry(const QString& entry) {
+    return SplitEntry(entry).read;
+}
+
+EntryParts SplitEntry(const QString& entry) {
     // A trailing run of spaces, tabs and line breaks goes if it holds more
     // than spaces (trailing spaces alone never change the verdict: a FIX20 is
     // filled out with them).
@@ -138,7 +142,7 @@ QString ReadEntry(const QString& entry) {
     for (QChar& c : read)
         if (IsNoBreakSpace(c.unicode()))
             c = u' ';
-    return EntryToNotation(read);
+    return {EntryToNotation(read), entry.mid(at, end - at)};
 }
 
 QString PlainApostrophes(QString text) {

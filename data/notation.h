@@ -35,6 +35,15 @@ QString EntryToNotation(const QString& entry);
 // reading the whole entry gives.
 QString ReadEntry(const QString& entry);
 
+// ReadEntry's reading, and the rest of the entry after the part it read, as
+// typed (less the pasted line break it drops), for a box that shows the whole
+// entry after Enter.
+struct EntryParts {
+    QString read;
+    QString rest;
+};
+EntryParts SplitEntry(const QString& entry);
+
 // ’ and ʼ as the plain apostrophe ', everything else as it is.
 QString PlainApostrophes(QString text);
 

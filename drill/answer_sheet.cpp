@@ -32,7 +32,7 @@ AnswerSheet::AnswerSheet(AnswerList& answer, const Widgets& widgets, std::functi
         box->SetForeColor(tk::Blue());
         // A Japanese input method left on would turn the letters full-width;
         // accented letters from a French layout or a compose key still come.
-        box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        box->SetInputMethod(false);
         box->GotFocus = [this, i] { OnBoxFocus(i); };
         box->KeyPress = [this, i](int& k) { OnBoxKey(i, k); };
     }
@@ -63,13 +63,14 @@ void AnswerSheet::OnBoxKey(int i, int& keyCode) {
     tk::TextBox* box = w_.V_CONJ[at];
     // Real accented letters count as the notation the data is written in. The
     // box shows the entry as it was read, so a right answer typed "préfères"
-    // stays as "pre'fe`res", the very form the hint shows; of a long paste,
-    // only the part that decides the 20 compared characters is read and shown.
+    // stays as "pre'fe`res", the very form the hint shows. Only the part that
+    // decides the 20 compared characters is read; the rest stays after it as
+    // typed, so a long right answer shows whole ("nous inte'ressassions").
     const QString text = box->Text();
-    const QString entry = data::ReadEntry(text);
-    if (entry != text)
-        box->SetText(entry);
-    TYPED[at] = entry;
+    const data::EntryParts entry = data::SplitEntry(text);
+    if (const QString shown = entry.read + entry.rest; shown != text)
+        box->SetText(shown);
+    TYPED[at] = entry.read;
     if (!(TYPED[at] == ANSWER[at])) {
         w_.V_MSG->SetForeColor(tk::Red());
         w_.V_MSG->SetText(FAUX);

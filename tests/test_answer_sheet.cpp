@@ -126,6 +126,9 @@ private slots:
                                                    << "il, elle" << false;
         QTest::newRow("caret notation") << "no^tre"
                                         << "notre" << false;
+        // Stored as its first 20 characters; typed whole, it is right.
+        QTest::newRow("a form longer than 20 typed whole") << "nous inte'ressassions"
+                                                           << "nous inte'ressassions" << true;
     }
     void judges() {
         QFETCH(QString, expected);
@@ -138,8 +141,8 @@ private slots:
         QCOMPARE(six->Verdict(), right ? "Vrai " : "Faux ");
         QCOMPARE(six->widgets.V_MSG->ForeColor(), right ? QColor(0, 0, 255) : QColor(255, 0, 0));
         QCOMPARE(QApplication::focusWidget(), right ? six->Box(2) : six->Box(1));
-        // The box keeps what was read: of plain letters, the first 20.
-        QCOMPARE(six->Box(1)->Text(), right ? typed.left(20) : QString());
+        // The box keeps every letter typed, also past the 20 compared.
+        QCOMPARE(six->Box(1)->Text(), right ? typed : QString());
         QCOMPARE(six->sheet->TYPED[1], FIX20(typed));
     }
 
@@ -234,53 +237,69 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<bool>("right");
-        QTest::addColumn<QString>("read");  // what the box shows and TYPED holds
+        QTest::addColumn<QString>("read");   // what TYPED holds
+        QTest::addColumn<QString>("shown");  // what the box shows after Enter
         QTest::newRow("a no-break space")
-            << "en e'tant" << QStringLiteral("en\u00a0étant") << true << "en e'tant";
+            << "en e'tant" << QStringLiteral("en\u00a0étant") << true << "en e'tant"
+            << "en e'tant";
         QTest::newRow("a narrow no-break space")
-            << "en e'tant" << QStringLiteral("en\u202fétant") << true << "en e'tant";
+            << "en e'tant" << QStringLiteral("en\u202fétant") << true << "en e'tant"
+            << "en e'tant";
         QTest::newRow("a trailing line break") << "suis"
                                                << "suis\n"
-                                               << true << "suis";
+                                               << true << "suis"
+                                               << "suis";
         QTest::newRow("a trailing CR LF and spaces") << "suis"
-                                                     << "suis \r\n " << true << "suis";
+                                                     << "suis \r\n " << true << "suis"
+                                                     << "suis";
         QTest::newRow("a trailing tab") << "suis"
-                                        << "suis\t" << true << "suis";
+                                        << "suis\t" << true << "suis"
+                                        << "suis";
         QTest::newRow("trailing spaces stay as typed") << "suis"
-                                                       << "suis  " << true << "suis  ";
+                                                       << "suis  " << true << "suis  "
+                                                       << "suis  ";
         QTest::newRow("a leading tab is wrong") << "suis"
-                                                << "\tsuis" << false << "\tsuis";
+                                                << "\tsuis" << false << "\tsuis"
+                                                << "\tsuis";
         QTest::newRow("a tab inside is wrong") << "en e'tant"
-                                               << "en\te'tant" << false << "en\te'tant";
+                                               << "en\te'tant" << false << "en\te'tant"
+                                               << "en\te'tant";
+        // A long paste is cut at the box's limit as it comes in; of what
+        // stays, the first 20 letters are read and the rest kept as pasted.
+        const int limit = tk::TextBox::LENGTH_LIMIT;
         const QString decomposed = QStringLiteral("e\u0301").repeated(100000);
         QTest::newRow("100,000 decomposed letters: the first 20 read")
-            << "e'e'e'e'e'e'e'e'e'e'" << decomposed << true << QString("e'").repeated(20);
+            << "e'e'e'e'e'e'e'e'e'e'" << decomposed << true << QString("e'").repeated(20)
+            << QString("e'").repeated(20) + decomposed.left(limit - 40);
         QTest::newRow("100,000 decomposed letters after a wrong one")
             << "e'e'e'e'e'e'e'e'e'e'"
-            << "x" + decomposed << false << "x" + QString("e'").repeated(19);
+            << "x" + decomposed << false << "x" + QString("e'").repeated(19) << "";
         // More marks on one letter than Unicode's stream-safe 30: read up to
         // there, and wrong, as it would be whole.
         const QString marks = QString(100000, QChar(0x0301));
         QTest::newRow("100,000 marks on one letter")
             << "e'"
-            << "e" + marks << false << "e'" + QString(29, QChar(0x0301));
+            << "e" + marks << false << "e'" + QString(29, QChar(0x0301)) << "";
+        QTest::newRow("10,000,000 letters") << QString(20, 'a') << QString(10000000, 'a') << true
+                                            << QString(20, 'a') << QString(limit, 'a');
     }
     void pasted() {
         QFETCH(QString, expected);
         QFETCH(QString, pasted);
         QFETCH(bool, right);
         QFETCH(QString, read);
+        QFETCH(QString, shown);
         QStringList forms(6, "x");
         forms[2] = expected;
         six->sheet->LoadAnswers(Forms(forms));
         QTest::mouseClick(six->Box(2), Qt::LeftButton);
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(six->Box(2), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(six->Box(2)->Text().size(), pasted.size());
+        QCOMPARE(six->Box(2)->Text(), pasted.left(tk::TextBox::LENGTH_LIMIT));
         QTest::keyClick(six->Box(2), Qt::Key_Return);
         QCOMPARE(six->Verdict(), right ? "Vrai " : "Faux ");
         QCOMPARE(QApplication::focusWidget(), right ? six->Box(3) : six->Box(2));
-        QCOMPARE(six->Box(2)->Text(), right ? read : QString());
+        QCOMPARE(six->Box(2)->Text(), right ? shown : QString());
         QCOMPARE(six->sheet->TYPED[2], FIX20(read));
     }
 

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "toolkit/widgets.h"
 
+#include "toolkit/compose.h"
 #include "toolkit/program_end.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QPalette>
-
-#include <limits>
 
 namespace tk {
 
@@ -127,7 +128,9 @@ void CommandButton::SetFocus() {
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
-    setMaxLength(std::numeric_limits<int>::max());
+    // Held by test_answer_sheet's longPasteIsCut and the benchmark's
+    // 10,000,000-character paste row.
+    setMaxLength(LENGTH_LIMIT);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -154,6 +157,26 @@ void TextBox::SetFocus() {
     setFocus(Qt::OtherFocusReason);
 }
 
+TextBox::~TextBox() = default;
+
+void TextBox::SetInputMethod(bool on) {
+    inputMethod_ = on;
+    if (!on && !composer_)
+        composer_ = std::make_unique<Composer>();
+    setAttribute(Qt::WA_InputMethodEnabled, on);
+    if (hasFocus())
+        QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+}
+
+QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // Qt 6.4's ibus plug-in asks the focused widget, and a line edit answers
+    // true whatever its attribute says (held by test_input_method, with ibus
+    // and mozc in hiragana).
+    if (query == Qt::ImEnabled && !inputMethod_)
+        return false;
+    return QLineEdit::inputMethodQuery(query);
+}
+
 bool TextBox::event(QEvent* e) {
     // A line edit never claims Enter as a shortcut; saying so at once spares
     // comparing the key with every standard key sequence, a third of the
@@ -175,7 +198,37 @@ void TextBox::focusInEvent(QFocusEvent* e) {
         GotFocus();
 }
 
+void TextBox::focusOutEvent(QFocusEvent* e) {
+    if (composer_)
+        composer_->Reset();
+    QLineEdit::focusOutEvent(e);
+}
+
 void TextBox::keyPressEvent(QKeyEvent* e) {
+    // With the input method off, dead keys and the compose key are ours to
+    // compose (held by test_input_method's accentedLettersStillCome).
+    if (composer_) {
+        QString letter;
+        switch (composer_->Feed(e->nativeVirtualKey(), letter)) {
+            case Composer::Step::Swallowed:
+                e->accept();
+                return;
+            case Composer::Step::Composed: {
+                QKeyEvent composed(e->type(), e->key(), e->modifiers(), e->nativeScanCode(),
+                                   e->nativeVirtualKey(), e->nativeModifiers(), letter,
+                                   e->isAutoRepeat(), e->count());
+                TypeKey(&composed);
+                e->setAccepted(composed.isAccepted());
+                return;
+            }
+            case Composer::Step::NotComposing:
+                break;
+        }
+    }
+    TypeKey(e);
+}
+
+void TextBox::TypeKey(QKeyEvent* e) {
     const QString typed = e->text();
     if (typed.isEmpty() || !KeyPress || Ending()) {  // a bare Shift, an arrow key
         QLineEdit::keyPressEvent(e);

@@ -11,8 +11,11 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace tk {
+
+class Composer;
 
 // The program's title: the main screen's caption and every message box's.
 QString Title();
@@ -76,7 +79,13 @@ public:
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
+    // The most a box holds: more than any form or honest paste, and a paste
+    // of millions of characters is cut at once, so every key after it stays
+    // instant (Qt keeps an undo step per character inserted).
+    static constexpr int LENGTH_LIMIT = 4000;
+
     explicit TextBox(QWidget* parent);
+    ~TextBox() override;
     Q_DISABLE_COPY_MOVE(TextBox)
 
     QString Text() const { return text(); }
@@ -85,6 +94,9 @@ public:
     void SetForeColor(const QColor& c);
     QColor ForeColor() const;
     void SetFocus();
+    // Off: the platform's input method (ibus, fcitx) leaves this box alone,
+    // so keys arrive as typed whatever state the learner left it in.
+    void SetInputMethod(bool on);
 
     std::function<void()> GotFocus;
     std::function<void(int& keyCode)> KeyPress;
@@ -93,6 +105,15 @@ protected:
     bool event(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    void focusOutEvent(QFocusEvent* e) override;
+
+private:
+    void TypeKey(QKeyEvent* e);
+
+    bool inputMethod_ = true;
+    std::unique_ptr<Composer> composer_;
 };
 
 class Label : public QLabel {

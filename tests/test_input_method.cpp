@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// A learner whose Japanese input method is on, in hiragana: keys typed on the
+// X server (xdotool, through XTest) reach the verb drill's answer box as the
+// letters typed, while another line edit still gets kana. Run by
+// input_method_session.sh on a desktop of its own with ibus and mozc.
+#include "support.h"
+
+#include "data/verb_record.h"
+#include "screens/rbk_verb.h"
+
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+// One record: être with its present tense; the other fields blank.
+QByteArray Etre() {
+    QStringList fields{"e^tre いる・ある", "e'te'", "e'tant", "avoir", "en e'tant"};
+    fields += QStringList{"suis", "es", "est", "sommes", "e^tes", "sont"};
+    fields += QStringList{"e'tais", "e'tais", "e'tait", "e'tions", "e'tiez", "e'taient"};
+    return Record(fields);
+}
+
+bool InCi() {
+    return qgetenv("CI") == "true";
+}
+
+// Keys as the X server gets them from a keyboard. xdotool picks each letter's
+// key in the layout in force.
+void Xdotool(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral("xdotool"), args);
+    if (!p.waitForFinished(20000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        QFAIL(qPrintable("xdotool " + args.join(' ') +
+                         " failed: " + QString::fromLocal8Bit(p.readAllStandardError())));
+}
+void TypeKeys(const QString& text) {
+    Xdotool({"type", "--delay", "60", text});
+}
+void PressKey(const QString& keysym) {
+    Xdotool({"key", "--delay", "60", keysym});
+}
+
+bool HasKana(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() >= 0x3041 && c.unicode() <= 0x30FF)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+class TestInputMethod : public QObject, ProgramOnData {
+    Q_OBJECT
+
+    QLineEdit control;
+
+    RBK_VERB* OpenDrill(int tense = 0) {
+        auto* s = static_cast<RBK_VERB*>(ShowAlone(*program, ScreenId::Verb));
+        s->activateWindow();
+        if (!QTest::qWaitForWindowActive(s))
+            return nullptr;
+        // The tense, then être; leaving the verb list starts the drill.
+        QTest::mouseClick(s->List2->viewport(), Qt::LeftButton, {},
+                          s->List2->visualItemRect(s->List2->item(tense)).center());
+        QTest::mouseClick(s->List1->viewport(), Qt::LeftButton, {},
+                          s->List1->visualItemRect(s->List1->item(0)).center());
+        QTest::keyClick(s->List1, Qt::Key_Tab);
+        Settle();
+        return s;
+    }
+
+    // "suis" typed into the control line edit: kana, or the input method was
+    // not reached (and nothing below would mean anything). Empty when reached.
+    QString KanaInTheControl() {
+        control.clear();
+        control.show();
+        control.activateWindow();
+        if (!QTest::qWaitForWindowActive(&control))
+            return "the control window was not activated";
+        control.setFocus();
+        TypeKeys("suis");
+        PressKey("Return");
+        if (QTest::qWaitFor([&] { return HasKana(control.text()); }, 10000))
+            return {};
+        return "the input method was not reached: the control line edit got [" + control.text() +
+               "]";
+    }
+
+private slots:
+    void initTestCase() {
+        QCOMPARE(QGuiApplication::platformName(), "xcb");
+        control.setWindowTitle("control");
+        control.resize(300, 40);
+    }
+    void init() { Start(Etre()); }
+    void cleanup() {
+        control.hide();
+        Stop();
+    }
+
+    void answerBoxGetsTheLettersTyped() {
+        if (const QString why = KanaInTheControl(); !why.isEmpty()) {
+            if (InCi())
+                QFAIL(qPrintable(why + " (CI=true: the input method must be reached)"));
+            QSKIP(qPrintable(why));
+        }
+        RBK_VERB* s = OpenDrill();
+        QVERIFY(s);
+        QCOMPARE(program->state.ANSWER[0], data::FIX20("suis"));
+        QTest::mouseClick(s->V_CONJ[0], Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), s->V_CONJ[0]);
+        TypeKeys("suis");
+        QTRY_COMPARE(s->V_CONJ[0]->Text(), "suis");
+        PressKey("Return");
+        QTRY_COMPARE(s->V_MSG->Text(), "Vrai ");
+        QCOMPARE(s->V_CONJ[0]->Text(), "suis");
+        QCOMPARE(QApplication::focusWidget(), s->V_CONJ[1]);
+        // Another window keeps the learner's input method as it was.
+        QCOMPARE(KanaInTheControl(), QString());
+    }
+
+    // Accented letters still come, with mozc on, from the keys of a French
+    // layout (xkb), its dead keys and a compose key.
+    void accentedLettersStillCome_data() {
+        QTest::addColumn<int>("tense");
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QStringList>("keys");  // xdotool key names
+        QTest::addColumn<QString>("typed");     // what the box shows before Enter
+        const QStringList tais{"t", "a", "i", "s"};
+        QTest::newRow("é, a key of its own") << 1 << 0 << (QStringList{"eacute"} + tais) << "étais";
+        QTest::newRow("ê, the dead circumflex")
+            << 0 << 4 << QStringList{"dead_circumflex", "e", "t", "e", "s"} << "êtes";
+        QTest::newRow("é, the compose key")
+            << 1 << 0 << (QStringList{"Multi_key", "apostrophe", "e"} + tais) << "étais";
+    }
+    void accentedLettersStillCome() {
+        QFETCH(int, tense);
+        QFETCH(int, box);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, typed);
+        if (const QString why = KanaInTheControl(); !why.isEmpty())
+            QFAIL(qPrintable(why));
+        QProcess layout;
+        layout.start("setxkbmap", {"-layout", "fr", "-option", "compose:ralt"});
+        QVERIFY(layout.waitForFinished(10000) && layout.exitCode() == 0);
+        RBK_VERB* s = OpenDrill(tense);
+        QVERIFY(s);
+        QTest::mouseClick(s->V_CONJ[box], Qt::LeftButton);
+        Xdotool(QStringList{"key", "--delay", "60"} + keys);
+        QTRY_COMPARE(s->V_CONJ[box]->Text(), typed);
+        PressKey("Return");
+        QTRY_COMPARE(s->V_MSG->Text(), "Vrai ");
+    }
+};
+
+QTEST_MAIN(TestInputMethod)
+#include "test_input_method.moc"
