@@ -14,6 +14,7 @@ checks them.
 - Every verb of the default data carries its gloss, and no two glosses are
   the same.
 """
+import gzip
 import json
 import os
 import subprocess
@@ -41,10 +42,17 @@ def run(*args):
 class Fixture:
     """A folder with a default list, its teacher lists and word lists."""
 
-    def __init__(self, test, rules):
+    def __init__(self, test, rules, nouns=()):
         self.tmp = tempfile.TemporaryDirectory()
         test.addCleanup(self.tmp.cleanup)
         d = self.dir = self.tmp.name
+        # The dictionary's entries as FreeDict writes them: a noun, and a
+        # word that is a noun and a verb, which counts whole.
+        self.dict = os.path.join(d, "fra-jpn.dict.dz")
+        with gzip.open(self.dict, "wt", encoding="utf-8") as f:
+            for w in list(nouns) + ["aller", "maison"]:
+                f.write(f"{w} /x/ <n, fem>\n語\n")
+            f.write("aller /ale/ <v>\n行く\n")
         self.list = os.path.join(d, "default_verbs.txt")
         self.write("default_verbs.txt", ["# SPDX-License-Identifier: GPL-2.0-or-later"] +
                    [f"# @{r}" for r in rules] + sorted(MEASURED))
@@ -68,7 +76,7 @@ class Fixture:
             return [l for l in (x.split("#", 1)[0].strip() for x in f) if l]
 
     def rank(self, *more):
-        return run("--list", self.list, "--words", self.words, *more)
+        return run("--list", self.list, "--words", self.words, "--dict", self.dict, *more)
 
 
 class TestOrder(unittest.TestCase):
@@ -81,6 +89,15 @@ class TestOrder(unittest.TestCase):
         r = f.rank()
         self.assertEqual(r.returncode, 0, r.stderr)
         self.assertEqual([line.split("\t")[1] for line in r.stdout.splitlines()], MEASURED)
+
+    def test_noun_counts_a_third(self):
+        # dire, measured 5th (1/5), counts 1/15 as a noun only: after
+        # chanter (1/10). aller, a noun and a verb, keeps its place.
+        f = Fixture(self, [], nouns=["dire"])
+        r = f.rank()
+        self.assertEqual(r.returncode, 0, r.stderr)
+        order = [line.split("\t")[1] for line in r.stdout.splitlines()]
+        self.assertEqual(order, [v for v in MEASURED if v != "dire"] + ["dire"])
 
     def test_rules_hold_after_write(self):
         # chanter and manger, measured 10th and 9th, must come by 4: spaced
