@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "data/cp932.h"
 #include "data/verb_record.h"
+#include "names.h"
 #include "screens/rbk_main.h"
 #include "screens/rbk_verb.h"
 #include "shown.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -47,22 +49,19 @@ constexpr std::array<int, 3> SIZES = {300, 7000, 32767};
 constexpr int BIG = 32767;
 // How much faster our cost per record may grow than the floor's.
 constexpr double FLAT_MARGIN = 1.15;
+// Peak memory over the list floor's: the kept file is the most of the difference.
+constexpr double MEMORY_TARGET = 2.00;
 
 // ---- data -------------------------------------------------------------------
 
-// A file of n records. Three names in four carry a Japanese gloss, as the
-// default data does, so the decoder's CP932 path is measured as well as ASCII.
+// A file of n records, named as BenchVerbName says; every other field names
+// its record and slot ("v00001.5").
 QByteArray MakeData(int n) {
-    static const std::array<QString, 3> glosses = {
-        QStringLiteral("愛する"), QStringLiteral("食べる"), QStringLiteral("話す")};
     QByteArray data(static_cast<qsizetype>(n) * RECORD_BYTES, ' ');
     for (int r = 1; r <= n; ++r) {
         char* rec = data.data() + static_cast<qsizetype>(r - 1) * RECORD_BYTES;
-        QString name = QStringLiteral("verbe%1").arg(r, 5, 10, QChar(u'0'));
-        if (r % 4 != 0)
-            name += u' ' + glosses[static_cast<size_t>(r % 4 - 1)];
         QByteArray bytes;
-        EncodeCp932(name, &bytes);
+        EncodeCp932(BenchVerbName(r), &bytes);
         std::memcpy(rec, bytes.constData(), static_cast<size_t>(bytes.size()));
         for (int k = 1; k < FIELD_COUNT; ++k) {
             char field[FIELD_BYTES + 1];
@@ -71,6 +70,14 @@ QByteArray MakeData(int n) {
         }
     }
     return data;
+}
+
+// The names as the verb lists show them: 20 characters each.
+QStringList ListedNames(int n) {
+    QStringList items;
+    items.reserve(n);
+    for (int r = 1; r <= n; ++r) items.append(BenchVerbName(r).leftJustified(FIX20::LEN));
+    return items;
 }
 
 // ---- timing -------------------------------------------------------------------
@@ -97,8 +104,10 @@ Child Run(const std::vector<std::string>& args, char** env = environ) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    char outName[] = "/tmp/rbk_bench_out_XXXXXX";
-    const int outFd = mkstemp(outName);
+    // In the temporary folder the user chose (TMPDIR), as QTemporaryDir is.
+    QByteArray outName =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("rbk_bench_out_XXXXXX")).toLocal8Bit();
+    const int outFd = mkstemp(outName.data());
     if (outFd < 0)
         qFatal("no temporary file");
     posix_spawn_file_actions_t actions;
@@ -123,7 +132,7 @@ Child Run(const std::vector<std::string>& args, char** env = environ) {
                 c.peakMiB = line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
     }
     ::close(outFd);
-    ::unlink(outName);
+    ::unlink(outName.constData());
     return c;
 }
 
@@ -198,6 +207,17 @@ double EnterAfterPaste(const QString& pasted, bool timePaste) {
     return ms;
 }
 
+// The data file in the working folder, whole.
+QByteArray ReadDataFile() {
+    QFile f(QString::fromLatin1(VERB_FILE_NAME));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read the data file");
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        qFatal("cannot read the data file");
+    return bytes;
+}
+
 // The verb screen with its Load in reach, so that Load can be timed alone.
 class TimedVerb : public RBK_VERB {
 public:
@@ -227,29 +247,36 @@ double VerbLoad(int n) {
     return ms;
 }
 
-// The floor for it: the names read from the same file with plain reads (the
-// whole file passes through once, as for any reader that does not map it),
-// made into 20-character strings and put into a fresh QListWidget in one batch.
-double FillFloor(const QStringList& items) {
+// The floor for it, from memory as the Load is: the name field of every
+// record in the file's bytes (read before the timed span, as the program reads
+// them before the screen's Load) decoded from CP932 by Qt's own decoder (an
+// ASCII one as Latin-1, the cheapest Qt has),
+// filled out to 20 characters and put into a fresh QListWidget in one batch.
+double FillFloor(const QByteArray& file, int n) {
     QListWidget list;
     list.setUniformItemSizes(true);
+    QStringDecoder cp932("windows-31j", QStringConverter::Flag::Stateless);
+    if (!cp932.isValid())
+        qFatal("Qt has no CP932 decoder");
     QElapsedTimer t;
     t.start();
-    QFile f(QString::fromLatin1(VERB_FILE_NAME));
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        qFatal("cannot read the data file");
-    QByteArray names;
-    names.reserve(items.size() * FIX20::LEN);
-    QByteArray block(62 * RECORD_BYTES, Qt::Uninitialized);
-    for (qint64 got; (got = f.read(block.data(), block.size())) > 0;)
-        for (qint64 at = 0; at + FIX20::LEN <= got; at += RECORD_BYTES)
-            names.append(block.constData() + at, FIX20::LEN);
+    const qint64 count = RecordCount(file.size());
     QStringList strings;
-    strings.reserve(items.size());
-    for (qsizetype i = 0; i < items.size(); ++i)
-        strings.append(QString::fromLatin1(names.constData() + i * FIX20::LEN, FIX20::LEN));
+    strings.reserve(static_cast<qsizetype>(count));
+    for (qint64 i = 0; i < count; ++i) {
+        const QByteArrayView field(file.constData() + i * RECORD_BYTES, FIELD_BYTES);
+        const bool ascii = std::all_of(field.begin(), field.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        QString name = ascii ? QString::fromLatin1(field) : QString(cp932.decode(field));
+        if (name.size() < FIX20::LEN)
+            name.resize(FIX20::LEN, u' ');
+        strings.append(std::move(name));
+    }
     list.addItems(strings);
-    return static_cast<double>(t.nsecsElapsed()) / 1e6;
+    const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
+    if (list.count() != n)
+        qFatal("the floor listed %d verbs of %d", list.count(), n);
+    return ms;
 }
 
 // ---- instructions (this part runs under callgrind) --------------------------
@@ -404,14 +431,13 @@ int main(int argc, char** argv) {
         if (!QDir::setCurrent(QString::fromLocal8Bit(argv[2])))
             return 2;
         const int n = std::atoi(argv[3]);
-        QStringList items;
-        for (int i = 1; i <= n; ++i)
-            items << QStringLiteral("verbe%1").arg(i, 5, 10, QChar(u'0')).leftJustified(FIX20::LEN);
+        const QStringList items = ListedNames(n);
+        const QByteArray file = ReadDataFile();
         std::vector<double> ms, floor;
         const bool whole = argc > 4;
         for (int i = 0; i < 30; ++i) {
             ms.push_back(whole ? VerbFirstShowing(n) : VerbLoad(n));
-            floor.push_back(whole ? ListFloor(items) : FillFloor(items));
+            floor.push_back(whole ? ListFloor(items) : FillFloor(file, n));
         }
         std::printf("%.2f ms, floor %.2f ms\n", Median(ms), Median(floor));
         for (size_t i = 0; i < ms.size(); ++i) std::printf("%.1f/%.1f ", ms[i], floor[i]);
@@ -462,40 +488,45 @@ int main(int argc, char** argv) {
                         Ratio(o / b), "—", Row::Info});
     }
 
-    // Peak memory with the largest file listed, against the minimal program's.
+    // Peak memory with the verb screen open on the largest file, against a
+    // program showing a Japanese label and a list of the same names. What is
+    // above the floor is mostly the file's bytes, kept for the whole run so
+    // that every list and record comes from one content (ARCHITECTURE.md).
     Progress("memory");
     {
+        const std::string big = std::to_string(BIG);
         std::vector<double> peak, floorPeak;
         for (int i = 0; i < 5; ++i) {
             peak.push_back(Run({startApp, "verb"}).peakMiB);
-            floorPeak.push_back(Run({floorApp}).peakMiB);
+            floorPeak.push_back(Run({floorApp, "list", big}).peakMiB);
         }
         const double p = Median(peak), f = Median(floorPeak);
         const double file = static_cast<double>(bigBytes) / (1024.0 * 1024.0);
-        rows.push_back(Judge(
-            QStringLiteral("peak memory, %1 records listed (file %2)").arg(Num(BIG), MiB(file)),
-            MiB(p), MiB(f), (p - f) / file, 3.0, "(peak − floor) / file ≤ 3.00"));
+        rows.push_back(Judge(QStringLiteral("peak memory, verb screen on %1 records (file %2; "
+                                            "floor: a Japanese label and a list of the names)")
+                                 .arg(Num(BIG), MiB(file)),
+                             MiB(p), MiB(f), p / f, MEMORY_TARGET,
+                             QStringLiteral("≤ %1").arg(Ratio(MEMORY_TARGET))));
     }
 
-    // The verb screen's first showing at each size: its Load (open, count,
-    // read, fill) against reading the names and filling a list, and the whole showing (the screen
-    // made, loaded, shown and painted) against a list filled, shown and painted.
+    // The verb screen's first showing at each size: its Load (the names from
+    // the bytes read at start, into the list) against the same from memory
+    // with Qt's decoder, and the whole showing (the screen made, loaded, shown
+    // and painted) against a list of the same names filled, shown and painted.
     Progress("verb screen");
     std::array<double, SIZES.size()> loadMs{}, fillMs{};
     std::vector<Row> showing;
     for (size_t s = 0; s < SIZES.size(); ++s) {
         const int n = SIZES[s];
         QDir::setCurrent(folder(n));
-        QStringList items;
-        items.reserve(n);
-        for (int i = 1; i <= n; ++i)
-            items << QStringLiteral("verbe%1").arg(i, 5, 10, QChar(u'0')).leftJustified(FIX20::LEN);
+        const QStringList items = ListedNames(n);
+        const QByteArray file = ReadDataFile();
         // Fonts, style and caches are made on first use: one round unmeasured.
-        VerbLoad(n), FillFloor(items), VerbFirstShowing(n), ListFloor(items);
+        VerbLoad(n), FillFloor(file, n), VerbFirstShowing(n), ListFloor(items);
         std::vector<double> load, fill, shown, listShown;
         for (int i = 0; i < 21; ++i) {
             load.push_back(VerbLoad(n));
-            fill.push_back(FillFloor(items));
+            fill.push_back(FillFloor(file, n));
         }
         for (int i = 0; i < 11; ++i) {
             shown.push_back(VerbFirstShowing(n));
