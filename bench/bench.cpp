@@ -236,7 +236,7 @@ double VerbLoad(int n) {
     ProgramState state;
     NoNavigation nav;
     state.VERB.OpenVerbFile();
-    state.VERB.ReadVerbRec(1);  // waits for the bytes
+    state.VERB.ReadNow();  // as after the menu's first paint
     TimedVerb verb(state, nav);
     QElapsedTimer t;
     t.start();

@@ -118,6 +118,21 @@ QString FieldText(const char* bytes);
 // Decodes one whole record of RECORD_BYTES bytes.
 void DecodeRecord(const char* bytes, VerbRecord* rec);
 
+// One record's bytes seen as its fields, each decoded only when asked: the
+// participle drill needs 4 of the 53, the verb drill 6. The bytes belong to
+// whoever made the view (the verb store keeps them for the whole run).
+class RecordView {
+public:
+    explicit RecordView(const char* bytes) : bytes_(bytes) {}
+
+    // Field k, 0 to 52, in file order.
+    FIX20 Field(int k) const { return DecodeField(bytes_ + k * FIELD_BYTES); }
+    FIX20 Conj(int tense, int person) const { return Field(ConjField(tense, person)); }
+
+private:
+    const char* bytes_;
+};
+
 // The number of records a file of `bytes` bytes counts: the length divided by
 // the record length, rounded to the nearest whole number, a tie to the even one.
 qint64 RecordCount(qint64 bytes, int recLen = RECORD_BYTES);

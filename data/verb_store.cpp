@@ -4,10 +4,10 @@
 #include <QDir>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 
@@ -60,8 +60,6 @@ QString KindOf(mode_t mode) {
 
 void VerbStore::Fail(const QString& what, const QString& cause) {
     CloseVerbFile();
-    REC_COUNT = 0;
-    VERB_REC = VerbRecord();
     // A working folder that has been removed has no path: name the file
     // alone rather than one in another folder.
     const QString folder = QDir::currentPath();
@@ -74,17 +72,12 @@ void VerbStore::Fail(const QString& what, const QString& cause) {
 }
 
 void VerbStore::OpenVerbFile() {
-    REC_LEN = RECORD_BYTES;
-    const QString cannotOpen = QStringLiteral("を開けません");
-    if (FILE_NO >= 0) {
-        // Already open: what the first opening read serves the whole run, even
-        // if the file has been written over or the name given to another file
-        // since, so every list and read agree.
-        if (ReadNow())
-            Count(size_);
+    // What the first opening read serves the whole run, even if the file has
+    // been written over or the name given to another file since, so every
+    // list and read agree.
+    if (open_)
         return;
-    }
-    REC_COUNT = 0;
+    const QString cannotOpen = QStringLiteral("を開けません");
 
     // Look before opening: opening a FIFO can block and opening a device can act on it.
     struct stat st {};
@@ -95,7 +88,8 @@ void VerbStore::OpenVerbFile() {
         // Absent: create it empty, read-only, and never through a link (O_EXCL).
         int fd = ::open(VERB_FILE_NAME, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            FILE_NO = fd;
+            ::close(fd);  // nothing to read
+            open_ = true;
             return;
         }
         err = errno;
@@ -115,7 +109,8 @@ void VerbStore::OpenVerbFile() {
     int fd = ::open(VERB_FILE_NAME, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return Fail(cannotOpen, Cause(errno));
-    FILE_NO = fd;
+    fd_ = fd;
+    open_ = true;
     // What was opened may not be what was looked at; check the handle itself.
     if (::fstat(fd, &st) != 0)
         return Fail(cannotOpen, Cause(errno));
@@ -124,29 +119,22 @@ void VerbStore::OpenVerbFile() {
     // A file past the bound is refused by its length, before anything is read.
     if (!Count(st.st_size))
         return;
-    const qint64 expected = st.st_size;
-    if (expected >= READ_LATER) {
-        pending_ = expected;  // counted by its length until then
-        return;
-    }
-    const int err = ReadWhole(fd, expected, REC_LEN);
-    if (err != 0)
-        return Fail(QStringLiteral("を読めません"), Cause(err));
-    Count(size_);
+    pending_ = st.st_size;  // counted by its length until read
+    if (st.st_size < READ_LATER)
+        ReadNow();
 }
 
 bool VerbStore::ReadNow() {
-    if (pending_ >= 0) {
-        const qint64 expected = pending_;
-        pending_ = -1;
-        const int err = ReadWhole(FILE_NO, expected, REC_LEN);
-        if (err != 0) {
-            Fail(QStringLiteral("を読めません"), Cause(err));
-            return false;
-        }
-        return Count(size_);
+    if (pending_ < 0)
+        return open_;
+    const qint64 expected = pending_;
+    pending_ = -1;
+    const int err = ReadWhole(expected);
+    if (err != 0) {
+        Fail(QStringLiteral("を読めません"), Cause(err));
+        return false;
     }
-    return FILE_NO >= 0;
+    return open_;
 }
 
 bool VerbStore::Count(qint64 bytes) {
@@ -158,48 +146,31 @@ bool VerbStore::Count(qint64 bytes) {
                  .arg(MAX_RECORDS));
         return false;
     }
-    REC_COUNT = count;
+    count_ = count;
     return true;
 }
 
-void UnmapPages::operator()(char* pages) const {
-    ::munmap(pages, bytes);
-}
-
-VerbStore::Pages VerbStore::MapPages(size_t bytes) {
-    void* p = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED)
-        return Pages();
-    // Huge pages where the system gives them on request: the kernel clears
-    // and maps a 33 MB file's memory in 17 steps instead of 8,500, and reading
-    // it takes 7 ms instead of 21 (more while it must first gather free pages).
-    ::madvise(p, bytes, MADV_HUGEPAGE);
-    return Pages(static_cast<char*>(p), UnmapPages{bytes});
-}
-
-int VerbStore::ReadWhole(int fd, qint64 expected, int recLen) {
+int VerbStore::ReadWhole(qint64 expected) {
     // The longest file within the bound: half a record more rounds down to it.
-    const qint64 most = MAX_RECORDS * recLen + recLen / 2;
+    const qint64 most = MAX_RECORDS * REC_LEN + REC_LEN / 2;
     // Room for one byte more than was looked at, to see the end; a file that
     // grows meanwhile gets more room, up to one byte past the bound.
     qint64 room = std::min(expected, most) + 1;
-    Pages bytes = MapPages(static_cast<size_t>(room));
-    if (!bytes)
-        return ENOMEM;
+    // Not zeroed: every byte kept is read or filled out below.
+    auto bytes = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(room));
     qint64 done = 0;
     for (;;) {
         if (done == room) {
             if (room > most)
-                break;  // past the bound: counted and refused by the caller
+                break;  // past the bound: counted and refused below
             const qint64 more = std::min(std::max(room * 2, qint64(1) << 16), most + 1);
-            Pages grown = MapPages(static_cast<size_t>(more));
-            if (!grown)
-                return ENOMEM;
+            auto grown = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(more));
             std::memcpy(grown.get(), bytes.get(), static_cast<size_t>(done));
             bytes = std::move(grown);
             room = more;
         }
-        const ssize_t got = ::pread(fd, bytes.get() + done, static_cast<size_t>(room - done), done);
+        const ssize_t got =
+            ::pread(fd_, bytes.get() + done, static_cast<size_t>(room - done), done);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -209,53 +180,66 @@ int VerbStore::ReadWhole(int fd, qint64 expected, int recLen) {
             break;
         done += got;
     }
+    ::close(fd_);
+    fd_ = -1;
+    if (!Count(done))
+        return 0;  // reported
+    // A last record the file holds only in part reads its missing bytes as spaces.
+    const qint64 whole = count_ * REC_LEN;
+    if (whole > room) {
+        auto grown = std::make_unique_for_overwrite<char[]>(static_cast<size_t>(whole));
+        std::memcpy(grown.get(), bytes.get(), static_cast<size_t>(done));
+        bytes = std::move(grown);
+    }
+    if (whole > done)
+        std::memset(bytes.get() + done, ' ', static_cast<size_t>(whole - done));
     bytes_ = std::move(bytes);
-    size_ = done;
     return 0;
 }
 
-void VerbStore::ReadVerbRec(qint64 n) {
-    char buf[RECORD_BYTES];
-    std::memset(buf, ' ', sizeof buf);
-    if (FILE_NO >= 0 && !ReadNow())
-        return;
-    if (FILE_NO >= 0 && n >= 1 && n <= REC_COUNT) {
-        const qint64 at = (n - 1) * REC_LEN;
-        std::memcpy(buf, bytes_.get() + at,
-                    static_cast<size_t>(std::min<qint64>(REC_LEN, size_ - at)));
-    }
-    DecodeRecord(buf, &VERB_REC);
+const char* VerbStore::RecordBytes(qint64 n) const {
+    static const auto blank = [] {
+        std::array<char, RECORD_BYTES> b;
+        b.fill(' ');
+        return b;
+    }();
+    if (!bytes_ || n < 1 || n > count_)
+        return blank.data();
+    return bytes_.get() + (n - 1) * REC_LEN;
+}
+
+RecordView VerbStore::ReadVerbRec(qint64 n) {
+    recNo_ = n;
+    ReadNow();
+    return VERB_REC();
+}
+
+RecordView VerbStore::VERB_REC() const {
+    return RecordView(RecordBytes(recNo_));
 }
 
 void VerbStore::FillVerbList(ListSink& list) {
-    if (FILE_NO >= 0 && !ReadNow())
+    if (!ReadNow())
         return;
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(REC_COUNT));
-    char field[FIELD_BYTES];
-    for (qint64 i = 0; i < REC_COUNT; ++i) {
-        // The last record may hold only part of its name: the rest reads as spaces.
-        const qint64 at = i * REC_LEN;
-        const qint64 held = FILE_NO >= 0 ? std::min<qint64>(FIELD_BYTES, size_ - at) : 0;
-        if (held == FIELD_BYTES) {
-            names.append(FieldText(bytes_.get() + at));
-            continue;
-        }
-        std::memset(field, ' ', sizeof field);
-        if (held > 0)
-            std::memcpy(field, bytes_.get() + at, static_cast<size_t>(held));
-        names.append(FieldText(field));
+    if (!named_) {
+        names_.reserve(static_cast<qsizetype>(count_));
+        for (qint64 n = 1; n <= count_; ++n) names_.append(FieldText(RecordBytes(n)));
+        named_ = true;
     }
-    list.AddItems(names);
+    list.AddItems(names_);
 }
 
 void VerbStore::CloseVerbFile() {
     pending_ = -1;
-    if (FILE_NO >= 0)
-        ::close(FILE_NO);
-    FILE_NO = -1;
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    open_ = false;
+    count_ = 0;
+    recNo_ = 0;
     bytes_.reset();
-    size_ = 0;
+    names_ = QStringList();
+    named_ = false;
 }
 
 }  // namespace data

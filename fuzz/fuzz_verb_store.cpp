@@ -68,19 +68,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     };
     store.OpenVerbFile();
     FUZZ_REQUIRE(store.IsOpen());
-    FUZZ_REQUIRE(store.REC_COUNT == RecordCount(static_cast<qint64>(size)));
+    FUZZ_REQUIRE(store.REC_COUNT() == RecordCount(static_cast<qint64>(size)));
     Count list;
     store.FillVerbList(list);
-    FUZZ_REQUIRE(list.items == store.REC_COUNT);
-    for (qint64 n : {qint64(1), store.REC_COUNT, store.REC_COUNT + 1, qint64(0)}) {
-        store.ReadVerbRec(n);
-        const bool inFile = n >= 1 && n <= store.REC_COUNT;
+    FUZZ_REQUIRE(list.items == store.REC_COUNT());
+    for (qint64 n : {qint64(1), store.REC_COUNT(), store.REC_COUNT() + 1, qint64(0)}) {
+        const RecordView rec = store.ReadVerbRec(n);
+        FUZZ_REQUIRE(store.REC_NO() == n);
+        const bool inFile = n >= 1 && n <= store.REC_COUNT();
         if (!inFile)
-            FUZZ_REQUIRE(store.VERB_REC.NAME == FIX20::Spaces());
+            FUZZ_REQUIRE(rec.Field(NAME_FIELD) == FIX20::Spaces());
         // A record the file ends inside reads its missing bytes as spaces.
         const qint64 held = static_cast<qint64>(size) - (n - 1) * RECORD_BYTES;
         if (inFile && held <= RECORD_BYTES - FIELD_BYTES)
-            FUZZ_REQUIRE(store.VERB_REC.CONJ[CONJ_COUNT - 1] == FIX20::Spaces());
+            FUZZ_REQUIRE(rec.Field(FIELD_COUNT - 1) == FIX20::Spaces());
     }
     return 0;
 }

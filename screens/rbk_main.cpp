@@ -82,7 +82,7 @@ void RBK_MAIN::Load() {
     state_.VERB.OpenVerbFile();
     if (tk::Ending())
         return;
-    if (state_.VERB.REC_COUNT == 0) {
+    if (state_.VERB.REC_COUNT() == 0) {
         tk::MsgBox(this, QStringLiteral("活用表データがありません"));
         state_.VERB.CloseVerbFile();
         tk::EndProgram(0);

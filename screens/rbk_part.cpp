@@ -37,8 +37,8 @@ RBK_PART::RBK_PART(ProgramState& state, Navigator& nav) : DrillScreen(state, nav
     Command1->Click = [this] { Start(); };
 }
 
+// The main screen's Load opened the data file for the whole run.
 void RBK_PART::Load() {
-    state_.VERB.OpenVerbFile();
     state_.VERB.FillVerbList(*List1);
 }
 
@@ -49,11 +49,10 @@ void RBK_PART::Start() {
         List1->SetFocus();
         return;
     }
-    data::VerbStore& store = state_.VERB;
-    store.REC_NO = List1->ListIndex() + 1;
-    store.ReadVerbRec(store.REC_NO);
-    const data::VerbRecord& r = store.VERB_REC;
-    const std::array<data::FIX20, 4> forms{r.PAST_PART, r.PRES_PART, r.AUX, r.GERUND};
+    const data::RecordView r = state_.VERB.ReadVerbRec(List1->ListIndex() + 1);
+    const std::array<data::FIX20, 4> forms{r.Field(data::PAST_PART_FIELD),
+                                           r.Field(data::PRES_PART_FIELD), r.Field(data::AUX_FIELD),
+                                           r.Field(data::GERUND_FIELD)};
     Sheet().LoadAnswers(forms);
     V_CONJ.front()->SetFocus();
 }

@@ -35,8 +35,8 @@ RBK_VERB::RBK_VERB(ProgramState& state, Navigator& nav) : DrillScreen(state, nav
     Command1->Click = [this] { Start(); };
 }
 
+// The main screen's Load opened the data file for the whole run.
 void RBK_VERB::Load() {
-    state_.VERB.OpenVerbFile();
     state_.VERB.FillVerbList(*List1);
     QStringList tenses;
     for (const QString& t : data::TenseLabels()) tenses << t;
@@ -50,16 +50,16 @@ bool RBK_VERB::ReadSelection() {
         return false;
     }
     // The record follows the verb list even when the tense check then fails.
-    state_.VERB.REC_NO = List1->ListIndex() + 1;
-    state_.VERB.ReadVerbRec(state_.VERB.REC_NO);
+    const data::RecordView rec = state_.VERB.ReadVerbRec(List1->ListIndex() + 1);
     if (List2->ListIndex() == -1) {
         tk::MsgBox(this, QStringLiteral("時制を選択してください"));
         List2->SetFocus();
         return false;
     }
-    const auto t = static_cast<size_t>(List2->ListIndex());
-    Sheet().LoadAnswers(
-        std::span(state_.VERB.VERB_REC.CONJ).subspan(t * data::PERSON_COUNT, data::PERSON_COUNT));
+    const int tense = List2->ListIndex();
+    std::array<data::FIX20, data::PERSON_COUNT> forms;
+    for (int p = 0; p < data::PERSON_COUNT; ++p) forms[static_cast<size_t>(p)] = rec.Conj(tense, p);
+    Sheet().LoadAnswers(forms);
     V_CONJ.front()->SetFocus();
     return true;
 }

@@ -249,8 +249,8 @@ private slots:
         QCOMPARE(Focus(), s->List2);
         QCOMPARE(s->V_CONJ[2]->Text(), viaStart ? QString() : QString("xx"));
         // The record follows the verb even though the tense check failed.
-        QCOMPARE(program->state.VERB.REC_NO, 2);
-        QCOMPARE(program->state.VERB.VERB_REC.NAME, FIX20("finir"));
+        QCOMPARE(program->state.VERB.REC_NO(), qint64(2));
+        QCOMPARE(program->state.VERB.VERB_REC().Field(NAME_FIELD), FIX20("finir"));
         QCOMPARE(program->state.ANSWER[0], FIX20());  // nothing loaded
     }
 

@@ -118,7 +118,7 @@ private slots:
     void moreRecordsThanASixteenBitCount() {
         QFETCH(int, count);
         StartOn(ManyRecords(count));
-        QCOMPARE(program->state.VERB.REC_COUNT, qint64(count));
+        QCOMPARE(program->state.VERB.REC_COUNT(), qint64(count));
         auto* s = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
         QCOMPARE(s->List1->count(), count);
         for (int n = 1; n <= count; ++n) {
@@ -131,8 +131,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(s->List1->ListIndex(), count - 1);
-        QCOMPARE(program->state.VERB.REC_NO, qint64(count));
-        QCOMPARE(program->state.VERB.VERB_REC.NAME, FIX20(NameOf(count)));
+        QCOMPARE(program->state.VERB.REC_NO(), qint64(count));
+        QCOMPARE(program->state.VERB.VERB_REC().Field(NAME_FIELD), FIX20(NameOf(count)));
         AnswerAll(s, Imperative(count));
         QCOMPARE(rec->messages, QStringList{"時制を選択してください"});
 
@@ -196,7 +196,7 @@ private slots:
             return;
         QCOMPARE(s->List1->item(0)->text(), Padded(NameOf(1)));
         QCOMPARE(s->List1->item(2)->text(), Padded(NameOf(3)));
-        QCOMPARE(program->state.VERB.VERB_REC.NAME, FIX20(NameOf(3)));
+        QCOMPARE(program->state.VERB.VERB_REC().Field(NAME_FIELD), FIX20(NameOf(3)));
         AnswerAll(s, Imperative(3));
         QCOMPARE(rec->messages, QStringList{"時制を選択してください"});
 
@@ -210,7 +210,7 @@ private slots:
                           part->List1->visualItemRect(part->List1->item(0)).center());
         Settle();
         Click(part->Command1);
-        QCOMPARE(program->state.VERB.VERB_REC.NAME, FIX20(NameOf(1)));
+        QCOMPARE(program->state.VERB.VERB_REC().Field(NAME_FIELD), FIX20(NameOf(1)));
         AnswerAll(part, {"pp", "pr", "avoir", "en pr"});
         QCOMPARE(rec->messages, QStringList{"時制を選択してください"});
         QVERIFY(rec->endCodes.isEmpty());
@@ -267,7 +267,7 @@ private slots:
                           part->List1->visualItemRect(part->List1->item(1)).center());
         Settle();
         Click(part->Command1);
-        QCOMPARE(program->state.VERB.VERB_REC.NAME, FIX20(NameOf(2)));
+        QCOMPARE(program->state.VERB.VERB_REC().Field(NAME_FIELD), FIX20(NameOf(2)));
         AnswerAll(part, {"pp", "pr", "avoir", "en pr"});
         Click(part->Command2);
 
@@ -276,7 +276,7 @@ private slots:
         PickLastVerbAndTense(verb);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(program->state.VERB.VERB_REC.NAME, FIX20(NameOf(3)));
+        QCOMPARE(program->state.VERB.VERB_REC().Field(NAME_FIELD), FIX20(NameOf(3)));
         AnswerAll(verb, Imperative(3));
         QCOMPARE(rec->messages, QStringList{"時制を選択してください"});
         QVERIFY(rec->endCodes.isEmpty());

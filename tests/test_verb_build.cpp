@@ -567,13 +567,13 @@ private slots:
         VerbStore store;
         store.onFatal = [](const QString& r) { QFAIL(qPrintable(r)); };
         store.OpenVerbFile();
-        QCOMPARE(store.REC_COUNT, qint64(2));
+        QCOMPARE(store.REC_COUNT(), qint64(2));
         Names names;
         store.FillVerbList(names);
         QCOMPARE(names.items, listed);
-        store.ReadVerbRec(2);
-        QCOMPARE(store.VERB_REC.AUX.Text(), Padded("e^tre"));
-        QCOMPARE(store.VERB_REC.CONJ[46].Text(), Padded("restez"));
+        const RecordView second = store.ReadVerbRec(2);
+        QCOMPARE(second.Field(AUX_FIELD).Text(), Padded("e^tre"));
+        QCOMPARE(second.Conj(IMPERATIVE, VOUS).Text(), Padded("restez"));
     }
 
     // The list, the corrections file and the être list name a verb in real

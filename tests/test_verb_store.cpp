@@ -23,6 +23,17 @@ struct Names : ListSink {
     }
 };
 
+// The handles of this process open on the file at `path`.
+QList<int> HandlesOn(const QString& path) {
+    const QString target = QFileInfo(path).canonicalFilePath();
+    QList<int> fds;
+    const QDir proc(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : proc.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (!target.isEmpty() && QFileInfo(proc.filePath(fd)).symLinkTarget() == target)
+            fds << fd.toInt();
+    return fds;
+}
+
 // A store whose failures are recorded instead of ending the program.
 struct Store {
     VerbStore store;
@@ -54,8 +65,7 @@ private slots:
         dir.WriteData(QByteArray(bytes, ' '));
         Store s;
         s.store.OpenVerbFile();
-        QCOMPARE(s.store.REC_COUNT, qint64(records));
-        QCOMPARE(s.store.REC_LEN, 1060);
+        QCOMPARE(s.store.REC_COUNT(), qint64(records));
         Names names;
         s.store.FillVerbList(names);
         QCOMPARE(names.items.size(), records);
@@ -72,21 +82,33 @@ private slots:
         QCOMPARE(names.items, QStringList({Padded("venir"), Padded("aimer"), Padded("finir")}));
         QCOMPARE(names.batches, 1);
         QCOMPARE(names.items[1], "aimer" + QString(15, u' '));
+        // A second list gets the same names, decoded once for both.
+        Names again;
+        s.store.FillVerbList(again);
+        QCOMPARE(again.items, names.items);
+        QCOMPARE(again.items[2].constData(), names.items[2].constData());
     }
 
-    void readsOneRecordIntoTheBuffer() {
+    void readsOneRecordAsItsFields() {
         WorkDir dir;
         dir.WriteData(NumberedRecord("venir") + NumberedRecord("aimer"));
         Store s;
         s.store.OpenVerbFile();
-        s.store.REC_NO = 2;
-        s.store.ReadVerbRec(s.store.REC_NO);
-        const VerbRecord& r = s.store.VERB_REC;
-        QCOMPARE(r.NAME.Text(), Padded("aimer"));
-        QCOMPARE(r.PAST_PART.Text(), Padded("aimer.1"));
-        QCOMPARE(r.GERUND.Text(), Padded("aimer.4"));
-        QCOMPARE(r.CONJ[0].Text(), Padded("aimer.5"));
-        QCOMPARE(r.CONJ[47].Text(), Padded("aimer.52"));
+        QCOMPARE(s.store.REC_NO(), qint64(0));
+        const RecordView r = s.store.ReadVerbRec(2);
+        QCOMPARE(s.store.REC_NO(), qint64(2));
+        QCOMPARE(r.Field(NAME_FIELD).Text(), Padded("aimer"));
+        QCOMPARE(r.Field(PAST_PART_FIELD).Text(), Padded("aimer.1"));
+        QCOMPARE(r.Field(GERUND_FIELD).Text(), Padded("aimer.4"));
+        QCOMPARE(r.Conj(IND_PRESENT, JE).Text(), Padded("aimer.5"));
+        QCOMPARE(r.Conj(IMPERATIVE, ILS).Text(), Padded("aimer.52"));
+        QCOMPARE(s.store.VERB_REC().Field(NAME_FIELD).Text(), Padded("aimer"));
+        // A number outside the records reads as a blank record.
+        for (qint64 n : {qint64(0), qint64(3)}) {
+            const RecordView none = s.store.ReadVerbRec(n);
+            QCOMPARE(none.Field(NAME_FIELD), FIX20::Spaces());
+            QCOMPARE(none.Conj(IMPERATIVE, ILS), FIX20::Spaces());
+        }
     }
 
     void oddBytesListWithoutFailing() {
@@ -114,14 +136,13 @@ private slots:
         dir.WriteData(NumberedRecord("aimer") + NumberedRecord("finir").left(531));
         Store s;
         s.store.OpenVerbFile();
-        QCOMPARE(s.store.REC_COUNT, qint64(2));
-        s.store.ReadVerbRec(2);
-        const VerbRecord& r = s.store.VERB_REC;
-        QCOMPARE(r.NAME.Text(), Padded("finir"));
-        QCOMPARE(r.CONJ[20].Text(), Padded("finir.25"));  // bytes 500..519, all there
-        QCOMPARE(r.CONJ[21].Text(), Padded("finir.26"));  // cut after its text: the rest is spaces
-        QCOMPARE(r.CONJ[22], FIX20::Spaces());            // wholly missing
-        QCOMPARE(r.CONJ[47], FIX20::Spaces());
+        QCOMPARE(s.store.REC_COUNT(), qint64(2));
+        const RecordView r = s.store.ReadVerbRec(2);
+        QCOMPARE(r.Field(NAME_FIELD).Text(), Padded("finir"));
+        QCOMPARE(r.Field(25).Text(), Padded("finir.25"));  // bytes 500..519, all there
+        QCOMPARE(r.Field(26).Text(), Padded("finir.26"));  // cut after its text: the rest is spaces
+        QCOMPARE(r.Field(27), FIX20::Spaces());            // wholly missing
+        QCOMPARE(r.Field(52), FIX20::Spaces());
         Names names;
         s.store.FillVerbList(names);
         QCOMPARE(names.items, QStringList({Padded("aimer"), Padded("finir")}));
@@ -131,8 +152,9 @@ private slots:
         WorkDir dir;
         Store s;
         s.store.OpenVerbFile();
-        QCOMPARE(s.store.REC_COUNT, qint64(0));
+        QCOMPARE(s.store.REC_COUNT(), qint64(0));
         QVERIFY(s.reports.isEmpty());
+        QVERIFY(HandlesOn(dir.FilePath("fra_verb.dat")).isEmpty());
         QFileInfo info(dir.FilePath("fra_verb.dat"));
         QVERIFY(info.exists());
         QCOMPARE(info.size(), 0);
@@ -152,10 +174,8 @@ private slots:
             Names names;
             s.store.FillVerbList(names);
             s.store.ReadVerbRec(1);
-            s.store.OpenVerbFile();  // a second screen's load
+            s.store.OpenVerbFile();  // a second opening changes nothing
             s.store.ReadVerbRec(2);
-            // The handle cannot write, whatever the file's permissions.
-            QCOMPARE(::write(s.store.FILE_NO, "x", 1), ssize_t(-1));
         }
         struct stat after {};
         QCOMPARE(::stat(path.constData(), &after), 0);
@@ -168,6 +188,36 @@ private slots:
         QCOMPARE(f.readAll(), bytes);
         QCOMPARE(QDir(dir.Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
                  QStringList{"fra_verb.dat"});
+    }
+
+    // The handle is closed once the bytes are in: at once for a small file,
+    // after ReadNow (the menu's first paint) for a large one, which until then
+    // is open for reading only.
+    void handleClosedOnceRead_data() {
+        QTest::addColumn<int>("records");
+        QTest::newRow("small") << 3;
+        QTest::newRow("1 MiB or more") << 990;
+    }
+    void handleClosedOnceRead() {
+        QFETCH(int, records);
+        WorkDir dir;
+        QByteArray bytes;
+        for (int n = 1; n <= records; ++n) bytes += NumberedRecord(QStringLiteral("v%1").arg(n));
+        dir.WriteData(bytes);
+        const QString path = dir.FilePath("fra_verb.dat");
+        Store s;
+        s.store.OpenVerbFile();
+        QCOMPARE(s.store.REC_COUNT(), qint64(records));
+        const QList<int> open = HandlesOn(path);
+        if (bytes.size() >= (1 << 20)) {
+            QCOMPARE(open.size(), 1);
+            QCOMPARE(::write(open[0], "x", 1), ssize_t(-1));  // whatever the file's permissions
+            QVERIFY(s.store.ReadNow());
+        }
+        QCOMPARE(HandlesOn(path), QList<int>());
+        QCOMPARE(s.store.ReadVerbRec(records).Conj(IMPERATIVE, ILS).Text(),
+                 Padded(QStringLiteral("v%1.52").arg(records)));
+        QVERIFY(s.reports.isEmpty());
     }
 
     void failuresAreReported_data() {
@@ -216,7 +266,7 @@ private slots:
         QCOMPARE(s.reports.size(), 1);
         QVERIFY2(s.reports[0].contains("fra_verb.dat"), qPrintable(s.reports[0]));
         QVERIFY2(s.reports[0].contains(cause), qPrintable(s.reports[0]));
-        QCOMPARE(s.store.REC_COUNT, qint64(0));
+        QCOMPARE(s.store.REC_COUNT(), qint64(0));
         QVERIFY(!s.store.IsOpen());
         if (kind == "dangling")
             QVERIFY(!QFileInfo::exists(dir.FilePath("elsewhere.dat")));
@@ -229,8 +279,7 @@ private slots:
         s.store.OpenVerbFile();
         dir.ExpectChanges();
         QVERIFY(QFile::remove(dir.FilePath("fra_verb.dat")));
-        s.store.ReadVerbRec(1);
-        QCOMPARE(s.store.VERB_REC.NAME.Text(), Padded("aimer"));
+        QCOMPARE(s.store.ReadVerbRec(1).Field(NAME_FIELD).Text(), Padded("aimer"));
         QVERIFY(s.reports.isEmpty());
     }
 
@@ -267,16 +316,15 @@ private slots:
         }
         f.close();
 
-        s.store.OpenVerbFile();  // a later screen's load
-        QCOMPARE(s.store.REC_COUNT, qint64(2));
+        s.store.OpenVerbFile();  // opening again changes nothing
+        QCOMPARE(s.store.REC_COUNT(), qint64(2));
         Names names;
         s.store.FillVerbList(names);
         QCOMPARE(names.items, QStringList({Padded("aimer"), Padded("finir")}));
-        s.store.ReadVerbRec(2);
-        QCOMPARE(s.store.VERB_REC.NAME.Text(), Padded("finir"));
-        QCOMPARE(s.store.VERB_REC.CONJ[47].Text(), Padded("finir.52"));
-        s.store.ReadVerbRec(1);
-        QCOMPARE(s.store.VERB_REC.CONJ[0].Text(), Padded("aimer.5"));
+        const RecordView second = s.store.ReadVerbRec(2);
+        QCOMPARE(second.Field(NAME_FIELD).Text(), Padded("finir"));
+        QCOMPARE(second.Conj(IMPERATIVE, ILS).Text(), Padded("finir.52"));
+        QCOMPARE(s.store.ReadVerbRec(1).Conj(IND_PRESENT, JE).Text(), Padded("aimer.5"));
         QVERIFY(s.reports.isEmpty());
     }
 
@@ -307,12 +355,12 @@ private slots:
                      qPrintable(s.reports[0]));
             QVERIFY2(s.reports[0].contains(QString::number(VerbStore::MAX_RECORDS)),
                      qPrintable(s.reports[0]));
-            QCOMPARE(s.store.REC_COUNT, qint64(0));
+            QCOMPARE(s.store.REC_COUNT(), qint64(0));
             QVERIFY(!s.store.IsOpen());
             return;
         }
         QVERIFY(s.reports.isEmpty());
-        QCOMPARE(s.store.REC_COUNT, VerbStore::MAX_RECORDS);
+        QCOMPARE(s.store.REC_COUNT(), VerbStore::MAX_RECORDS);
         Names names;
         s.store.FillVerbList(names);
         QCOMPARE(names.items.size(), qsizetype(VerbStore::MAX_RECORDS));
@@ -334,12 +382,11 @@ private slots:
         QCOMPARE(::rename("next.dat", "fra_verb.dat"), 0);
 
         s.store.OpenVerbFile();
-        QCOMPARE(s.store.REC_COUNT, qint64(3));
+        QCOMPARE(s.store.REC_COUNT(), qint64(3));
         Names names;
         s.store.FillVerbList(names);
         QCOMPARE(names.items, QStringList({Padded("aimer"), Padded("finir"), Padded("venir")}));
-        s.store.ReadVerbRec(1);
-        QCOMPARE(s.store.VERB_REC.CONJ[0].Text(), Padded("aimer.5"));
+        QCOMPARE(s.store.ReadVerbRec(1).Conj(IND_PRESENT, JE).Text(), Padded("aimer.5"));
         QVERIFY(s.reports.isEmpty());
     }
 };
