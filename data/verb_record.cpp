@@ -4,21 +4,24 @@
 #include "data/cp932.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace data {
 
 namespace {
 
-// NULs that run from a field's text to its end read as the spaces the format
-// pads with (C tools pad with NULs); a field of NULs only, and a NUL with text
-// after it, stay. Neither NUL nor space is ever the second byte of a CP932
-// character, so the bytes can be looked at one by one.
+// Every NUL in a field's trailing padding reads as the space the format pads
+// with, mixed with spaces or not: C tools pad with NULs, and a strcpy into a
+// space-filled field leaves one NUL before the spaces. A field of NULs and
+// spaces only is empty; a NUL before the last other byte stays. Neither NUL
+// nor space is ever the second byte of a CP932 character, so the bytes can be
+// looked at one by one.
 const char* NulPaddingAsSpaces(const char* bytes, char* copy) {
-    if (bytes[FIELD_BYTES - 1] != '\0')
+    if (!std::memchr(bytes, '\0', FIELD_BYTES))
         return bytes;
-    int end = FIELD_BYTES - 1;
-    while (end > 0 && bytes[end - 1] == '\0') --end;
-    if (end == 0)
+    int end = FIELD_BYTES;
+    while (end > 0 && (bytes[end - 1] == '\0' || bytes[end - 1] == ' ')) --end;
+    if (!std::memchr(bytes + end, '\0', static_cast<size_t>(FIELD_BYTES - end)))
         return bytes;
     std::copy(bytes, bytes + end, copy);
     std::fill(copy + end, copy + FIELD_BYTES, ' ');

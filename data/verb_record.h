@@ -107,9 +107,9 @@ private:
     }
 };
 
-// Decodes one field's 20 bytes. NULs after the field's text to its end read
-// as spaces, as a C tool's padding; a field of NULs only, or a NUL with text
-// after it, decodes as it is.
+// Decodes one field's 20 bytes. Every NUL after the field's text reads as a
+// space, as a C tool's padding, whatever spaces are among them; a field of
+// NULs (and spaces) only is empty; a NUL with text after it decodes as it is.
 FIX20 DecodeField(const char* bytes);
 // The same field as listed: DecodeField(bytes).Text(), made without the trip
 // through FIX20's 32-bit characters, which costs more than the decoding.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Arbitrary bytes as field text, as a record and as a file length: decoding
 // never fails, every field is 20 characters, NULs after a field's text read as
-// spaces, the count rounds as it should; and as an answer box's entry, over
+// spaces (among spaces or not), the count rounds as it should; and as an answer box's entry, over
 // an alphabet of French letters, marks and spaces: reading only the part
 // that decides the 20 compared characters gives what reading it whole does.
 #include "data/cp932.h"
@@ -49,8 +49,8 @@ void CheckNulPadding(const uint8_t* data, size_t size) {
     char field[FIELD_BYTES] = {};
     std::memcpy(field, data, std::min(size, sizeof field));
     int end = FIELD_BYTES;
-    while (end > 0 && field[end - 1] == '\0') --end;
-    if (end == 0 || end == FIELD_BYTES)
+    while (end > 0 && (field[end - 1] == '\0' || field[end - 1] == ' ')) --end;
+    if (end == FIELD_BYTES)
         return;
     char spaced[FIELD_BYTES];
     std::memcpy(spaced, field, sizeof field);

@@ -317,17 +317,23 @@ private slots:
         QVERIFY(rec->endCodes.isEmpty());
     }
 
-    // A C tool pads with NULs: such a form is answered by typing it. A field of
-    // NULs only and a NUL inside a form stay, and cannot be typed.
+    // C tools pad with NULs, or leave one NUL before spaces (strcpy into a
+    // space-filled field): every NUL in a form's padding reads as a space, so
+    // the form is answered by typing it, and a field of NULs only is answered
+    // by an empty Enter. A NUL between two letters stays: that form cannot be
+    // typed (the tool's check reports it).
     void nulPaddedForms() {
         QByteArray bytes = Numbered(1);
-        const auto field = [&](int k, const QByteArray& b) {
-            bytes.replace(k * FIELD_BYTES, FIELD_BYTES, b.leftJustified(FIELD_BYTES, '\0'));
+        const auto field = [&](int k, const QByteArray& b, char pad) {
+            bytes.replace(k * FIELD_BYTES, FIELD_BYTES, b.leftJustified(FIELD_BYTES, pad));
         };
-        field(0, "e^tre");
-        field(5, "suis");                  // present, je
-        field(6, QByteArray());            // tu: NULs only
-        field(7, QByteArray("e\0st", 4));  // il: a NUL inside
+        field(0, "e^tre", '\0');
+        field(5, "suis", '\0');                       // je: NULs to the end
+        field(6, QByteArray("es\0", 3), ' ');         // tu: one NUL, then spaces
+        field(7, QByteArray("est \0\0 \0", 8), ' ');  // il: NULs and spaces mixed
+        field(8, "sommes  ", '\0');                   // nous: spaces, then NULs
+        field(9, QByteArray(), '\0');                 // vous: NULs only
+        field(10, QByteArray("s\0ont", 5), ' ');      // ils: a NUL inside
         StartOn(bytes);
         auto* s = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
         QCOMPARE(s->List1->item(0)->text(), Padded("e^tre"));
@@ -339,16 +345,20 @@ private slots:
         Key(Qt::Key_Tab);
         QCOMPARE(Focus(), s->V_CONJ[0]);
 
-        QTest::keyClicks(Focus(), "suis");
-        Key(Qt::Key_Return);
-        QCOMPARE(s->V_MSG->Text(), "Vrai ");
-        QCOMPARE(Focus(), s->V_CONJ[1]);
-        Key(Qt::Key_Return);  // an empty box is not 20 NULs
-        QCOMPARE(s->V_MSG->Text(), "Faux ");
-        QTest::mouseClick(s->V_CONJ[2], Qt::LeftButton);
-        QTest::keyClicks(Focus(), "e");
-        Key(Qt::Key_Return);
-        QCOMPARE(s->V_MSG->Text(), "Faux ");
+        const QStringList typed{"suis", "es", "est", "sommes", ""};
+        for (int i = 0; i < typed.size(); ++i) {
+            QCOMPARE(Focus(), s->V_CONJ[static_cast<size_t>(i)]);
+            QTest::keyClicks(Focus(), typed[i]);
+            Key(Qt::Key_Return);
+            QVERIFY2(s->V_MSG->Text() == "Vrai ", qPrintable(QStringLiteral("box %1").arg(i)));
+        }
+        QCOMPARE(Focus(), s->V_CONJ[5]);
+        for (const char* entry : {"sont", "s", ""}) {
+            QTest::keyClicks(Focus(), entry);
+            Key(Qt::Key_Return);
+            QCOMPARE(s->V_MSG->Text(), "Faux ");
+            QCOMPARE(Focus(), s->V_CONJ[5]);
+        }
         QVERIFY(rec->endCodes.isEmpty());
     }
 };

@@ -73,8 +73,8 @@ private slots:
         QCOMPARE(DecodeCp932(bytes.constData(), bytes.size()), expected);
     }
 
-    // A field's 20 bytes: NULs that run from its text to its end are padding,
-    // as C tools write it; any other NUL is part of the field.
+    // A field's 20 bytes: every NUL after its text is padding, as C tools
+    // write it, among spaces or not; a NUL before the text's end is part of it.
     void decodeField_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("expected");
@@ -89,12 +89,20 @@ private slots:
             << (QByteArray("ai  ") + QByteArray(16, '\0')) << Padded("ai");
         QTest::newRow("text in the last byte")
             << QByteArray(19, '\0') + "x" << QString(19, QChar(u'\0')) + "x";
-        QTest::newRow("NULs only stay") << QByteArray(20, '\0') << QString(20, QChar(u'\0'));
+        QTest::newRow("NULs only: empty") << QByteArray(20, '\0') << Padded("");
+        QTest::newRow("NULs and spaces only: empty")
+            << QByteArray("\0 \0\0  ", 6).leftJustified(20, '\0') << Padded("");
         QTest::newRow("a NUL inside a form stays")
             << QByteArray("a\0b", 3).leftJustified(20, '\0') << Padded("a" + nul + "b");
-        QTest::newRow("NULs then spaces stay")
-            << (QByteArray("ai") + QByteArray(2, '\0')).leftJustified(20, ' ')
-            << Padded("ai" + nul + nul);
+        QTest::newRow("a NUL inside a form padded with spaces stays")
+            << QByteArray("e\0st", 4).leftJustified(20, ' ') << Padded("e" + nul + "st");
+        QTest::newRow("one NUL then spaces, as strcpy leaves it: spaces")
+            << QByteArray("suis\0", 5).leftJustified(20, ' ') << Padded("suis");
+        QTest::newRow("NULs and spaces mixed: spaces")
+            << QByteArray("ai\0 \0\0 ", 7).leftJustified(20, ' ') << Padded("ai");
+        QTest::newRow("Japanese, one NUL then spaces: spaces")
+            << QByteArray("aller \x8d\x73\x82\xad\0", 11).leftJustified(20, ' ')
+            << Padded("aller 行く");
     }
     void decodeField() {
         QFETCH(QByteArray, bytes);

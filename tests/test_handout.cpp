@@ -290,9 +290,8 @@ private slots:
         const Printed& zeros = page.verbs[0];
         QCOMPARE(zeros.faulty.size(), 1 + 4 + CONJ_COUNT);
         QCOMPARE(zeros.notes.size(), 7);
-        QVERIFY2(zeros.notes[0].startsWith("record 2 (<U+0000>") &&
-                     zeros.notes[0].endsWith(") field 0 (name): holds NUL bytes"),
-                 qPrintable(zeros.notes[0]));
+        // NULs only read as an empty name; the finding is still the NULs.
+        QCOMPARE(zeros.notes[0], "record 2 (no name) field 0 (name): holds NUL bytes");
         QCOMPARE(zeros.notes[6], "… and 47 more (ronberika-verbs check lists them all)");
     }
 

@@ -84,6 +84,9 @@ private slots:
             << Kinds{Fault::NotSpaceAfter} << qint64(1) << 12;
         QTest::newRow("NUL bytes") << WithField(good, 1, QByteArray("aime'\0\0\0", 8))
                                    << Kinds{Fault::NulBytes} << qint64(1) << 1;
+        QTest::newRow("a NUL between two letters")
+            << WithField(good, 7, QByteArray("ai\0me", 5))
+            << Kinds{Fault::NulBytes, Fault::NotSpaceAfter} << qint64(1) << 7;
         QTest::newRow("bytes that do not decode") << WithField(good, 0, "aimer \x88\x20\xff")
                                                   << Kinds{Fault::Undecodable} << qint64(1) << 0;
         QTest::newRow("more than 32,767 records")
@@ -165,9 +168,11 @@ private slots:
         QCOMPARE(found, kinds);
         if (kinds.empty())
             return;
-        QCOMPARE(faults.size(), 1);
-        QCOMPARE(faults[0].record, record);
-        QCOMPARE(faults[0].field, field);
+        QCOMPARE(faults.size(), qsizetype(kinds.size()));
+        for (const Fault& f : faults) {
+            QCOMPARE(f.record, record);
+            QCOMPARE(f.field, field);
+        }
     }
 
     void warningsAreNotFaults() {

@@ -364,7 +364,7 @@ private slots:
         Names names;
         s.store.FillVerbList(names);
         QCOMPARE(names.items.size(), qsizetype(VerbStore::MAX_RECORDS));
-        QCOMPARE(names.items.last(), QString(20, QChar(0)));
+        QCOMPARE(names.items.last(), Padded(""));  // NULs only: an empty name
     }
 
     // The file opened first serves every later opening, whatever the name
