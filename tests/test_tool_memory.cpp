@@ -9,7 +9,9 @@
 #include "data/verb_record.h"
 #include "tools/verbiste/verbiste_tables.h"
 
+#include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <fcntl.h>
@@ -30,10 +32,33 @@ struct Peak {
     QString err;
 };
 
+// AddressSanitizer reserves terabytes of address space: there, a limit is
+// the largest block one allocation may take (a larger one fails).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool SANITIZED = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+#else
+constexpr bool SANITIZED = false;
+#endif
+
 // Runs the tool on `args` in the working folder, its output into "out" and
-// its messages into "err", and measures its peak.
-Peak RunMeasured(const QStringList& args) {
-    QList<QByteArray> bytes{qgetenv("RBK_VERBTOOL")};
+// its messages into "err", and measures its peak. With `limit`, its address
+// space is bounded so (prlimit --as).
+Peak RunMeasured(const QStringList& args, qint64 limit = 0) {
+    QList<QByteArray> bytes;
+    const QByteArray asan = qgetenv("ASAN_OPTIONS");
+    if (limit > 0 && SANITIZED)
+        qputenv("ASAN_OPTIONS", asan + ":allocator_may_return_null=1:max_allocation_size_mb=" +
+                                    QByteArray::number(std::max<qint64>(1, limit >> 20)));
+    else if (limit > 0)
+        bytes << QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("prlimit")))
+              << "--as=" + QByteArray::number(limit) << "--";
+    bytes << qgetenv("RBK_VERBTOOL");
     for (const QString& a : args) bytes << QFile::encodeName(a);
     std::vector<char*> argv;
     for (QByteArray& b : bytes) argv.push_back(b.data());
@@ -49,6 +74,7 @@ Peak RunMeasured(const QStringList& args) {
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
+    qputenv("ASAN_OPTIONS", asan);
     if (spawned != 0)
         return peak;
     int status = 0;
@@ -95,6 +121,12 @@ struct Input {
 constexpr qint64 MiB = qint64(1) << 20;
 // The records of a data file just under the tool's 128 MiB bound.
 constexpr qint64 RECORDS = 127 * MiB / RECORD_BYTES;
+// The most records the format's 16-bit count holds.
+constexpr qint64 FORMAT_RECORDS = 32767;
+
+// The least address space in which the tool starts and ends: its own code,
+// Qt's and the C library's.
+qint64 g_floor = 0;
 
 }  // namespace
 
@@ -109,6 +141,18 @@ private slots:
         // (256 MiB) to catch a use after free: here its peak is the point.
         QByteArray asan = qgetenv("ASAN_OPTIONS");
         qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
+        // The tool's floor: the least address space in which it shows its help.
+        WorkDir dir;
+        dir.ExpectChanges();
+        qint64 low = 0, high = SANITIZED ? MiB : qint64(64) << 30;
+        if (RunMeasured({"--help"}, high).status != 0)
+            QFAIL("the tool does not start in 64 GiB of address space");
+        while (!SANITIZED && high - low > MiB) {
+            const qint64 mid = (low + high) / 2;
+            (RunMeasured({"--help"}, mid).status == 0 ? high : low) = mid;
+        }
+        g_floor = high;
+        qInfo("the tool's floor: %lld MiB of address space", g_floor / MiB);
     }
 
     void peakWithinTheStatedMultiple_data() {
@@ -157,6 +201,17 @@ private slots:
             << escapes << QStringList{"check", "in"} << 1 << QString();
         QTest::newRow("show: 32 MiB of full fields")
             << Input{full.unit, full.times / 4, {}} << QStringList{"show", "in"} << 0 << QString();
+        // The page is written as it is made; every record here has findings beside it.
+        const QStringList print{"print", "in", "-o", "out.html"};
+        QTest::newRow("print: 32,767 records") << Input{NumberedRecord("aimer"), FORMAT_RECORDS, {}}
+                                               << print << 0 << "32767 verbs written";
+        QTest::newRow("print: 32,767 records of escapes")
+            << Input{"\x1b", FORMAT_RECORDS * RECORD_BYTES, {}} << print << 0
+            << "32767 verbs written";
+        QTest::newRow("print: a record more than the format's count")
+            << Input{NumberedRecord("aimer"), FORMAT_RECORDS + 1, {}} << print << 2
+            << "print: in: 32768 records, more than the 32767 that the format's 16-bit record "
+               "count holds; nothing written";
     }
     void peakWithinTheStatedMultiple() {
         QFETCH(Input, input);
@@ -175,6 +230,79 @@ private slots:
                                                      .arg(peak.bytes / MiB)
                                                      .arg(size / MiB)));
         qInfo("peak %lld MiB for %lld MiB of input", peak.bytes / MiB, size / MiB);
+    }
+
+    // Memory that runs out is an error like any other: status 2 and a message
+    // naming the file, the file being replaced keeps its old bytes and no
+    // temporary file is left, wherever in the command an allocation fails.
+    // The address space is bounded (prlimit --as) from the tool's floor up
+    // to room for the whole command, in steps.
+    void memoryRunsOut_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("status");  // with memory enough
+        const QStringList out{"-o", "old.out"};
+        QTest::newRow("check") << QStringList{"check", "in"} << "in" << 1;
+        QTest::newRow("list") << QStringList{"list", "in"} << "in" << 0;
+        QTest::newRow("show") << QStringList{"show", "in"} << "in" << 0;
+        QTest::newRow("export") << QStringList{"export", "clean"} + out << "clean" << 0;
+        QTest::newRow("print") << QStringList{"print", "in"} + out << "in" << 0;
+        QTest::newRow("import") << QStringList{"import", "in.tsv"} + out << "in.tsv" << 0;
+        QTest::newRow("build") << QStringList{"build",     "list",
+                                              "--tables",  QString::fromLatin1(VERBISTE_DIR),
+                                              "--project", QStringLiteral(RBK_PROJECT_DATA)} +
+                                      out
+                               << "list" << 0;
+    }
+    void memoryRunsOut() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, input);
+        QFETCH(int, status);
+        QVERIFY2(!QStandardPaths::findExecutable("prlimit").isEmpty(), "prlimit (util-linux)");
+        WorkDir dir;
+        dir.ExpectChanges();
+        // 4,000 records, one with a fault, so that check has one to tell;
+        // export takes them without.
+        Input{NumberedRecord("aimer"), 4000, QByteArray(RECORD_BYTES, '\0')}.Write("in");
+        QVERIFY(RunMeasured({"export", "in", "-o", "in.tsv"}).status == 2);  // the fault
+        Input{NumberedRecord("aimer"), 4000, {}}.Write("clean");
+        QCOMPARE(RunMeasured({"export", "clean", "-o", "in.tsv"}).status, 0);
+        QFile list("list");
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        QFile defaults(QStringLiteral(RBK_PROJECT_DATA "/default_verbs.txt"));
+        QVERIFY(defaults.open(QIODevice::ReadOnly));
+        list.write(defaults.readAll());
+        list.close();
+        const qint64 size = QFileInfo(input).size();
+        const QStringList files = QDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+        int short_ = 0, done = 0;
+        const qint64 top = g_floor + 4 * size + 128 * MiB;
+        for (qint64 limit = g_floor; limit <= top; limit += (top - g_floor) / 32) {
+            WriteFile("old.out", "old");
+            const Peak peak = RunMeasured(args, limit);
+            const QString at = QString::number(limit / MiB) +
+                               " MiB: " + QString::number(peak.status) + u' ' + peak.err;
+            if (peak.status == status) {
+                ++done;
+            } else {
+                QVERIFY2(peak.status == 2, qPrintable(at));
+                QVERIFY2(peak.err.contains(args[0] + ": not enough memory to read " + input),
+                         qPrintable(at));
+                QCOMPARE(QFile(QStringLiteral("old.out")).size(), 3);
+                ++short_;
+            }
+            QStringList now = QDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+            now.removeAll("out");
+            now.removeAll("err");
+            now.removeAll("old.out");
+            QStringList before = files;
+            before.removeAll("out");
+            before.removeAll("err");
+            QCOMPARE(now, before);
+        }
+        QVERIFY2(short_ > 0, "memory never ran out");
+        QVERIFY2(done > 0, "memory never sufficed");
+        qInfo("%d runs short of memory, %d done", short_, done);
     }
 };
 

@@ -143,6 +143,21 @@ class TestVerbTool : public QObject {
     QByteArray tsv_;   // the same, exported with --header
     QByteArray html_;  // the same, printed
 
+    // Copies of verbiste's tables in "tables", of our project files in "project".
+    static bool CopyTablesAndProject() {
+        if (!QDir().mkdir("tables") || !QDir().mkdir("project"))
+            return false;
+        for (const char* name : {"verbs-fr.xml", "conjugation-fr.xml"})
+            if (!QFile::copy(QString::fromLatin1(VERBISTE_DIR) + u'/' + QString::fromLatin1(name),
+                             "tables/" + QString::fromLatin1(name)))
+                return false;
+        for (const char* name : {"etre.txt", "glosses.tsv", "corrections.tsv"})
+            if (!QFile::copy(QStringLiteral(RBK_PROJECT_DATA "/") + QString::fromLatin1(name),
+                             "project/" + QString::fromLatin1(name)))
+                return false;
+        return true;
+    }
+
     // The working folder every test starts from: the data, its TSV form, the list.
     void Fill(WorkDir& dir) {
         WriteFile(dir.FilePath("good.dat"), data_);
@@ -398,14 +413,7 @@ private slots:
         QFETCH(QString, said);
         WorkDir dir;
         Fill(dir);
-        QVERIFY(QDir().mkdir("tables") && QDir().mkdir("project"));
-        for (const char* name : {"verbs-fr.xml", "conjugation-fr.xml"})
-            QVERIFY(
-                QFile::copy(QString::fromLatin1(VERBISTE_DIR) + u'/' + QString::fromLatin1(name),
-                            "tables/" + QString::fromLatin1(name)));
-        for (const char* name : {"etre.txt", "glosses.tsv", "corrections.tsv"})
-            QVERIFY(QFile::copy(QStringLiteral(RBK_PROJECT_DATA "/") + QString::fromLatin1(name),
-                                "project/" + QString::fromLatin1(name)));
+        QVERIFY(CopyTablesAndProject());
         if (output == u"link")
             QVERIFY(QFile::link(input, "link"));
         else if (output == u"hard")
@@ -1145,6 +1153,188 @@ private slots:
         QVERIFY2(run.err.contains(QString::number(ids.size()) +
                                   QStringLiteral(" verbs written to standard output")),
                  qPrintable(run.err));
+    }
+
+    // Format characters are shown as <U+202E>, never obeyed: raw, U+202E
+    // turns the rest of a message (or a handout's title) around.
+    void formatCharactersShown_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a file name in a message")
+            << QStringList{"check", "a\u202Egpj.dat"} << 2
+            << "check: a<U+202E>gpj.dat: No such file or directory";
+        QTest::newRow("isolates and marks in a file name")
+            << QStringList{"list", "\u2066a\u2069\u200F\u200E.dat"} << 2
+            << "list: <U+2066>a<U+2069><U+200F><U+200E>.dat: No such file or directory";
+        QTest::newRow("a verb asked for") << QStringList{"show", "good.dat", "\u202Eaimer"} << 2
+                                          << "show: no verb \"<U+202E>aimer\" in good.dat";
+        QTest::newRow("a verb in a list")
+            << QStringList{"build", "bidi.txt", "-o", "out.dat"} + BUILD_ARGS << 2
+            << "<U+202A>aimer<U+202C>: not in the verb tables";
+        QTest::newRow("outside the basic plane")
+            << QStringList{"check", "a\U000E0001.dat"} << 2
+            << "check: a<U+E0001>.dat: No such file or directory";
+    }
+    void formatCharactersShown() {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        WorkDir dir;
+        Fill(dir);
+        WriteFile("bidi.txt", "\u202Aaimer\u202C\n");
+        const Run run = Tool(args);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QCOMPARE(run.status, status);
+        for (char16_t c : {0x202a, 0x202c, 0x202e, 0x2066, 0x2069, 0x200e, 0x200f})
+            QVERIFY2(!run.err.contains(QChar(c)), qPrintable(run.err));
+    }
+    // The handout's title and its margin name the file as messages do.
+    void formatCharactersInTheHandout() {
+        WorkDir dir;
+        Fill(dir);
+        const QString name = QStringLiteral("r\u202Elmth.dat");
+        WriteFile(name, data_);
+        const Run run = Tool({"print", name, "aimer", "-o", "out.html"});
+        QCOMPARE(run.status, 0);
+        const QString page = QString::fromUtf8(Read("out.html"));
+        QVERIFY(!page.contains(u'\u202E'));
+        QVERIFY(page.contains("<title>活用表 r&lt;U+202E&gt;lmth.dat</title>"));
+        QVERIFY(page.contains("<h1>活用表 <span class=\"fr\">r&lt;U+202E&gt;lmth.dat</span>"));
+        QVERIFY(page.contains("content: \"活用表 r\\3c U+202E\\3e lmth.dat\""));
+    }
+
+    // The longest name a file system takes (255 bytes) is written, new or
+    // existing: the temporary file beside it is named from a short prefix.
+    void longestNameWritten_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("existing");
+        const QString ascii = QString(251, u'v') + ".dat";
+        const QString kana = QString(85, u'あ');  // 255 bytes of UTF-8
+        for (const QString& name : {ascii, kana}) {
+            const char* kind = name == ascii ? "ASCII" : "kana";
+            for (bool existing : {false, true}) {
+                const char* state = existing ? "existing" : "new";
+                QTest::addRow("import, %s, %s", kind, state)
+                    << QStringList{"import", "good.tsv", "-o", name} << name << existing;
+                QTest::addRow("export, %s, %s", kind, state)
+                    << QStringList{"export", "--header", "good.dat", "-o", name} << name
+                    << existing;
+                QTest::addRow("print, %s, %s", kind, state)
+                    << QStringList{"print", "good.dat", "-o", name} << name << existing;
+            }
+        }
+    }
+    void longestNameWritten() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, name);
+        QFETCH(bool, existing);
+        QCOMPARE(QFile::encodeName(name).size(), 255);
+        WorkDir dir;
+        Fill(dir);
+        if (existing)
+            WriteFile(name, "old");
+        dir.ExpectChanges();
+        const Run run = Tool(args);
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QCOMPARE(Read(name), args[0] == u"import" ? data_ : args[0] == u"export" ? tsv_ : html_);
+        QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 (QStringList{"good.dat", "good.tsv", "list.txt", name}));
+    }
+
+    // No read waits for ever: a FIFO that no program writes to is refused at
+    // once, whichever input it stands for; one with a writer is read.
+    void noWaitOnAFifo_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("fifo");
+        QTest::addColumn<QString>("said");
+        const QString none = ": a FIFO, but no program writes to it; not read";
+        QTest::newRow("print --tables")
+            << QStringList{"print", "h.dat", "--tables", "tables", "-o", "out.html"}
+            << "tables/verbs-fr.xml"
+            << "print: tables/verbs-fr.xml" + none;
+        QTest::newRow("build --tables")
+            << QStringList{"build",     "list.txt", "--tables", "tables",
+                           "--project", "PROJECT",  "-o",       "out.dat"}
+            << "tables/conjugation-fr.xml"
+            << "build: tables/conjugation-fr.xml" + none;
+        QTest::newRow("build --project")
+            << QStringList{"build",     "list.txt", "--tables", "TABLES",
+                           "--project", "project",  "-o",       "out.dat"}
+            << "project/etre.txt"
+            << "build: project/etre.txt" + none;
+        QTest::newRow("build, the list")
+            << QStringList{"build", "fifo", "-o", "out.dat"} + BUILD_ARGS << "fifo"
+            << "build: fifo" + none;
+        for (const char* command : {"list", "show", "check", "export", "print"})
+            QTest::addRow("%s", command) << QStringList{command, "fifo"} << "fifo"
+                                         << QString::fromLatin1(command) + ": fifo" + none;
+        QTest::newRow("import") << QStringList{"import", "fifo", "-o", "out.dat"} << "fifo"
+                                << "import: fifo" + none;
+    }
+    void noWaitOnAFifo() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, fifo);
+        QFETCH(QString, said);
+        WorkDir dir;
+        Fill(dir);
+        WriteFile("h.dat",
+                  Record({"habiter", "habite'", "habitant", "avoir", "en habitant", "habite"}));
+        QVERIFY(CopyTablesAndProject());
+        QFile::remove(fifo);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        dir.Snapshot();
+        const Run run = Tool(args);
+        QVERIFY2(run.err.contains(said), qPrintable(run.err));
+        QCOMPARE(run.status, 2);
+        QCOMPARE(dir.Written(), QStringList());
+    }
+    // A FIFO whose writer is there, as bash's <(...) makes one, is read whole.
+    void fifoWithAWriterIsRead() {
+        WorkDir dir;
+        Fill(dir);
+        const Run run = Tool({"-c", "exec \"$0\" check <(sleep 0.2; cat good.dat)",
+                              qEnvironmentVariable("RBK_VERBTOOL")},
+                             QString(), {}, {}, "/bin/bash");
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY2(run.out.endsWith(": 3 records, 0 faults, 0 warnings\n"), run.out.constData());
+    }
+
+    // A standard stream the caller closed is named so; none takes the place
+    // of a file the tool opens.
+    void closedStandardStreams_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("output, list")
+            << "exec \"$0\" list good.dat >&-" << 2
+            << "ronberika-verbs: standard output: closed; nothing written";
+        QTest::newRow("output, export")
+            << "exec \"$0\" export good.dat >&-" << 2
+            << "ronberika-verbs: export: standard output: closed; nothing written";
+        QTest::newRow("input, import")
+            << "exec \"$0\" import - -o out.dat <&-" << 2
+            << "ronberika-verbs: import: standard input: closed\nnothing written";
+        // Nothing can be said; the file is written, with no message in it.
+        QTest::newRow("error, import")
+            << "exec \"$0\" import good.tsv -o out.dat 2>&-" << 0 << QString();
+    }
+    void closedStandardStreams() {
+        QFETCH(QString, command);
+        QFETCH(int, status);
+        QFETCH(QString, said);
+        WorkDir dir;
+        Fill(dir);
+        dir.ExpectChanges();
+        const Run run = Tool({"-c", command, qEnvironmentVariable("RBK_VERBTOOL")}, QString(), {},
+                             {}, "/bin/bash");
+        QCOMPARE(run.err.trimmed(), said);
+        QCOMPARE(run.status, status);
+        if (status == 0)
+            QCOMPARE(Read("out.dat"), data_);
+        else
+            QVERIFY(!QFile::exists("out.dat"));
     }
 
     void messages_data() {
