@@ -15,6 +15,7 @@
 #include "shown.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -192,14 +193,15 @@ double EnterAfterPaste(const QString& pasted, bool timePaste) {
     WaitPainted(verb);
     tk::TextBox* box = verb->V_CONJ[0];
     box->SetFocus();
+    QApplication::clipboard()->setText(pasted);
     QCoreApplication::processEvents();
     QElapsedTimer t;
     t.start();
-    box->insert(pasted);  // as Ctrl+V inserts it
+    QTest::keyClick(box->Widget(), Qt::Key_V, Qt::ControlModifier);
     QCoreApplication::processEvents();
     if (!timePaste)
         t.start();
-    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box->Widget(), Qt::Key_Return);
     QCoreApplication::processEvents();
     const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
     if (verb->V_MSG->Text() != QStringLiteral("Faux ") || !box->Text().isEmpty())
@@ -331,15 +333,15 @@ int Instructions(int argc, char** argv) {
         else
             op();
         Settle();
-        Expect(QApplication::focusWidget() == verb->V_CONJ[0], "focus after the leave");
+        Expect(QApplication::focusWidget() == verb->V_CONJ[0]->Widget(), "focus after the leave");
         Expect(
             answer(0) == QStringLiteral("v%1.%2").arg(n / 2 + 1, 5, 10, QChar(u'0')).arg(5 + 2 * 6),
             "answers after the leave");
     };
     const auto enter = [&](int i, bool right, bool measured) {
         tk::TextBox* box = verb->V_CONJ[static_cast<size_t>(i)];
-        QTest::keyClicks(box, right ? answer(i) : QStringLiteral("faux"));
-        const auto op = [&] { QTest::keyClick(box, Qt::Key_Return); };
+        QTest::keyClicks(box->Widget(), right ? answer(i) : QStringLiteral("faux"));
+        const auto op = [&] { QTest::keyClick(box->Widget(), Qt::Key_Return); };
         if (measured)
             Measured(right ? "enter-vrai" : "enter-faux", op);
         else

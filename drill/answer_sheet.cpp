@@ -76,7 +76,7 @@ void AnswerSheet::OnBoxKey(int i, int& keyCode) {
         w_.V_MSG->SetText(FAUX);
         box->SetText(QString());
         box->SetFocus();
-        tk::Announce(box, FAUX_SPOKEN);
+        tk::Announce(box->Widget(), FAUX_SPOKEN);
         return;
     }
     w_.V_MSG->SetForeColor(tk::Blue());
@@ -87,7 +87,7 @@ void AnswerSheet::OnBoxKey(int i, int& keyCode) {
     } else {
         w_.V_CONJ[at + 1]->SetFocus();
     }
-    tk::Announce(box, VRAI_SPOKEN);
+    tk::Announce(box->Widget(), VRAI_SPOKEN);
 }
 
 void AnswerSheet::OnHint() {
@@ -98,8 +98,8 @@ void AnswerSheet::OnHint() {
     box->SetFocus();
     // The learner must see the form during the wait: paint now, since no
     // event is handled until the wait is over.
-    tk::PaintNow(box);
-    tk::Announce(box, Spoken(ANSWER[c]));
+    tk::PaintNow(box->Widget());
+    tk::Announce(box->Widget(), Spoken(ANSWER[c]));
     // A screen reader asks about the form it was told of: answer it meanwhile.
     Pause(*clock, tk::AnswerScreenReader);
     box->SetForeColor(tk::Blue());

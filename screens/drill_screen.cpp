@@ -29,7 +29,7 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
     for (const Rect& r : layout.boxes) {
         auto* box = new tk::TextBox(this);
         box->setObjectName(QStringLiteral("V_CONJ(%1)").arg(V_CONJ.size()));
-        tk::Place(box, r.left, r.top, r.width, r.height);
+        tk::Place(box->Widget(), r.left, r.top, r.width, r.height);
         box->setFont(tk::Mincho(12));
         V_CONJ.push_back(box);
     }
@@ -41,7 +41,7 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
     SetButtonLook(Command2, {4200, 4440, 1332, 492}, tk::PGothic(12));
     V_MSG = new tk::TextBox(this);
     V_MSG->setObjectName(QStringLiteral("V_MSG"));
-    tk::Place(V_MSG, 6600, 2640, 855, 495);
+    tk::Place(V_MSG->Widget(), 6600, 2640, 855, 495);
     V_MSG->setFont(tk::Mincho(12));
     Command3 = new tk::CommandButton(this, QStringLiteral("？"));
     Command3->setObjectName(QStringLiteral("Command3"));
@@ -53,12 +53,12 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
     tk::Place(List1, layout.list1.left, layout.list1.top, layout.list1.width, layout.list1.height);
     List1->setFont(layout.listFont);
 
-    QWidget* previous = V_CONJ.front();
-    for (QWidget* w : std::vector<QWidget*>(V_CONJ.begin() + 1, V_CONJ.end()))
-        setTabOrder(previous, w), previous = w;
-    for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                       static_cast<QWidget*>(V_MSG), static_cast<QWidget*>(Command3),
-                       static_cast<QWidget*>(List1)})
+    QWidget* previous = V_CONJ.front()->Widget();
+    for (size_t i = 1; i < V_CONJ.size(); ++i)
+        setTabOrder(previous, V_CONJ[i]->Widget()), previous = V_CONJ[i]->Widget();
+    for (QWidget* w :
+         {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2), V_MSG->Widget(),
+          static_cast<QWidget*>(Command3), static_cast<QWidget*>(List1)})
         setTabOrder(previous, w), previous = w;
 
     Label5 = AddLabel(QStringLiteral("Label5"), QStringLiteral("判定"), {6720, 2160, 615, 255},
@@ -73,7 +73,7 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
         Hide();
         nav_.ShowScreen(ScreenId::Main);
     });
-    V_CONJ.front()->setFocus();
+    V_CONJ.front()->SetFocus();
 }
 
 tk::Label* DrillScreen::AddLabel(const QString& name, const QString& caption, const Rect& r,

@@ -202,9 +202,9 @@ private slots:
         QFETCH(QString, verdict);
         QFETCH(QString, focus);
         RBK_VERB* s = StartDrill(tense);
-        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
         if (box != 0) {
-            QTest::mouseClick(s->V_CONJ[box], Qt::LeftButton);
+            QTest::mouseClick(s->V_CONJ[box]->Widget(), Qt::LeftButton);
             Settle();
         }
         const auto before = Notifications(s);
@@ -251,8 +251,8 @@ private slots:
         auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
         ClickRow(s->List1, 0);
         ClickRow(s->List2, 0);
-        QCOMPARE(Focus(), s->V_CONJ[0]);
-        QVERIFY(QAccessible::queryAccessibleInterface(s->V_CONJ[0])->state().focused);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
+        QVERIFY(QAccessible::queryAccessibleInterface(s->V_CONJ[0]->Widget())->state().focused);
         for (tk::ListBox* list : {s->List1, s->List2}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
             QVERIFY(!a->state().focused);
@@ -309,7 +309,7 @@ private slots:
         QAccessible::setActive(true);
         QCOMPARE(Announced(s, before), QStringList{});
         QCOMPARE(s->V_MSG->Text(), "Vrai ");
-        QCOMPARE(Focus(), s->V_CONJ[1]);
+        QCOMPARE(Focus(), s->V_CONJ[1]->Widget());
     }
 
     // What a screen reader reads after a wrong entry: the box it is in, the
@@ -322,15 +322,15 @@ private slots:
         QTest::mouseClick(s->List2->viewport(), Qt::LeftButton, {},
                           s->List2->visualItemRect(s->List2->item(0)).center());
         Settle();
-        QCOMPARE(Focus(), s->V_CONJ[0]);
-        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(s->V_CONJ[0]);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(s->V_CONJ[0]->Widget());
         QVERIFY(box->state().focused);
 
         QCOMPARE(box->text(QAccessible::Name), "１人称 単数");
         QTest::keyClicks(Focus(), "aimee");
         QTest::keyClick(Focus(), Qt::Key_Return);
         Settle();
-        QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(s->V_MSG);
+        QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(s->V_MSG->Widget());
         QCOMPARE(verdict->textInterface()->text(0, verdict->textInterface()->characterCount()),
                  "Faux ");
         QCOMPARE(box->textInterface()->characterCount(), 0);

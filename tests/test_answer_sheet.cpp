@@ -23,11 +23,11 @@ public:
         AnswerSheet::Widgets w;
         for (int i = 0; i < n; ++i) {
             auto* box = new tk::TextBox(this);
-            tk::Place(box, 1320 + 2400 * (i / 3), 2520 + 480 * (i % 3), 2415, 495);
+            tk::Place(box->Widget(), 1320 + 2400 * (i / 3), 2520 + 480 * (i % 3), 2415, 495);
             w.V_CONJ.push_back(box);
         }
         w.V_MSG = new tk::TextBox(this);
-        tk::Place(w.V_MSG, 6600, 2640, 855, 495);
+        tk::Place(w.V_MSG->Widget(), 6600, 2640, 855, 495);
         w.Command3 = new tk::CommandButton(this, "？");
         tk::Place(w.Command3, 6720, 4320, 732, 612);
         w.Command2 = new tk::CommandButton(this, "キャンセル");
@@ -41,14 +41,14 @@ public:
             Hide();
         });
         sheet->clock = &clock;
-        w.V_CONJ[0]->setFocus();
+        w.V_CONJ[0]->SetFocus();
     }
     tk::TextBox* Box(int i) const { return widgets.V_CONJ[static_cast<size_t>(i)]; }
     // Types into box i as a learner does: focus by click, the text, Enter.
     void Answer(int i, const QString& text) {
-        QTest::mouseClick(Box(i), Qt::LeftButton);
-        QTest::keyClicks(Box(i), text);
-        QTest::keyClick(Box(i), Qt::Key_Return);
+        QTest::mouseClick(Box(i)->Widget(), Qt::LeftButton);
+        QTest::keyClicks(Box(i)->Widget(), text);
+        QTest::keyClick(Box(i)->Widget(), Qt::Key_Return);
     }
     QString Verdict() const { return widgets.V_MSG->Text(); }
 
@@ -140,7 +140,8 @@ private slots:
         six->Answer(1, typed);
         QCOMPARE(six->Verdict(), right ? "Vrai " : "Faux ");
         QCOMPARE(six->widgets.V_MSG->ForeColor(), right ? QColor(0, 0, 255) : QColor(255, 0, 0));
-        QCOMPARE(QApplication::focusWidget(), right ? six->Box(2) : six->Box(1));
+        QCOMPARE(QApplication::focusWidget(),
+                 right ? six->Box(2)->Widget() : six->Box(1)->Widget());
         // The box keeps every letter typed, also past the 20 compared.
         QCOMPARE(six->Box(1)->Text(), right ? typed : QString());
         QCOMPARE(six->sheet->TYPED[1], FIX20(typed));
@@ -219,13 +220,14 @@ private slots:
         six->sheet->LoadAnswers(Forms(forms));
         // Each letter arrives as one key event carrying it, as from a French
         // layout or a compose key.
-        QTest::mouseClick(six->Box(2), Qt::LeftButton);
-        TypeText(six->Box(2), typed);
+        QTest::mouseClick(six->Box(2)->Widget(), Qt::LeftButton);
+        TypeText(six->Box(2)->Widget(), typed);
         QCOMPARE(six->Box(2)->Text(), typed);
-        QTest::keyClick(six->Box(2), Qt::Key_Return);
+        QTest::keyClick(six->Box(2)->Widget(), Qt::Key_Return);
         QCOMPARE(six->Verdict(), right ? "Vrai " : "Faux ");
         QCOMPARE(six->widgets.V_MSG->ForeColor(), right ? QColor(0, 0, 255) : QColor(255, 0, 0));
-        QCOMPARE(QApplication::focusWidget(), right ? six->Box(3) : six->Box(2));
+        QCOMPARE(QApplication::focusWidget(),
+                 right ? six->Box(3)->Widget() : six->Box(2)->Widget());
         QCOMPARE(six->Box(2)->Text(), right ? read : QString());
         QCOMPARE(six->sheet->TYPED[2], FIX20(read));
     }
@@ -292,13 +294,14 @@ private slots:
         QStringList forms(6, "x");
         forms[2] = expected;
         six->sheet->LoadAnswers(Forms(forms));
-        QTest::mouseClick(six->Box(2), Qt::LeftButton);
+        QTest::mouseClick(six->Box(2)->Widget(), Qt::LeftButton);
         QApplication::clipboard()->setText(pasted);
-        QTest::keyClick(six->Box(2), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(six->Box(2)->Widget(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(six->Box(2)->Text(), pasted.left(tk::TextBox::LENGTH_LIMIT));
-        QTest::keyClick(six->Box(2), Qt::Key_Return);
+        QTest::keyClick(six->Box(2)->Widget(), Qt::Key_Return);
         QCOMPARE(six->Verdict(), right ? "Vrai " : "Faux ");
-        QCOMPARE(QApplication::focusWidget(), right ? six->Box(3) : six->Box(2));
+        QCOMPARE(QApplication::focusWidget(),
+                 right ? six->Box(3)->Widget() : six->Box(2)->Widget());
         QCOMPARE(six->Box(2)->Text(), right ? shown : QString());
         QCOMPARE(six->sheet->TYPED[2], FIX20(read));
     }
@@ -308,9 +311,9 @@ private slots:
         QStringList forms(6, "x");
         forms[0] = "en e'tant";
         six->sheet->LoadAnswers(Forms(forms));
-        QTest::mouseClick(six->Box(0), Qt::LeftButton);
-        TypeText(six->Box(0), QStringLiteral("en\u00a0e'tant"));
-        QTest::keyClick(six->Box(0), Qt::Key_Return);
+        QTest::mouseClick(six->Box(0)->Widget(), Qt::LeftButton);
+        TypeText(six->Box(0)->Widget(), QStringLiteral("en\u00a0e'tant"));
+        QTest::keyClick(six->Box(0)->Widget(), Qt::Key_Return);
         QCOMPARE(six->Verdict(), "Vrai ");
         QCOMPARE(six->Box(0)->Text(), "en e'tant");
     }
@@ -334,17 +337,17 @@ private slots:
         QCOMPARE(six->Verdict(), "Faux ");
         QCOMPARE(six->Box(0)->Text(), "aime");
         QCOMPARE(six->Box(1)->Text(), QString());
-        QCOMPARE(QApplication::focusWidget(), six->Box(1));
+        QCOMPARE(QApplication::focusWidget(), six->Box(1)->Widget());
         six->Answer(1, "aimes");
         QCOMPARE(six->Verdict(), "Vrai ");
-        QCOMPARE(QApplication::focusWidget(), six->Box(2));
+        QCOMPARE(QApplication::focusWidget(), six->Box(2)->Widget());
     }
 
     void aWholeItemAnsweredWithTheKeyboard() {
         six->sheet->LoadAnswers(Forms(AIMER));
-        six->Box(0)->setFocus();
+        six->Box(0)->SetFocus();
         for (int i = 0; i < 6; ++i) {
-            QCOMPARE(QApplication::focusWidget(), six->Box(i));
+            QCOMPARE(QApplication::focusWidget(), six->Box(i)->Widget());
             QTest::keyClicks(QApplication::focusWidget(), AIMER[i]);
             QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Enter : Qt::Key_Return,
                             i % 2 ? Qt::KeypadModifier : Qt::NoModifier);
@@ -360,7 +363,7 @@ private slots:
 
     void lastBoxRightClearsEvenUnansweredBoxes() {
         six->sheet->LoadAnswers(Forms(AIMER));
-        QTest::keyClicks(six->Box(0), "aim");  // typed, never judged
+        QTest::keyClicks(six->Box(0)->Widget(), "aim");  // typed, never judged
         six->Answer(5, "aiment");
         for (int i = 0; i < 6; ++i) QCOMPARE(six->Box(i)->Text(), QString());
         QCOMPARE(six->Verdict(), QString());
@@ -369,10 +372,10 @@ private slots:
 
     void otherKeysGoIntoTheBox() {
         six->sheet->LoadAnswers(Forms(AIMER));
-        QTest::keyClicks(six->Box(0), "ai");
-        QTest::keyClick(six->Box(0), Qt::Key_Shift);
-        QTest::keyClick(six->Box(0), Qt::Key_Left);
-        QTest::keyClicks(six->Box(0), "x");
+        QTest::keyClicks(six->Box(0)->Widget(), "ai");
+        QTest::keyClick(six->Box(0)->Widget(), Qt::Key_Shift);
+        QTest::keyClick(six->Box(0)->Widget(), Qt::Key_Left);
+        QTest::keyClicks(six->Box(0)->Widget(), "x");
         QCOMPARE(six->Box(0)->Text(), "axi");
         QCOMPARE(six->Verdict(), QString());
     }
@@ -390,7 +393,7 @@ private slots:
                 return false;
             }
         } counter(&paintsBeforeWait);
-        six->Box(1)->installEventFilter(&counter);
+        six->Box(1)->Widget()->installEventFilter(&counter);
         QString shown;
         QColor colour;
         QWidget* focus = nullptr;
@@ -402,13 +405,13 @@ private slots:
             paintsSeen = paintsBeforeWait;
             // Keys the learner types during the wait.
             for (QChar c : QStringLiteral("ai"))
-                QCoreApplication::postEvent(six->Box(1),
+                QCoreApplication::postEvent(six->Box(1)->Widget(),
                                             new QKeyEvent(QEvent::KeyPress, c.unicode(), {}, c));
         };
         QTest::mouseClick(six->widgets.Command3, Qt::LeftButton);
         QCOMPARE(shown, "aimes" + QString(15, u' '));
         QCOMPARE(colour, QColor(255, 0, 0));
-        QCOMPARE(focus, six->Box(1));
+        QCOMPARE(focus, six->Box(1)->Widget());
         QVERIFY2(paintsSeen > 0, "the hint was not painted before the wait");
         // After the wait: blue, empty; the keys typed meanwhile arrive now, in order.
         QCOMPARE(six->Box(1)->ForeColor(), QColor(0, 0, 255));
@@ -434,7 +437,7 @@ private slots:
     void cancelBlanksTheAnswersInPlay() {
         six->sheet->LoadAnswers(Forms(AIMER));
         six->Answer(0, "aime");
-        QTest::keyClicks(six->Box(1), "ai");
+        QTest::keyClicks(six->Box(1)->Widget(), "ai");
         QTest::mouseClick(six->widgets.Command2, Qt::LeftButton);
         QCOMPARE(six->leaves, 1);
         QVERIFY(!six->isVisible());

@@ -137,17 +137,19 @@ private slots:
         QCOMPARE(s->size(), QSize(531, 345));
         QCOMPARE(s->palette().color(QPalette::Window), QColor(128, 255, 128));
         QCOMPARE(int(s->V_CONJ.size()), boxes);
-        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
         QStringList shown;
         for (int i = 0; i < s->List1->count(); ++i) shown << s->List1->item(i)->text();
         QCOMPARE(shown, items);
         QCOMPARE(s->List1->ListIndex(), -1);
+        // The input method is off in the answer boxes as Qt's input method
+        // plug-ins ask (test_input_method types with one), on in the verdict.
         for (tk::TextBox* box : s->V_CONJ) {
             QCOMPARE(box->ForeColor(), QColor(0, 0, 255));
-            QVERIFY(!box->testAttribute(Qt::WA_InputMethodEnabled));
+            QCOMPARE(box->Widget()->inputMethodQuery(Qt::ImEnabled), QVariant(false));
         }
         QCOMPARE(s->V_MSG->ForeColor(), QColor(0, 0, 255));
-        QVERIFY(s->V_MSG->testAttribute(Qt::WA_InputMethodEnabled));
+        QCOMPARE(s->V_MSG->Widget()->inputMethodQuery(Qt::ImEnabled), QVariant(true));
         QCOMPARE(s->Command3->text(), "？");
         QCOMPARE(s->Command2->text(), "キャンセル");
         QCOMPARE(s->Command1->text(), "開始");
@@ -163,11 +165,12 @@ private slots:
     void tabOrder() {
         QFETCH(int, id);
         DrillScreen* s = Open(ScreenId(id));
-        QList<QWidget*> order(s->V_CONJ.begin(), s->V_CONJ.end());
-        order << s->Command1 << s->Command2 << s->V_MSG << s->Command3 << s->List1;
+        QList<QWidget*> order;
+        for (tk::TextBox* box : s->V_CONJ) order << box->Widget();
+        order << s->Command1 << s->Command2 << s->V_MSG->Widget() << s->Command3 << s->List1;
         if (ScreenId(id) == ScreenId::Verb)
             order << Screen<RBK_VERB>(ScreenId::Verb)->List2;
-        order << s->V_CONJ[0];
+        order << s->V_CONJ[0]->Widget();
         // Tab with Command1's and the lists' handlers quiet: nothing is selected.
         s->List1->LostFocus = nullptr;
         if (ScreenId(id) == ScreenId::Verb)
@@ -194,7 +197,7 @@ private slots:
         Key(Qt::Key_Down);
         QCOMPARE(s->List2->ListIndex(), 1);
         Key(Qt::Key_Tab);
-        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
         QCOMPARE(program->state.ANSWER[5], FIX20("aimaient"));
         QTest::keyClicks(Focus(), "aimai");
         Key(Qt::Key_Return);
@@ -211,7 +214,7 @@ private slots:
 
     void verbListLeftWithoutAVerb() {
         auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
-        QTest::keyClicks(s->V_CONJ[2], "xx");
+        QTest::keyClicks(s->V_CONJ[2]->Widget(), "xx");
         s->List1->SetFocus();
         Key(Qt::Key_Tab);  // to the tense list
         QCOMPARE(rec->messages, QStringList{"動詞を選択してください"});
@@ -221,7 +224,7 @@ private slots:
 
     void tenseListLeftWithoutAVerbClearsFirst() {
         auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
-        QTest::keyClicks(s->V_CONJ[2], "xx");
+        QTest::keyClicks(s->V_CONJ[2]->Widget(), "xx");
         ClickRow(s->List2, 3);
         Key(Qt::Key_Tab);  // to box 0
         QCOMPARE(rec->messages, QStringList{"動詞を選択してください"});
@@ -237,12 +240,12 @@ private slots:
     void verbChosenTenseMissing() {
         QFETCH(bool, viaStart);
         auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
-        QTest::keyClicks(s->V_CONJ[2], "xx");
+        QTest::keyClicks(s->V_CONJ[2]->Widget(), "xx");
         ClickRow(s->List1, 1);
         if (viaStart) {
             QTest::mouseClick(s->Command1, Qt::LeftButton);
         } else {
-            QTest::mouseClick(s->V_CONJ[2], Qt::LeftButton);
+            QTest::mouseClick(s->V_CONJ[2]->Widget(), Qt::LeftButton);
         }
         Settle();
         QCOMPARE(rec->messages.last(), "時制を選択してください");
@@ -260,10 +263,10 @@ private slots:
         ClickRow(s->List1, 0);
         QTest::mouseClick(s->Command1, Qt::LeftButton);
         Settle();
-        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
         Key(Qt::Key_Return);
         QCOMPARE(s->V_MSG->Text(), "Vrai ");
-        QCOMPARE(Focus(), s->V_CONJ[1]);
+        QCOMPARE(Focus(), s->V_CONJ[1]->Widget());
         TypeAll({"aime", "", "aimons", "aimez"});
         QCOMPARE(s->V_MSG->Text(), "Vrai ");
         Key(Qt::Key_Return);
@@ -277,7 +280,7 @@ private slots:
         Key(Qt::Key_Down);
         QCOMPARE(s->List1->ListIndex(), 0);
         Key(Qt::Key_Tab);
-        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
         TypeAll({"aime'", "aimant", "avoir"});
         QTest::keyClicks(Focus(), "aimant");
         Key(Qt::Key_Return);
@@ -303,12 +306,12 @@ private slots:
         ClickRow(s->List1, 0);
         QTest::mouseClick(s->Command1, Qt::LeftButton);
         Settle();
-        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
         TypeText(Focus(), "aimé");
         Key(Qt::Key_Return);
         QCOMPARE(s->V_MSG->Text(), "Vrai ");
         QCOMPARE(s->V_CONJ[0]->Text(), "aime'");
-        QCOMPARE(Focus(), s->V_CONJ[1]);
+        QCOMPARE(Focus(), s->V_CONJ[1]->Widget());
         TypeText(Focus(), "aimànt");
         Key(Qt::Key_Return);
         QCOMPARE(s->V_MSG->Text(), "Faux ");
@@ -320,7 +323,7 @@ private slots:
         ClickRow(s->List1, 0);
         QTest::mouseClick(s->Command1, Qt::LeftButton);
         Settle();
-        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
         TypeAll({"je", "tu"});
         TypeAll({"il"});
         QCOMPARE(s->V_MSG->Text(), "Faux ");
@@ -348,10 +351,11 @@ private slots:
         QFETCH(QString, verdict);
         DrillScreen* s = Open(ScreenId::Noun);
         ClickRow(s->List1, 1);
-        QTest::mouseClick(s->V_CONJ[3], Qt::LeftButton);  // leaving the list starts the series
+        QTest::mouseClick(s->V_CONJ[3]->Widget(),
+                          Qt::LeftButton);  // leaving the list starts the series
         Settle();
-        QCOMPARE(Focus(), s->V_CONJ[0]);
-        QTest::mouseClick(s->V_CONJ[3], Qt::LeftButton);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
+        QTest::mouseClick(s->V_CONJ[3]->Widget(), Qt::LeftButton);
         TypeText(Focus(), typed);
         Key(Qt::Key_Return);
         QCOMPARE(s->V_MSG->Text(), verdict);
@@ -386,9 +390,9 @@ private slots:
         s->List1->SetFocus();
         for (int i = 0; i <= series; ++i) Key(Qt::Key_Down);
         Key(Qt::Key_Tab);  // to box 0
-        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
         if (box > 0)
-            QTest::mouseClick(s->V_CONJ[static_cast<size_t>(box)], Qt::LeftButton);
+            QTest::mouseClick(s->V_CONJ[static_cast<size_t>(box)]->Widget(), Qt::LeftButton);
         TypeText(Focus(), typed);
         Key(Qt::Key_Return);
         QCOMPARE(s->V_MSG->Text(), verdict);
@@ -424,7 +428,7 @@ private slots:
         QFETCH(int, id);
         QFETCH(QString, message);
         DrillScreen* s = Open(ScreenId(id));
-        QTest::keyClicks(s->V_CONJ[0], "xx");
+        QTest::keyClicks(s->V_CONJ[0]->Widget(), "xx");
         QTest::mouseClick(s->Command1, Qt::LeftButton);
         Settle();
         QCOMPARE(rec->messages, QStringList{message});
@@ -510,7 +514,7 @@ private slots:
         auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
         ClickRow(s->List2, 0);
         ClickRow(s->List1, 0);
-        QTest::mouseClick(s->V_CONJ[0], Qt::LeftButton);
+        QTest::mouseClick(s->V_CONJ[0]->Widget(), Qt::LeftButton);
         Settle();
         TypeAll({"aime", "aimes"});
         QCOMPARE(s->Sheet().CUR_BOX, qint16(2));
@@ -554,7 +558,7 @@ private slots:
         ClickRow(s->List1, 0);
         ClickRow(s->List2, 1);
         QCOMPARE(rec->messages, QStringList());
-        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
         QCOMPARE(program->state.ANSWER[0], FIX20("aimais"));
         // From the tense list to another verb: that verb, not the one selected before.
         ClickRow(s->List2, 0);
@@ -562,7 +566,7 @@ private slots:
         QCOMPARE(rec->messages, QStringList());
         QCOMPARE(s->List1->ListIndex(), 1);
         QCOMPARE(program->state.ANSWER[0], FIX20("finis"));
-        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
         TypeAll(FINIR_PRESENT);
         QCOMPARE(Focus(), s->List1);
         // The tense half shown at the bottom of its list: that tense, though the list then scrolls.
@@ -582,7 +586,7 @@ private slots:
         auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
         ClickRow(s->List2, 0);
         ClickRow(s->List1, 1);
-        QTest::mouseClick(s->V_CONJ[0], Qt::LeftButton);
+        QTest::mouseClick(s->V_CONJ[0]->Widget(), Qt::LeftButton);
         Settle();
         QCOMPARE(program->state.ANSWER[0], FIX20("finis"));
         const qsizetype messages = rec->messages.size();
@@ -593,12 +597,12 @@ private slots:
         QCOMPARE(Focus(), s->List1);
         QCOMPARE(s->List1->ListIndex(), 1);
         // The same click while leaving the tense list: the verb drilled is the one shown.
-        QTest::mouseClick(s->V_CONJ[0], Qt::LeftButton);
+        QTest::mouseClick(s->V_CONJ[0]->Widget(), Qt::LeftButton);
         ClickRow(s->List2, 0);
         QCOMPARE(Focus(), s->List2);
         QTest::mouseClick(s->List1->viewport(), Qt::LeftButton, {}, below);
         Settle();
-        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
         QCOMPARE(program->state.ANSWER[0], FIX20("finis"));
         QCOMPARE(s->List1->ListIndex(), 1);
         QCOMPARE(rec->messages.size(), messages);
@@ -609,13 +613,13 @@ private slots:
         ClickRow(s->List1, 4);
         QTest::mouseClick(s->Command1, Qt::LeftButton);
         Settle();
-        QTest::mouseClick(s->V_CONJ[2], Qt::LeftButton);
+        QTest::mouseClick(s->V_CONJ[2]->Widget(), Qt::LeftButton);
         ScriptedClock clock(100.2);
         QString seen;
         int caret = -1;
         clock.onSleep = [&] {
             seen = s->V_CONJ[2]->Text();
-            caret = s->V_CONJ[2]->cursorPosition();
+            caret = qobject_cast<QLineEdit*>(s->V_CONJ[2]->Widget())->cursorPosition();
         };
         s->Sheet().clock = &clock;
         QTest::mouseClick(s->Command3, Qt::LeftButton);
@@ -623,7 +627,7 @@ private slots:
         // Shown from its first letter: with the caret after the padding the
         // box would scroll to it, and the form's first letters out of sight.
         QCOMPARE(caret, 0);
-        QCOMPARE(Focus(), s->V_CONJ[2]);
+        QCOMPARE(Focus(), s->V_CONJ[2]->Widget());
         QCOMPARE(s->V_CONJ[2]->Text(), QString());
         s->Sheet().clock = &SystemClock();
     }

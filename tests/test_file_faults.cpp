@@ -86,12 +86,12 @@ class TestFileFaults : public QObject, ProgramOnData {
         Key(Qt::Key_Down);
         Key(Qt::Key_End);
         Key(Qt::Key_Tab);
-        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
     }
     // Types each form and Enter; every one is right, the last clears the sheet.
     void AnswerAll(DrillScreen* s, const QStringList& forms) {
         for (int i = 0; i < forms.size(); ++i) {
-            QCOMPARE(Focus(), s->V_CONJ[static_cast<size_t>(i)]);
+            QCOMPARE(Focus(), s->V_CONJ[static_cast<size_t>(i)]->Widget());
             QTest::keyClicks(Focus(), forms[i]);
             Key(Qt::Key_Return);
             if (i + 1 < forms.size())
@@ -295,7 +295,7 @@ private slots:
         s->List2->SetFocus();
         Key(Qt::Key_Down);  // the present
         Key(Qt::Key_Tab);
-        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
         QCOMPARE(program->state.ANSWER[0].Text(), Padded(DamagedText()));
 
         // What the box can show is cut at the NUL: typing it is wrong, nothing breaks.
@@ -311,7 +311,7 @@ private slots:
         s->Sheet().clock = &SystemClock();
 
         // The blank entry is answered by Enter in the empty box.
-        QTest::mouseClick(s->V_CONJ[1], Qt::LeftButton);
+        QTest::mouseClick(s->V_CONJ[1]->Widget(), Qt::LeftButton);
         Key(Qt::Key_Return);
         QCOMPARE(s->V_MSG->Text(), "Vrai ");
         QVERIFY(rec->endCodes.isEmpty());
@@ -343,21 +343,21 @@ private slots:
         s->List2->SetFocus();
         Key(Qt::Key_Down);  // the present
         Key(Qt::Key_Tab);
-        QCOMPARE(Focus(), s->V_CONJ[0]);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
 
         const QStringList typed{"suis", "es", "est", "sommes", ""};
         for (int i = 0; i < typed.size(); ++i) {
-            QCOMPARE(Focus(), s->V_CONJ[static_cast<size_t>(i)]);
+            QCOMPARE(Focus(), s->V_CONJ[static_cast<size_t>(i)]->Widget());
             QTest::keyClicks(Focus(), typed[i]);
             Key(Qt::Key_Return);
             QVERIFY2(s->V_MSG->Text() == "Vrai ", qPrintable(QStringLiteral("box %1").arg(i)));
         }
-        QCOMPARE(Focus(), s->V_CONJ[5]);
+        QCOMPARE(Focus(), s->V_CONJ[5]->Widget());
         for (const char* entry : {"sont", "s", ""}) {
             QTest::keyClicks(Focus(), entry);
             Key(Qt::Key_Return);
             QCOMPARE(s->V_MSG->Text(), "Faux ");
-            QCOMPARE(Focus(), s->V_CONJ[5]);
+            QCOMPARE(Focus(), s->V_CONJ[5]->Widget());
         }
         QVERIFY(rec->endCodes.isEmpty());
     }

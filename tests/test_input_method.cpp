@@ -110,14 +110,14 @@ private slots:
         RBK_VERB* s = OpenDrill();
         QVERIFY(s);
         QCOMPARE(program->state.ANSWER[0], data::FIX20("suis"));
-        QTest::mouseClick(s->V_CONJ[0], Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), s->V_CONJ[0]);
+        QTest::mouseClick(s->V_CONJ[0]->Widget(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), s->V_CONJ[0]->Widget());
         TypeKeys("suis");
         QTRY_COMPARE(s->V_CONJ[0]->Text(), "suis");
         PressKey("Return");
         QTRY_COMPARE(s->V_MSG->Text(), "Vrai ");
         QCOMPARE(s->V_CONJ[0]->Text(), "suis");
-        QCOMPARE(QApplication::focusWidget(), s->V_CONJ[1]);
+        QCOMPARE(QApplication::focusWidget(), s->V_CONJ[1]->Widget());
         // Another window keeps the learner's input method as it was.
         QCOMPARE(KanaInTheControl(), QString());
     }
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(layout.waitForFinished(10000) && layout.exitCode() == 0);
         RBK_VERB* s = OpenDrill(tense);
         QVERIFY(s);
-        QTest::mouseClick(s->V_CONJ[box], Qt::LeftButton);
+        QTest::mouseClick(s->V_CONJ[box]->Widget(), Qt::LeftButton);
         Xdotool(QStringList{"key", "--delay", "60"} + keys);
         QTRY_COMPARE(s->V_CONJ[box]->Text(), typed);
         PressKey("Return");

@@ -121,8 +121,8 @@ class TestLayout : public QObject, ProgramOnData {
             QVERIFY(w->isVisible());
             if (auto* b = qobject_cast<tk::CommandButton*>(w)) {
                 shown = b->text(), backRole = QPalette::Button, textRole = QPalette::ButtonText;
-            } else if (auto* t = qobject_cast<tk::TextBox*>(w)) {
-                shown = t->text(), backRole = QPalette::Base, textRole = QPalette::Text;
+            } else if (auto* t = tk::TextBox::Of(w)) {
+                shown = t->Text(), backRole = QPalette::Base, textRole = QPalette::Text;
             } else if (qobject_cast<tk::ListBox*>(w)) {
                 backRole = QPalette::Base, textRole = QPalette::Text;
             } else if (auto* l = qobject_cast<QLabel*>(w)) {

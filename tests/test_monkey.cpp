@@ -208,7 +208,7 @@ class TestMonkey : public QObject, ProgramOnData {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         } else if (roll < 98) {
             QList<QWidget*> boxes;
-            for (auto* b : screen->findChildren<tk::TextBox*>()) boxes << b;
+            for (auto* b : screen->findChildren<tk::TextBox*>()) boxes << b->Widget();
             if (boxes.isEmpty())
                 return Act();
             QWidget* b = PickOf(boxes);
@@ -223,7 +223,8 @@ class TestMonkey : public QObject, ProgramOnData {
     }
 
     static bool IsAnswerBox(DrillScreen* d, QWidget* w) {
-        return std::find(d->V_CONJ.begin(), d->V_CONJ.end(), w) != d->V_CONJ.end();
+        return std::any_of(d->V_CONJ.begin(), d->V_CONJ.end(),
+                           [w](tk::TextBox* b) { return b->Widget() == w; });
     }
 
     QString Name(QWidget* w) const {
@@ -235,9 +236,9 @@ class TestMonkey : public QObject, ProgramOnData {
             return where;
         if (auto* d = qobject_cast<DrillScreen*>(screen)) {
             for (size_t i = 0; i < d->V_CONJ.size(); ++i)
-                if (w == d->V_CONJ[i])
+                if (w == d->V_CONJ[i]->Widget())
                     return where + QStringLiteral(" V_CONJ(%1)").arg(i);
-            if (w == d->V_MSG)
+            if (w == d->V_MSG->Widget())
                 return where + " V_MSG";
             if (w == d->List1)
                 return where + " List1";
@@ -321,7 +322,7 @@ class TestMonkey : public QObject, ProgramOnData {
             return {};
         for (tk::TextBox* box : d->V_CONJ)
             if (box->ForeColor() != tk::Blue())
-                return Name(box) + " is left red";
+                return Name(box->Widget()) + " is left red";
         rights += d->V_MSG->Text() == "Vrai ";
         wrongs += d->V_MSG->Text() == "Faux ";
 

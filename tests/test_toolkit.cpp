@@ -17,9 +17,38 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <type_traits>
 #include <vector>
 
 namespace {
+
+// A text box offers its own calls and hides Qt's that would bypass them:
+// setText keeps a NUL and leaves the caret at the end, setFocus skips
+// nothing today but is one letter from SetFocus; and no QLineEdit pointer
+// reaches it outside the toolkit.
+template <class T>
+concept OwnCalls = requires(T& t) {
+    t.SetText(QString());
+    t.SetFocus();
+    t.Text();
+};
+template <class T>
+concept QtSetText = requires(T& t) {
+    t.setText(QString());
+};
+template <class T>
+concept QtSetFocus = requires(T& t) {
+    t.setFocus();
+};
+template <class T>
+concept QtText = requires(const T& t) {
+    t.text();
+};
+static_assert(OwnCalls<tk::TextBox>);
+static_assert(!QtSetText<tk::TextBox> && !QtSetFocus<tk::TextBox> && !QtText<tk::TextBox>);
+static_assert(QtSetText<QLineEdit>, "the check itself: a line edit has them");
+static_assert(!std::is_convertible_v<tk::TextBox*, QLineEdit*> &&
+              !std::is_convertible_v<tk::TextBox*, QWidget*>);
 
 // A window with two lists and two boxes, in tab order, as a drill has them.
 struct Window {
@@ -36,8 +65,8 @@ struct Window {
         box2->setObjectName("box2");
         tk::Place(list1, 0, 0, 1500, 1020);
         tk::Place(list2, 1600, 0, 1500, 1020);
-        tk::Place(box1, 0, 1200, 1500, 375);
-        tk::Place(box2, 0, 1700, 1500, 375);
+        tk::Place(box1->Widget(), 0, 1200, 1500, 375);
+        tk::Place(box2->Widget(), 0, 1700, 1500, 375);
         list1->AddItems({"un", "deux", "trois"});
         list2->AddItems({"pre'sent", "futur", "imparfait"});
         screen.SetScreenGeometry(0, 0, 3300, 2400);
@@ -101,14 +130,14 @@ private slots:
         Settle();
         // The learner leaves the list and types at once: no turn of the event
         // loop between the focus change and the keys.
-        w.box1->setFocus(Qt::TabFocusReason);
+        w.box1->Widget()->setFocus(Qt::TabFocusReason);
         QCOMPARE(raised, 0);
         for (char c : QByteArray("aime")) QTest::keyClick(w.screen.windowHandle(), c);
         QCOMPARE(raised, 1);
         Settle();
         QCOMPARE(w.box1->Text(), inBox1);
         QCOMPARE(w.box2->Text(), inBox2);
-        QCOMPARE(QApplication::focusWidget(), handlerMoves ? w.box2 : w.box1);
+        QCOMPARE(QApplication::focusWidget(), handlerMoves ? w.box2->Widget() : w.box1->Widget());
     }
 
     // A click on a row of the second list: its press gives that list the
@@ -135,10 +164,10 @@ private slots:
         const QPoint row = w.list2->visualItemRect(w.list2->item(1)).center();
         QTest::mouseClick(w.list2->viewport(), Qt::LeftButton, {}, row);
         Settle();
-        QCOMPARE(QApplication::focusWidget(), w.box1);
+        QCOMPARE(QApplication::focusWidget(), w.box1->Widget());
         QCOMPARE(w.list2->ListIndex(), 1);
         QVERIFY(!focusEvents.empty());
-        QCOMPARE(focusEvents.back().object, w.box1);
+        QCOMPARE(focusEvents.back().object, w.box1->Widget());
         // The press gave the list the focus for a moment (heard as the list's
         // own), never one of its rows.
         for (const Heard& heard : focusEvents)
@@ -162,7 +191,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&other));
         box->SetFocus();
         Settle();
-        QCOMPARE(QApplication::focusWidget(), box);
+        QCOMPARE(QApplication::focusWidget(), box->Widget());
         QCOMPARE(raised, 0);
         // Back in the window, a move to the box is one.
         w.screen.Show();

@@ -169,7 +169,7 @@ private slots:
         click(screen->List2, 4);  // subjunctive imperfect
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         Settle();
-        QCOMPARE(QApplication::focusWidget(), screen->V_CONJ[0]);
+        QCOMPARE(QApplication::focusWidget(), screen->V_CONJ[0]->Widget());
         const QStringList forms{"m'inte'ressasse", "t'inte'ressasses", "s'inte'ressa^t",
                                 "nous intéressassions"};
         for (const QString& form : forms) {
@@ -178,7 +178,7 @@ private slots:
             Settle();
             QCOMPARE(screen->V_MSG->Text(), QStringLiteral("Vrai "));
         }
-        QCOMPARE(QApplication::focusWidget(), screen->V_CONJ[4]);
+        QCOMPARE(QApplication::focusWidget(), screen->V_CONJ[4]->Widget());
         QCOMPARE(screen->V_CONJ[3]->Text(), QStringLiteral("nous inte'ressassions"));
     }
 };

@@ -159,6 +159,12 @@ void TextBox::SetFocus() {
 
 TextBox::~TextBox() = default;
 
+TextBox* TextBox::Of(QObject* object) {
+    return object && object->metaObject()->inherits(&staticMetaObject)
+               ? static_cast<TextBox*>(object)
+               : nullptr;
+}
+
 void TextBox::SetInputMethod(bool on) {
     inputMethod_ = on;
     if (!on && !composer_)

@@ -75,8 +75,10 @@ public:
 };
 
 // Single-line text box. KeyPress gets the typed character's code, which the
-// handler may set to 0 to swallow the key.
-class TextBox : public QLineEdit {
+// handler may set to 0 to swallow the key. QLineEdit is a private base, so
+// its setText (no cut at NUL, the caret left at the end) and setFocus are
+// out of reach; Widget() is the box for placing and tab order.
+class TextBox : private QLineEdit {
     Q_OBJECT
 public:
     // The most a box holds: more than any form or honest paste, and a paste
@@ -100,6 +102,18 @@ public:
 
     std::function<void()> GotFocus;
     std::function<void(int& keyCode)> KeyPress;
+
+    QWidget* Widget() { return this; }
+    const QWidget* Widget() const { return this; }
+    // The box a widget is, or null (qobject_cast cannot see a private base).
+    static TextBox* Of(QObject* object);
+    // What screens set while they build a box, as Qt does it.
+    using QObject::objectName;
+    using QObject::setObjectName;
+    using QWidget::font;
+    using QWidget::hasFocus;
+    using QWidget::setAccessibleName;
+    using QWidget::setFont;
 
 protected:
     bool event(QEvent* e) override;
