@@ -127,6 +127,15 @@ class TestOrder(unittest.TestCase):
         self.assertIn("no room", r.stderr)
         self.assertEqual(f.names(), before)
 
+    def test_teacher_list_of_an_unlisted_verb_writes_nothing(self):
+        f = Fixture(self, ["early 4: chanter"])
+        f.write("irregular.txt", ["# irregular", "faire", "boire"])
+        before = f.names()
+        r = f.rank("--write")
+        self.assertNotEqual(r.returncode, 0)
+        self.assertIn("boire", r.stderr)
+        self.assertEqual(f.names(), before)
+
     def test_broken_rule_fails_check(self):
         cases = {
             "early": (["early 3: chanter"], "chanter at 10 (@early 3)"),
