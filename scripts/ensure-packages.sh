@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-2.0-or-later
-# Installs the Debian packages given as arguments that are not installed yet.
-# Runs apt-get update only when something is missing; uses sudo when not root.
+# Installs the Debian packages given as arguments that are not installed yet,
+# without the packages they only recommend. Runs apt-get update only when
+# something is missing; uses sudo when not root. Says one line; apt's and
+# dpkg's own output goes to a log, whose name and last lines are shown when
+# the install fails.
 set -euo pipefail
 
 missing=()
@@ -14,9 +17,32 @@ done
 
 if [ "$(id -u)" -eq 0 ]; then
     sudo=()
-else
+elif command -v sudo >/dev/null; then
     sudo=(sudo)
+else
+    echo "Needs root or sudo to install: ${missing[*]}" >&2
+    exit 1
 fi
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+
+log_dir="${XDG_CACHE_HOME:-$HOME/.cache}/ronberika"
+mkdir -p "$log_dir"
+log="$log_dir/apt.log"
+if [ ${#missing[@]} -eq 1 ]; then
+    echo "Installing 1 package (${missing[0]})…"
+else
+    echo "Installing ${#missing[@]} packages…"
+fi
+{
+    echo "== $(date -u '+%F %T') installing: ${missing[*]}"
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}" &&
+        # fontconfig may be set up before the fonts of the same run: bring the
+        # system's font cache up to date, or every program would build its own.
+        { ! command -v fc-cache >/dev/null || "${sudo[@]}" fc-cache -s -f; }
+} >>"$log" 2>&1 </dev/null || {
+    rc=$?
+    tail -n 20 "$log" >&2
+    echo "Installing ${missing[*]} failed ($rc); apt's output is in $log" >&2
+    exit 1
+}

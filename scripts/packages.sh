@@ -1,20 +1,24 @@
 # SPDX-License-Identifier: GPL-2.0-or-later
 # The Debian packages the project needs, by use. Sourced by the set-up scripts.
+# A list names every package its command builds or runs with, even one that
+# another list brings too: each command must work on a bare system alone.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev)
 RUNTIME_PACKAGES=(qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho)
 DATA_PACKAGES=(verbiste)
 # The install and package checks run the desktop's validators, CPack's
-# dependency scan and lintian; clang and its runtimes build the sanitizer tree
-# and the fuzz targets; clang-format checks the house layout; the screen reader
-# test runs Orca on a private AT-SPI bus under Xvfb with openbox; Qt's private
-# headers let the toolkit test turn Qt's accessibility on offscreen; the
-# handout test prints `ronberika-verbs print`'s page with headless Chromium and
-# reads the PDF back with poppler, in the fonts the page names; the input
-# method test types on Xvfb with xdotool while ibus runs mozc.
-TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file lintian clang libclang-rt-dev clang-format
+# dependency scan and lintian; clang-format checks the house layout; the
+# screen reader test runs Orca on a private AT-SPI bus under Xvfb with
+# openbox; Qt's private headers let the toolkit test turn Qt's accessibility
+# on offscreen; the handout test prints `ronberika-verbs print`'s page with
+# headless Chromium and reads the PDF back with poppler, in the fonts the page
+# names; the input method test types on Xvfb with xdotool while ibus runs mozc.
+TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file lintian clang-format
     openbox dbus dbus-x11 at-spi2-core python3-pyatspi orca qt6-base-private-dev chromium poppler-utils
     fonts-liberation
     ibus ibus-mozc mozc-server xdotool)
+# The sanitizer tree and the fuzz targets: clang and its runtimes, and llvm
+# for the symbolizer that turns a report's addresses into lines.
+SANITIZER_PACKAGES=(clang libclang-rt-dev llvm)
 # The screenshot script drives the program under a virtual X server with a
 # window manager, and prints a handout with Chromium.
 SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool imagemagick chromium poppler-utils fonts-liberation)
