@@ -21,18 +21,22 @@ namespace {
 
 // Once the main menu has been painted, a large data file is read whole (see
 // VerbStore::ReadNow): the menu shows as soon as with a small one
-// (test_file_faults, largeFileWrittenOverWhileTheMenuShows).
+// (test_file_faults, largeFileWrittenOverWhileTheMenuShows). Found empty by
+// then, it ends the program as an empty file does at the start
+// (largeFileEmptiedBeforeItIsRead).
 class AfterMenuPainted : public QObject {
     Q_OBJECT
 public:
-    AfterMenuPainted(QObject* menu, data::VerbStore& store) : QObject(menu), store_(store) {}
+    AfterMenuPainted(RBK_MAIN* menu, data::VerbStore& store)
+        : QObject(menu), menu_(menu), store_(store) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
             QTimer::singleShot(0, this, [this] {
-                store_.ReadNow();
+                if (store_.ReadNow() && store_.REC_COUNT() == 0)
+                    menu_->EndWithoutData();
                 deleteLater();
             });
         }
@@ -40,6 +44,7 @@ protected:
     }
 
 private:
+    RBK_MAIN* menu_;
     data::VerbStore& store_;
 };
 
@@ -47,7 +52,7 @@ private:
 
 void Program::Start() {
     ShowScreen(ScreenId::Main);
-    if (tk::Screen* menu = Find(ScreenId::Main); menu && state.VERB.IsOpen())
+    if (auto* menu = static_cast<RBK_MAIN*>(Find(ScreenId::Main)); menu && state.VERB.IsOpen())
         menu->installEventFilter(new AfterMenuPainted(menu, state.VERB));
 }
 

@@ -82,11 +82,14 @@ void RBK_MAIN::Load() {
     state_.VERB.OpenVerbFile();
     if (tk::Ending())
         return;
-    if (state_.VERB.REC_COUNT() == 0) {
-        tk::MsgBox(this, QStringLiteral("活用表データがありません"));
-        state_.VERB.CloseVerbFile();
-        tk::EndProgram(0);
-    }
+    if (state_.VERB.REC_COUNT() == 0)
+        EndWithoutData();
+}
+
+void RBK_MAIN::EndWithoutData() {
+    tk::MsgBox(this, QStringLiteral("活用表データがありません"));
+    state_.VERB.CloseVerbFile();
+    tk::EndProgram(0);
 }
 
 void RBK_MAIN::QueryUnload() {

@@ -23,6 +23,10 @@ public:
     tk::Label* Label1;
     std::array<tk::Label*, 2> Label2;
 
+    // "活用表データがありません" and the end, as for a file with no records at
+    // the start; also for a large one found empty when it is read.
+    void EndWithoutData();
+
 protected:
     void Load() override;
     void QueryUnload() override;

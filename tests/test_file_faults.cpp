@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <unistd.h>
+
 using namespace data;
 using namespace drill;
 
@@ -50,6 +52,22 @@ QStringList Imperative(int n) {
     for (int p = 0; p < 6; ++p) forms << QStringLiteral("%1.%2").arg(n).arg(p);
     return forms;
 }
+
+// Runs `run` once, at the first paint of any window, before the window's own
+// event filters see it.
+class FirstPaint : public QObject {
+    Q_OBJECT
+public:
+    std::function<void()> run;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (run && e->type() == QEvent::Paint && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->isWindow())
+            std::exchange(run, nullptr)();
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -238,6 +256,25 @@ private slots:
             return;
         AnswerAll(s, Imperative(1000));
         QVERIFY(rec->endCodes.isEmpty());
+    }
+
+    // A large file emptied after it was counted and before it is read (just
+    // after the menu shows): the same message and end as an empty one at the
+    // start, not an empty verb list.
+    void largeFileEmptiedBeforeItIsRead() {
+        dir = std::make_unique<WorkDir>();
+        dir->WriteData(ManyRecords(1000));  // over a megabyte: counted, read later
+        dir->ExpectChanges();
+        rec = std::make_unique<Recorder>();
+        // At the menu's first paint, before the program's own look at it.
+        FirstPaint emptied;
+        qApp->installEventFilter(&emptied);
+        emptied.run = [] { QVERIFY(::truncate("fra_verb.dat", 0) == 0); };
+        program = StartProgram();
+        QVERIFY(!emptied.run);
+        QTRY_COMPARE(rec->endCodes, QList<int>{0});
+        QCOMPARE(rec->messages, QStringList{"活用表データがありません"});
+        QCOMPARE(rec->messageParents, QList<QWidget*>{Main()});
     }
 
     // The file opened at start-up is the one both verb screens list and read,
