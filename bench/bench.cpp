@@ -316,8 +316,8 @@ int Instructions(int argc, char** argv) {
     Settle();
     auto* verb = static_cast<RBK_VERB*>(program.Find(ScreenId::Verb));
     Expect(verb && verb->List1->count() == n, "verb list");
-    verb->List2->setCurrentRow(2);
-    verb->List1->setCurrentRow(n / 2);
+    verb->List2->SetListIndex(2);
+    verb->List1->SetListIndex(n / 2);
     const auto answer = [&](int i) {
         return program.state.ANSWER[static_cast<size_t>(i)].Text().trimmed();
     };

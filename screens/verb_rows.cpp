@@ -144,6 +144,6 @@ void ShowVerbRows(tk::ListBox* list, tk::Label* meaning) {
     list->SetRowLook(rows);
     list->SelectionChanged = [list, meaning, rows] {
         const int row = list->ListIndex();
-        meaning->setText(row < 0 ? QString() : rows->Spoken(list->item(row)->text()));
+        meaning->setText(row < 0 ? QString() : rows->Spoken(list->ItemText(row)));
     };
 }

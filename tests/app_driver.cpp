@@ -56,8 +56,8 @@ void PrintList(DrillScreen* s) {
     Print(QStringLiteral("LIST %1 %2").arg(s->windowTitle()).arg(n));
     if (n == 0)
         return;
-    Print(QStringLiteral("FIRST ") + Bracketed(s->List1->item(0)->text()));
-    Print(QStringLiteral("LAST ") + Bracketed(s->List1->item(n - 1)->text()));
+    Print(QStringLiteral("FIRST ") + Bracketed(s->List1->ItemText(0)));
+    Print(QStringLiteral("LAST ") + Bracketed(s->List1->ItemText(n - 1)));
 }
 
 void PrintAnswers(Program& program, int n) {

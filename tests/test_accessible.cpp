@@ -75,9 +75,8 @@ class TestAccessible : public QObject, ProgramOnData {
         return s;
     }
     static void ClickRow(tk::ListBox* list, int row) {
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
+        list->scrollTo(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->RowRect(row).center());
         Settle();
     }
 
@@ -292,7 +291,7 @@ private slots:
             QAccessible::setActive(true);
         QAccessibleInterface* verbs = QAccessible::queryAccessibleInterface(s->List1);
         QCOMPARE(verbs->child(0)->text(QAccessible::Name), "préférer 好む");
-        QCOMPARE(s->List1->item(0)->text(), Padded("pre'fe'rer 好む"));
+        QCOMPARE(s->List1->ItemText(0), Padded("pre'fe'rer 好む"));
         QAccessibleInterface* tenses = QAccessible::queryAccessibleInterface(s->List2);
         QCOMPARE(tenses->child(7)->text(QAccessible::Name), "命令法");
     }
@@ -316,11 +315,9 @@ private slots:
     // verdict, the emptied box.
     void verdictIsAnnounced() {
         auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
-        QTest::mouseClick(s->List1->viewport(), Qt::LeftButton, {},
-                          s->List1->visualItemRect(s->List1->item(0)).center());
+        QTest::mouseClick(s->List1->viewport(), Qt::LeftButton, {}, s->List1->RowRect(0).center());
         // The click on a tense leaves the verb list with both chosen: the drill starts.
-        QTest::mouseClick(s->List2->viewport(), Qt::LeftButton, {},
-                          s->List2->visualItemRect(s->List2->item(0)).center());
+        QTest::mouseClick(s->List2->viewport(), Qt::LeftButton, {}, s->List2->RowRect(0).center());
         Settle();
         QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
         QAccessibleInterface* box = QAccessible::queryAccessibleInterface(s->V_CONJ[0]->Widget());

@@ -73,8 +73,7 @@ class TestDrillScreens : public QObject, ProgramOnData {
         return screen;
     }
     void ClickRow(tk::ListBox* list, int row) {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(row)).center());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->RowRect(row).center());
         Settle();
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) {
@@ -139,7 +138,7 @@ private slots:
         QCOMPARE(int(s->V_CONJ.size()), boxes);
         QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
         QStringList shown;
-        for (int i = 0; i < s->List1->count(); ++i) shown << s->List1->item(i)->text();
+        for (int i = 0; i < s->List1->count(); ++i) shown << s->List1->ItemText(i);
         QCOMPARE(shown, items);
         QCOMPARE(s->List1->ListIndex(), -1);
         // The input method is off in the answer boxes as Qt's input method
@@ -184,8 +183,8 @@ private slots:
     void verbDrillAsALearnerDoesIt() {
         auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
         QCOMPARE(s->List2->count(), 8);
-        QCOMPARE(s->List2->item(0)->text(), "直説法現在");
-        QCOMPARE(s->List2->item(7)->text(), "命令法");
+        QCOMPARE(s->List2->ItemText(0), "直説法現在");
+        QCOMPARE(s->List2->ItemText(7), "命令法");
         // Pick a verb, tab on: no tense yet.
         ClickRow(s->List1, 0);
         Key(Qt::Key_Tab);
@@ -297,7 +296,7 @@ private slots:
         DrillScreen* parts = Open(ScreenId::Part);
         QCOMPARE(parts->List1->count(), verbs->List1->count());
         for (int i = 0; i < verbs->List1->count(); ++i)
-            QCOMPARE(parts->List1->item(i)->text(), verbs->List1->item(i)->text());
+            QCOMPARE(parts->List1->ItemText(i), verbs->List1->ItemText(i));
     }
 
     // The data file holds "aime'"; the learner types the real letter.

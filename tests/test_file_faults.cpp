@@ -140,10 +140,9 @@ private slots:
         auto* s = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
         QCOMPARE(s->List1->count(), count);
         for (int n = 1; n <= count; ++n) {
-            if (s->List1->item(n - 1)->text() != Padded(NameOf(n)))
-                QFAIL(qPrintable(QStringLiteral("row %1 shows %2")
-                                     .arg(n - 1)
-                                     .arg(s->List1->item(n - 1)->text())));
+            if (s->List1->ItemText(n - 1) != Padded(NameOf(n)))
+                QFAIL(qPrintable(
+                    QStringLiteral("row %1 shows %2").arg(n - 1).arg(s->List1->ItemText(n - 1))));
         }
         PickLastVerbAndTense(s);
         if (QTest::currentTestFailed())
@@ -157,7 +156,7 @@ private slots:
         Click(s->Command2);
         auto* part = Open<RBK_PART>(Main()->Command5, ScreenId::Part);
         QCOMPARE(part->List1->count(), count);
-        QCOMPARE(part->List1->item(count - 1)->text(), Padded(NameOf(count)));
+        QCOMPARE(part->List1->ItemText(count - 1), Padded(NameOf(count)));
     }
 
     // Whatever is written into the file or to its name after the verb
@@ -212,8 +211,8 @@ private slots:
         PickLastVerbAndTense(s);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(s->List1->item(0)->text(), Padded(NameOf(1)));
-        QCOMPARE(s->List1->item(2)->text(), Padded(NameOf(3)));
+        QCOMPARE(s->List1->ItemText(0), Padded(NameOf(1)));
+        QCOMPARE(s->List1->ItemText(2), Padded(NameOf(3)));
         QCOMPARE(program->state.VERB.VERB_REC().Field(NAME_FIELD), FIX20(NameOf(3)));
         AnswerAll(s, Imperative(3));
         QCOMPARE(rec->messages, QStringList{"時制を選択してください"});
@@ -223,9 +222,9 @@ private slots:
         Click(s->Command2);
         auto* part = Open<RBK_PART>(Main()->Command5, ScreenId::Part);
         QCOMPARE(part->List1->count(), 3);
-        for (int n = 1; n <= 3; ++n) QCOMPARE(part->List1->item(n - 1)->text(), Padded(NameOf(n)));
+        for (int n = 1; n <= 3; ++n) QCOMPARE(part->List1->ItemText(n - 1), Padded(NameOf(n)));
         QTest::mouseClick(part->List1->viewport(), Qt::LeftButton, {},
-                          part->List1->visualItemRect(part->List1->item(0)).center());
+                          part->List1->RowRect(0).center());
         Settle();
         Click(part->Command1);
         QCOMPARE(program->state.VERB.VERB_REC().Field(NAME_FIELD), FIX20(NameOf(1)));
@@ -250,7 +249,7 @@ private slots:
 
         auto* s = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
         QCOMPARE(s->List1->count(), 1000);
-        QCOMPARE(s->List1->item(0)->text(), Padded(NameOf(1)));
+        QCOMPARE(s->List1->ItemText(0), Padded(NameOf(1)));
         PickLastVerbAndTense(s);
         if (QTest::currentTestFailed())
             return;
@@ -297,11 +296,11 @@ private slots:
         auto* part = Open<RBK_PART>(Main()->Command5, ScreenId::Part);
         QCOMPARE(part->List1->count(), 3);
         for (int n = 1; n <= 3; ++n) {
-            QCOMPARE(part->List1->item(n - 1)->text(), Padded(NameOf(n)));
-            QCOMPARE(verb->List1->item(n - 1)->text(), Padded(NameOf(n)));
+            QCOMPARE(part->List1->ItemText(n - 1), Padded(NameOf(n)));
+            QCOMPARE(verb->List1->ItemText(n - 1), Padded(NameOf(n)));
         }
         QTest::mouseClick(part->List1->viewport(), Qt::LeftButton, {},
-                          part->List1->visualItemRect(part->List1->item(1)).center());
+                          part->List1->RowRect(1).center());
         Settle();
         Click(part->Command1);
         QCOMPARE(program->state.VERB.VERB_REC().Field(NAME_FIELD), FIX20(NameOf(2)));
@@ -326,8 +325,7 @@ private slots:
         bytes.replace(120, 20, QByteArray(20, ' '));
         StartOn(bytes);
         auto* s = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
-        QTest::mouseClick(s->List1->viewport(), Qt::LeftButton, {},
-                          s->List1->visualItemRect(s->List1->item(0)).center());
+        QTest::mouseClick(s->List1->viewport(), Qt::LeftButton, {}, s->List1->RowRect(0).center());
         Settle();
         s->List2->SetFocus();
         Key(Qt::Key_Down);  // the present
@@ -373,9 +371,8 @@ private slots:
         field(10, QByteArray("s\0ont", 5), ' ');      // ils: a NUL inside
         StartOn(bytes);
         auto* s = Open<RBK_VERB>(Main()->Command1, ScreenId::Verb);
-        QCOMPARE(s->List1->item(0)->text(), Padded("e^tre"));
-        QTest::mouseClick(s->List1->viewport(), Qt::LeftButton, {},
-                          s->List1->visualItemRect(s->List1->item(0)).center());
+        QCOMPARE(s->List1->ItemText(0), Padded("e^tre"));
+        QTest::mouseClick(s->List1->viewport(), Qt::LeftButton, {}, s->List1->RowRect(0).center());
         Settle();
         s->List2->SetFocus();
         Key(Qt::Key_Down);  // the present

@@ -64,9 +64,8 @@ class TestInputMethod : public QObject, ProgramOnData {
             return nullptr;
         // The tense, then être; leaving the verb list starts the drill.
         QTest::mouseClick(s->List2->viewport(), Qt::LeftButton, {},
-                          s->List2->visualItemRect(s->List2->item(tense)).center());
-        QTest::mouseClick(s->List1->viewport(), Qt::LeftButton, {},
-                          s->List1->visualItemRect(s->List1->item(0)).center());
+                          s->List2->RowRect(tense).center());
+        QTest::mouseClick(s->List1->viewport(), Qt::LeftButton, {}, s->List1->RowRect(0).center());
         QTest::keyClick(s->List1, Qt::Key_Tab);
         Settle();
         return s;

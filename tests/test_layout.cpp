@@ -299,12 +299,12 @@ private slots:
         list.AddItem(name);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(QFontMetrics(list.font()).horizontalAdvance(list.item(0)->text()) >
+        QVERIFY(QFontMetrics(list.font()).horizontalAdvance(list.ItemText(0)) >
                 list.viewport()->width());
         const QImage shown = list.viewport()->grab().toImage();
         const qreal ratio = shown.devicePixelRatio();
         auto row = [&](int r) {
-            const QRect logical = list.visualItemRect(list.item(r));
+            const QRect logical = list.RowRect(r);
             return shown.copy(QRect(logical.topLeft() * ratio, logical.size() * ratio));
         };
         QCOMPARE(row(0), row(1));

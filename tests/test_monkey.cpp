@@ -199,8 +199,8 @@ class TestMonkey : public QObject, ProgramOnData {
             const int row = Pick(list->count() + 1);
             QPoint at(list->viewport()->width() / 2, list->viewport()->height() - 2);
             if (row < list->count()) {
-                list->scrollToItem(list->item(row));
-                at = list->visualItemRect(list->item(row)).center();
+                list->scrollTo(list->model()->index(row, 0));
+                at = list->RowRect(row).center();
             }
             Note(QStringLiteral("click %1 row %2")
                      .arg(Name(list))

@@ -50,6 +50,64 @@ static_assert(QtSetText<QLineEdit>, "the check itself: a line edit has them");
 static_assert(!std::is_convertible_v<tk::TextBox*, QLineEdit*> &&
               !std::is_convertible_v<tk::TextBox*, QWidget*>);
 
+// The list's own calls are the only way in: Qt's that would go round them
+// (rows without their spoken names, a current row for the selection, a
+// delegate without a row look, a second selection, sorting) do not compile.
+template <typename List>
+concept ReachesQtRows = requires(List& l) {
+    l.addItem(QString());
+}
+|| requires(List& l) {
+    l.addItems(QStringList());
+}
+|| requires(List& l) {
+    l.insertItem(0, QString());
+}
+|| requires(List& l) {
+    l.item(0);
+}
+|| requires(List& l) {
+    l.takeItem(0);
+}
+|| requires(List& l) {
+    l.clear();
+};
+template <typename List>
+concept ReachesQtCurrentRow = requires(List& l) {
+    l.currentRow();
+}
+|| requires(List& l) {
+    l.setCurrentRow(0);
+}
+|| requires(List& l) {
+    l.currentItem();
+}
+|| requires(List& l) {
+    l.selectedItems();
+};
+template <typename List>
+concept ReachesQtLook = requires(List& l) {
+    l.setItemDelegate(nullptr);
+}
+|| requires(List& l) {
+    l.setItemDelegateForRow(0, nullptr);
+}
+|| requires(List& l) {
+    l.setSelectionMode(QAbstractItemView::MultiSelection);
+}
+|| requires(List& l) {
+    l.setSortingEnabled(true);
+}
+|| requires(List& l) {
+    l.sortItems();
+};
+// The checks check: Qt's own list reaches every one of them.
+static_assert(ReachesQtRows<QListWidget> && ReachesQtCurrentRow<QListWidget> &&
+              ReachesQtLook<QListWidget>);
+static_assert(!ReachesQtRows<tk::ListBox>);
+static_assert(!ReachesQtCurrentRow<tk::ListBox>);
+static_assert(!ReachesQtLook<tk::ListBox>);
+
 // A window with two lists and two boxes, in tab order, as a drill has them.
 struct Window {
     tk::Screen screen{QStringLiteral("test")};
@@ -161,7 +219,7 @@ private slots:
         QCOMPARE(w.list1->ListIndex(), 0);
         focusEvents.clear();
 
-        const QPoint row = w.list2->visualItemRect(w.list2->item(1)).center();
+        const QPoint row = w.list2->RowRect(1).center();
         QTest::mouseClick(w.list2->viewport(), Qt::LeftButton, {}, row);
         Settle();
         QCOMPARE(QApplication::focusWidget(), w.box1->Widget());
@@ -208,9 +266,9 @@ private slots:
         Window w;
         QVERIFY(QTest::qWaitForWindowActive(&w.screen));
         w.box1->SetFocus();
-        w.list1->setCurrentRow(1);
+        w.list1->SetListIndex(1);
         QCOMPARE(w.list1->ListIndex(), 1);
-        const QRect last = w.list1->visualItemRect(w.list1->item(2));
+        const QRect last = w.list1->RowRect(2);
         QVERIFY(last.bottom() + 5 < w.list1->viewport()->height());
         QTest::mouseClick(w.list1->viewport(), Qt::LeftButton, {},
                           QPoint(last.center().x(), last.bottom() + 5));
@@ -263,8 +321,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(s));
         tk::ListBox* list = s->List1;
         QVERIFY(list->verticalScrollBar()->isVisible());
-        QCOMPARE(list->item(0)->text(), Padded(stored));
-        const QRect row = list->visualItemRect(list->item(0));
+        QCOMPARE(list->ItemText(0), Padded(stored));
+        const QRect row = list->RowRect(0);
         QHelpEvent ask(QEvent::ToolTip, row.center(), list->viewport()->mapToGlobal(row.center()));
         QApplication::sendEvent(list->viewport(), &ask);
         QCOMPARE(QToolTip::text(), whole);

@@ -48,7 +48,7 @@ class TestVerbNames : public QObject, ProgramOnData {
             return list;
         const int margin =
             list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-        const QRect item = list->visualItemRect(list->item(0));
+        const QRect item = list->RowRect(0);
         *visible =
             std::min(item.right() + 1 - margin, list->viewport()->width()) - (item.left() + margin);
         return list;
@@ -75,7 +75,7 @@ private slots:
         QStringList cut;
         for (int i = 0; i < list->count(); ++i) {
             // The gloss may be elided; the verb may not.
-            const QString name = VerbOfName(list->item(i)->text());
+            const QString name = VerbOfName(list->ItemText(i));
             if (fm.horizontalAdvance(name) > visible)
                 cut << QStringLiteral("%1 (%2 px)").arg(name).arg(fm.horizontalAdvance(name));
         }
@@ -104,7 +104,7 @@ private slots:
         QTest::keyClicks(list, typed);
         Settle();
         QVERIFY(list->ListIndex() >= 0);
-        QCOMPARE(VerbOfName(list->item(list->ListIndex())->text()), verb);
+        QCOMPARE(VerbOfName(list->ItemText(list->ListIndex())), verb);
     }
 
     // The tool's limit is the list's: LIST_COLUMNS columns show, one more does not.
@@ -161,8 +161,7 @@ private slots:
         auto* screen = static_cast<RBK_VERB*>(ShowAlone(*program, ScreenId::Verb));
         QVERIFY(QTest::qWaitForWindowExposed(screen));
         const auto click = [](tk::ListBox* list, int row) {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualItemRect(list->item(row)).center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->RowRect(row).center());
             Settle();
         };
         click(screen->List1, 0);

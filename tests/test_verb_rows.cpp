@@ -37,7 +37,7 @@ QMap<int, DrawnVerbRow> PaintedRows(tk::ListBox* list) {
     for (int row = 0; row < list->count(); ++row) {
         if (painted.contains(row))
             continue;
-        list->scrollToItem(list->item(row), QAbstractItemView::PositionAtTop);
+        list->scrollTo(list->model()->index(row, 0), QAbstractItemView::PositionAtTop);
         list->viewport()->grab();
     }
     rows->Painted = nullptr;
@@ -141,7 +141,7 @@ private slots:
         QMap<QString, int> seen;
         for (auto it = painted.begin(); it != painted.end(); ++it) {
             const DrawnVerbRow& row = it.value();
-            const VerbRowParts parts = SplitVerbRow(list->item(it.key())->text());
+            const VerbRowParts parts = SplitVerbRow(list->ItemText(it.key()));
             const QString where =
                 QStringLiteral("row %1 %2 %3: ").arg(it.key()).arg(parts.name, parts.gloss);
             if (row.name != parts.name || row.nameRect.right() > row.textRect.right())
@@ -211,17 +211,16 @@ private slots:
         // A verb whose row has no room for its gloss: typed to, then read whole.
         QTest::keyClicks(list, "se pre's");
         Settle();
-        QCOMPARE(SplitVerbRow(list->item(list->ListIndex())->text()).name,
+        QCOMPARE(SplitVerbRow(list->ItemText(list->ListIndex())).name,
                  QStringLiteral("se pre'senter"));
         QVERIFY(VerbRows::Shown(*list, list->ListIndex()).gloss.isEmpty());
-        const VerbRowParts parts = SplitVerbRow(list->item(list->ListIndex())->text());
+        const VerbRowParts parts = SplitVerbRow(list->ItemText(list->ListIndex()));
         QCOMPARE(s->Meaning->text(), QStringLiteral("se présenter ") + parts.gloss);
 
         const QFontMetrics fm(s->Meaning->font());
         QStringList over;
         for (int row = 0; row < list->count(); ++row) {
-            const QString text =
-                qobject_cast<VerbRows*>(list->Look())->Spoken(list->item(row)->text());
+            const QString text = qobject_cast<VerbRows*>(list->Look())->Spoken(list->ItemText(row));
             if (fm.horizontalAdvance(text) > s->Meaning->contentsRect().width())
                 over << text;
         }

@@ -76,6 +76,23 @@ QStyleOptionViewItem ListBox::RowOption(int row) const {
     return option;
 }
 
+void ListBox::SetListIndex(int row) {
+    if (row < 0) {
+        clearSelection();
+        return;
+    }
+    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+QString ListBox::ItemText(int row) const {
+    const QListWidgetItem* it = item(row);
+    return it ? it->text() : QString();
+}
+
+QRect ListBox::RowRect(int row) const {
+    return visualRect(model()->index(row, 0));
+}
+
 int ListBox::ListIndex() const {
     const QModelIndexList selected = selectionModel()->selectedIndexes();
     return selected.isEmpty() ? -1 : selected.first().row();

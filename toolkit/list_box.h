@@ -42,6 +42,12 @@ public:
     void AddItems(const QStringList& items) override;
     // The selected position, -1 while nothing is selected.
     int ListIndex() const;
+    // Selects row `row` (-1: none) and makes it the current one.
+    void SetListIndex(int row);
+    // The text row `row` holds, as stored.
+    QString ItemText(int row) const;
+    // Where row `row` lies in the viewport.
+    QRect RowRect(int row) const;
     void SetFocus();
     // A screen reader has started listening: every row gets its spoken name,
     // and a list without the focus no current row.
@@ -69,6 +75,31 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
+    // Qt's calls that would go round the list's own: rows added without
+    // their spoken names or with a current row (AddItem, AddItems), a
+    // current row taken for the selection (ListIndex, SetListIndex), a row
+    // changed behind its spoken name (ItemText), a delegate without one
+    // (SetRowLook), a second selection or a sorted list. test_toolkit checks
+    // at compile time that none is reachable.
+    using QListWidget::addItem;
+    using QListWidget::addItems;
+    using QListWidget::clear;
+    using QListWidget::currentItem;
+    using QListWidget::currentRow;
+    using QListWidget::insertItem;
+    using QListWidget::insertItems;
+    using QListWidget::item;
+    using QListWidget::selectedItems;
+    using QListWidget::setCurrentItem;
+    using QListWidget::setCurrentRow;
+    using QListWidget::setItemDelegate;
+    using QListWidget::setItemDelegateForColumn;
+    using QListWidget::setItemDelegateForRow;
+    using QListWidget::setSelectionMode;
+    using QListWidget::setSortingEnabled;
+    using QListWidget::sortItems;
+    using QListWidget::takeItem;
+
     bool BelowTheRows(QMouseEvent* e) const;
     void NameForScreenReader(QListWidgetItem* row) const;
     void ForgetCurrent();
