@@ -35,8 +35,13 @@ if [ "${2:-}" != --inside ]; then
         chown nobody:nogroup "$work"
         as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
     fi
+    # A clean environment, but the sanitizers' settings (the sanitizer tree).
+    keep=()
+    for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS ASAN_SYMBOLIZER_PATH LLVM_SYMBOLIZER_PATH; do
+        [ -n "${!name:-}" ] && keep+=("$name=${!name}")
+    done
     "${as_user[@]}" env -i PATH="$PATH" HOME="$work/home" TMPDIR="$work" CI="${CI:-}" \
-        LANG=C.UTF-8 bash "$0" "$program" --inside "$work"
+        LANG=C.UTF-8 "${keep[@]}" bash "$0" "$program" --inside "$work"
     exit $?
 fi
 
