@@ -2,27 +2,25 @@
 #include "tools/cli/command.h"
 
 #include "data/verb_record.h"
+#include "tools/cli/command_parts.h"
 #include "tools/formats/check.h"
 #include "tools/formats/handout.h"
-#include "tools/formats/records.h"
 #include "tools/formats/tables.h"
 #include "tools/formats/tsv.h"
 #include "tools/io/file_io.h"
 #include "tools/verbiste/verb_builder.h"
 #include "tools/verbiste/verbiste_tables.h"
 #include "tools/words/message.h"
-#include "tools/words/near_names.h"
 #include "tools/words/vocabulary.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 
-#include <sys/stat.h>
 #include <algorithm>
-#include <cstdio>
 #include <new>
 
 using namespace data;
+using namespace cli;
 
 namespace {
 
@@ -47,174 +45,6 @@ const char USAGE[] =
 
 // How many of check's findings are listed; the rest are counted.
 constexpr qsizetype CHECK_LISTED = 100;
-
-enum Exit { OK = 0, FOUND = 1, FAILED = 2 };
-
-// The command and the file it works on, for the message when memory runs out.
-QString g_command;
-QString g_input;
-
-void Say(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
-    std::fflush(stderr);
-}
-
-int Fail(const QString& message) {
-    Say(QStringLiteral("ronberika-verbs: ") + message + u'\n');
-    return FAILED;
-}
-
-int Print(const QString& text) {
-    QString error;
-    return WriteStdout(text.toUtf8(), &error) ? OK : Fail(error);
-}
-
-QString OptionValue(const QCommandLineParser& p, const QString& name, const QString& fallback) {
-    return p.isSet(name) ? p.value(name) : fallback;
-}
-
-// One command's parser: its usage line names the command.
-class Command {
-public:
-    Command(const char* name, const char* arguments, const char* what)
-        : name_(QString::fromLatin1(name)),
-          usage_(QStringLiteral("Usage: ronberika-verbs ") + name_ + QStringLiteral(" [options] ") +
-                 QString::fromLatin1(arguments) + u'\n') {
-        parser_.setApplicationDescription(QString::fromUtf8(what));
-    }
-    QCommandLineParser& Parser() { return parser_; }
-    const QString& Name() const { return name_; }
-
-    // Parses; false when the command should stop with *exit (help shown, or
-    // a usage error).
-    bool Parse(const QStringList& args, qsizetype minPositional, qsizetype maxPositional,
-               int* exit) {
-        const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                      QStringLiteral("Show this help."));
-        parser_.addOption(help);
-        if (!parser_.parse(QStringList{QStringLiteral("ronberika-verbs")} + args)) {
-            *exit = UsageError(Shown(parser_.errorText()));
-            return false;
-        }
-        if (parser_.isSet(help)) {
-            QString text = parser_.helpText();
-            text.remove(0, text.indexOf(u'\n') + 1);  // Qt's usage line names no command
-            *exit = Print(usage_ + text);
-            return false;
-        }
-        const qsizetype n = parser_.positionalArguments().size();
-        if (n < minPositional || (maxPositional >= 0 && n > maxPositional)) {
-            *exit = UsageError(QStringLiteral("wrong number of arguments"));
-            return false;
-        }
-        return true;
-    }
-    int UsageError(const QString& what) const {
-        return Fail(name_ + QStringLiteral(": ") + what + u'\n' + usage_ +
-                    QStringLiteral("(see ronberika-verbs ") + name_ + QStringLiteral(" --help)"));
-    }
-
-private:
-    QString name_;
-    QString usage_;
-    QCommandLineParser parser_;
-};
-
-QCommandLineOption OutputOption(const char* what) {
-    return QCommandLineOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                              QString::fromLatin1(what), QStringLiteral("FILE"));
-}
-
-// Where build and import write: -o, or "fra_verb.dat" here when it does not
-// exist yet (a teacher's edited file is never lost to a forgotten -o). This
-// look tells early; the write itself refuses a file made meanwhile.
-bool OutputPath(const Command& c, const QCommandLineParser& p, QString* path, Existing* existing,
-                int* exit) {
-    if (p.isSet(QStringLiteral("output"))) {
-        *path = p.value(QStringLiteral("output"));
-        *existing = Existing::Replaced;
-        return true;
-    }
-    *path = QString::fromLatin1(VERB_FILE_NAME);
-    *existing = Existing::Kept;
-    struct stat st {};
-    if (::lstat(VERB_FILE_NAME, &st) == 0) {
-        *exit = Fail(c.Name() + QStringLiteral(": ") + *path +
-                     QStringLiteral(" already exists here; nothing written. To replace it, name "
-                                    "it: -o ") +
-                     *path + QStringLiteral(" (or -o OTHER.dat for a new file)"));
-        return false;
-    }
-    return true;
-}
-
-int Written(qint64 verbs, const QString& path, const QString& more = QString()) {
-    Say(Counted(verbs, "verb", "verbs") + QStringLiteral(" written to ") + FileShown(path, true) +
-        more + u'\n');
-    return OK;
-}
-
-// Refuses, before anything is read, an output that is one of the inputs.
-bool Apart(const Command& c, const QString& output, const QStringList& inputs, int* exit) {
-    QString error;
-    if (OutputApart(output, inputs, &error))
-        return true;
-    *exit = Fail(c.Name() + QStringLiteral(": ") + error);
-    return false;
-}
-
-// Reads a verb data file for list, show, export and print, which refuse text.
-bool ReadData(const Command& c, const QString& path, QByteArray* bytes, int* exit) {
-    QString error;
-    g_input = path;
-    if (!ReadWhole(path, DATA_LIMIT, bytes, &error)) {
-        *exit = Fail(c.Name() + QStringLiteral(": ") + error);
-        return false;
-    }
-    QString why;
-    if (LooksLikeText(*bytes, &why)) {
-        *exit =
-            Fail(c.Name() + QStringLiteral(": ") + FileShown(path) + QStringLiteral(": ") + why);
-        return false;
-    }
-    return true;
-}
-
-// The records that show and print name after the file: infinitives (real
-// letters or our notation) or record numbers, in the order given; all when none.
-bool Selected(const Command& c, const QStringList& positional, const QByteArray& bytes,
-              QList<qint64>* records, int* exit) {
-    const QString path = positional.first();
-    const QStringList names = positional.mid(1);
-    const qint64 count = RecordCount(bytes.size());
-    if (names.isEmpty())
-        for (qint64 n = 1; n <= count; ++n) *records << n;
-    for (const QString& name : names) {
-        bool number = false;
-        const qint64 n = name.toLongLong(&number);
-        if (number) {
-            if (n < 1 || n > count) {
-                *exit =
-                    Fail(c.Name() + QStringLiteral(": no record ") + QString::number(n) +
-                         QStringLiteral(" in ") + FileShown(path) +
-                         QStringLiteral(", which holds ") + Counted(count, "record", "records"));
-                return false;
-            }
-            *records << n;
-            continue;
-        }
-        const QList<qint64> found = FindVerb(bytes, name);
-        if (found.isEmpty()) {
-            *exit = Fail(c.Name() + QStringLiteral(": no verb \"") + Shown(name) +
-                         QStringLiteral("\" in ") + FileShown(path) +
-                         DidYouMean(NearNames(name, VerbNames(bytes))));
-            return false;
-        }
-        *records += found;
-    }
-    return true;
-}
 
 int Build(const QStringList& args, const QString& projectDir) {
     Command c("build", "[LIST]",

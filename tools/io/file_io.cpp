@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
+// Writing a file whole or not at all, and the signals that would leave its
+// temporary file behind.
 #include "tools/io/file_io.h"
 
 #include "data/verb_store.h"
+#include "tools/io/file_calls.h"
 #include "tools/words/message.h"
 
 #include <QList>
@@ -19,11 +22,9 @@
 static_assert(DATA_LIMIT >= data::VerbStore::MAX_RECORDS * data::RECORD_BYTES,
               "a data file the program reads is never too large for the tool");
 
-namespace {
+using namespace file_calls;
 
-qint64 SystemRead(int fd, char* buffer, qint64 size, const QString&) {
-    return ::read(fd, buffer, static_cast<size_t>(size));
-}
+namespace {
 
 int SystemOpen(const char* path, int flags) {
     return ::open(path, flags);
@@ -37,13 +38,9 @@ int SystemRenameNew(const char* from, const char* to) {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
-ReadFunction g_read = SystemRead;
 RenameNewFunction g_renameNew = SystemRenameNew;
 OpenFunction g_open = SystemOpen;
 WriteFunction g_write = SystemWrite;
-bool g_stdoutUsed = false;
-// The standard streams the caller had closed, now /dev/null (GuardStandardStreams).
-bool g_closed[3] = {false, false, false};
 
 // A temporary file is named from at most this many bytes of its target's
 // name, so that ".NAME.XXXXXX" fits NAME_MAX (255) whatever the target's length.
@@ -84,43 +81,7 @@ extern "C" void RemoveTemporaryAndEnd(int signal) {
     errno = saved;
 }
 
-QString Why(int error) {
-    return qt_error_string(error);
-}
-
-QString Kind(mode_t mode) {
-    if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
-    if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
-    return QStringLiteral("not a regular file");
-}
-
-// Writes all of `bytes` to `fd` (the file `path`), retrying short writes;
-// false with errno set. *done counts the bytes written.
-bool WriteAll(int fd, const QByteArray& bytes, const QString& path, qint64* done = nullptr) {
-    const char* p = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const qint64 n = g_write(fd, p, left, path);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0) {
-            errno = EIO;
-            return false;
-        }
-        p += n;
-        left -= n;
-        if (done)
-            *done += n;
-    }
-    return true;
-}
+using file_calls::WriteAll;
 
 // Writes every piece `next` makes to `fd`, each as soon as it is made;
 // false with errno set. *done counts the bytes written.
@@ -295,67 +256,6 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
 
 }  // namespace
 
-QString NameFromBytes(QByteArrayView bytes) {
-    QString name;
-    name.reserve(bytes.size());
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype n = bytes.size();
-    for (qsizetype i = 0; i < n;) {
-        const unsigned lead = p[i];
-        // One UTF-8 sequence in its shortest form, not a surrogate, at most U+10FFFF.
-        const int length = lead < 0x80                    ? 1
-                           : lead >= 0xc2 && lead <= 0xdf ? 2
-                           : lead >= 0xe0 && lead <= 0xef ? 3
-                           : lead >= 0xf0 && lead <= 0xf4 ? 4
-                                                          : 0;
-        char32_t c = length == 1 ? lead : lead & (0x7f >> length);
-        bool whole = length > 0 && i + length <= n;
-        for (int k = 1; whole && k < length; ++k) {
-            whole = (p[i + k] & 0xc0) == 0x80;
-            c = c << 6 | (p[i + k] & 0x3f);
-        }
-        if (whole && length == 3)
-            whole = c >= 0x800 && (c < 0xd800 || c > 0xdfff);
-        if (whole && length == 4)
-            whole = c >= 0x10000 && c <= 0x10ffff;
-        if (whole) {
-            name += QStringView(QChar::fromUcs4(c));
-            i += length;
-        } else {
-            name += QChar(char16_t(0xdc00 + lead));
-            ++i;
-        }
-    }
-    return name;
-}
-
-QByteArray NameBytes(const QString& name) {
-    QByteArray bytes;
-    bytes.reserve(name.size());
-    qsizetype from = 0;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const char16_t u = name[i].unicode();
-        if (u < 0xdc80 || u > 0xdcff || (i > 0 && name[i - 1].isHighSurrogate()))
-            continue;
-        bytes += QStringView(name).mid(from, i - from).toUtf8();
-        bytes += char(u - 0xdc00);
-        from = i + 1;
-    }
-    bytes += QStringView(name).mid(from).toUtf8();
-    return bytes;
-}
-
-QStringList ToolArguments(int argc, char* argv[]) {
-    QStringList args;
-    for (int i = 1; i < argc; ++i) args << NameFromBytes(argv[i]);
-    return args;
-}
-
-bool NameExists(const QString& path) {
-    struct stat st {};
-    return ::stat(NameBytes(path).constData(), &st) == 0;
-}
-
 void RemoveTemporaryOnSignals() {
     for (int s : CLEANUP_SIGNALS) {
         struct sigaction action {};
@@ -378,106 +278,8 @@ void SetWriteFunction(WriteFunction write) {
     g_write = write ? write : SystemWrite;
 }
 
-void SetReadFunction(ReadFunction read) {
-    g_read = read ? read : SystemRead;
-}
-
 void SetOpenFunction(OpenFunction open) {
     g_open = open ? open : SystemOpen;
-}
-
-QString FileShown(const QString& path, bool output) {
-    if (path == u"-")
-        return output ? QStringLiteral("standard output") : QStringLiteral("standard input");
-    return NameShown(path);
-}
-
-bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* error) {
-    bytes->clear();
-    const bool standardInput = path == u"-";
-    const QString name = FileShown(path);
-    if (standardInput && g_closed[STDIN_FILENO]) {
-        *error = name + QStringLiteral(": closed");
-        return false;
-    }
-    // O_NONBLOCK: the open of a FIFO that no program writes to would wait for ever.
-    const int fd = standardInput ? STDIN_FILENO
-                                 : ::open(NameBytes(path).constData(),
-                                          O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        *error = name + QStringLiteral(": ") + Why(errno);
-        return false;
-    }
-    const auto fail = [&](const QString& why) {
-        *error = name + QStringLiteral(": ") + why;
-        if (!standardInput)
-            ::close(fd);
-        bytes->clear();
-        return false;
-    };
-    struct stat st {};
-    if (::fstat(fd, &st) != 0)
-        return fail(Why(errno));
-    if (S_ISDIR(st.st_mode))
-        return fail(QStringLiteral("is a folder"));
-    // A FIFO's first read tells whether a program writes to it: none, and it
-    // reads as ended at once; one, and the reads wait for it as for a pipe.
-    bool askWriter = !standardInput && S_ISFIFO(st.st_mode);
-    const auto blocking = [&] {
-        const int flags = ::fcntl(fd, F_GETFL);
-        return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-    };
-    if (!standardInput && !askWriter && !blocking())
-        return fail(Why(errno));
-    const QString tooBig = QStringLiteral("larger than ") + QString::number(limit >> 20) +
-                           QStringLiteral(" MiB, far more than any real data; not read");
-    const bool regular = S_ISREG(st.st_mode);
-    if (regular && st.st_size > limit)
-        return fail(tooBig);
-    constexpr qint64 CHUNK = 1 << 16;
-    // Room for the last, empty read too: growing then would double the block.
-    if (regular)
-        bytes->reserve(static_cast<qsizetype>(st.st_size + CHUNK));
-    for (;;) {
-        const qint64 at = bytes->size();
-        if (at > limit)
-            return fail(tooBig);
-        bytes->resize(at + CHUNK);
-        const qint64 n = g_read(fd, bytes->data() + at, CHUNK, path);
-        if (askWriter && (n > 0 || (n < 0 && errno == EAGAIN))) {
-            askWriter = false;
-            if (!blocking())
-                return fail(Why(errno));
-            if (n < 0) {
-                bytes->resize(at);
-                continue;
-            }
-        } else if (askWriter && n == 0) {
-            return fail(QStringLiteral("a FIFO, but no program writes to it; not read"));
-        }
-        if (n < 0) {
-            if (errno == EINTR) {
-                bytes->resize(at);
-                continue;
-            }
-            return fail(QStringLiteral("read error after ") + QString::number(at) +
-                        QStringLiteral(" bytes: ") + Why(errno));
-        }
-        bytes->resize(at + n);
-        if (n == 0)
-            break;
-    }
-    if (bytes->size() > limit)
-        return fail(tooBig);
-    if (regular && bytes->size() < st.st_size)
-        return fail(QStringLiteral("ended after ") + QString::number(bytes->size()) +
-                    QStringLiteral(" of its ") + QString::number(st.st_size) +
-                    QStringLiteral(" bytes (cut short while it was read?)"));
-    if (!standardInput && ::close(fd) != 0) {
-        *error = name + QStringLiteral(": ") + Why(errno);
-        return false;
-    }
-    return true;
 }
 
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error, Existing existing) {
@@ -546,93 +348,42 @@ bool WritePieces(const QString& path, const Pieces& next, QString* error, Existi
     return Replace(path, target, &st, next, error);
 }
 
-bool OutputApart(const QString& output, const QStringList& inputs, QString* error) {
-    // The named output, then the standard output and error, which every
-    // command writes to: a listing or a message appended to an input is as
-    // much damage as a file written over it.
-    struct Output {
-        QString shown;
-        int fd;  // a standard one, or -1 for the named output
-        struct stat st;
-    };
-    QList<Output> outputs;
-    const auto add = [&](const QString& shown, int fd) {
-        Output out{shown, fd, {}};
-        const bool seen = fd >= 0 ? ::fstat(fd, &out.st) == 0
-                                  : ::stat(NameBytes(output).constData(), &out.st) == 0;
-        // Nothing there yet, or nothing a write replaces or appends to.
-        if (seen && S_ISREG(out.st.st_mode))
-            outputs.append(out);
-    };
-    if (!output.isEmpty() && output != u"-")
-        add(QStringLiteral("the output ") + NameShown(output), -1);
-    add(QStringLiteral("the standard output"), STDOUT_FILENO);
-    add(QStringLiteral("the standard error"), STDERR_FILENO);
-    for (const QString& input : inputs) {
-        struct stat in {};
-        const bool seen = input == u"-" ? ::fstat(STDIN_FILENO, &in) == 0
-                                        : ::stat(NameBytes(input).constData(), &in) == 0;
-        if (!seen)
-            continue;
-        for (const Output& out : outputs) {
-            if (in.st_dev != out.st.st_dev || in.st_ino != out.st.st_ino)
+namespace file_calls {
+
+QString Why(int error) {
+    return qt_error_string(error);
+}
+
+QString Kind(mode_t mode) {
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    if (S_ISBLK(mode))
+        return QStringLiteral("a block device");
+    return QStringLiteral("not a regular file");
+}
+
+bool WriteAll(int fd, const QByteArray& bytes, const QString& path, qint64* done) {
+    const char* p = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const qint64 n = g_write(fd, p, left, path);
+        if (n < 0) {
+            if (errno == EINTR)
                 continue;
-            *error = out.shown + QStringLiteral(" is the same file as ") +
-                     (input == u"-" ? QStringLiteral("the standard input")
-                                    : QStringLiteral("the input ") + NameShown(input)) +
-                     QStringLiteral("; nothing read or written");
-            // Not even this message goes into the input: the status alone tells.
-            if (out.fd == STDERR_FILENO) {
-                const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-                if (null >= 0) {
-                    ::dup2(null, STDERR_FILENO);
-                    ::close(null);
-                }
-            }
             return false;
         }
-    }
-    return true;
-}
-
-void GuardStandardStreams() {
-    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
-            continue;
-        // The lowest free descriptor, this one, as the lower ones are open.
-        const int null = ::open("/dev/null", O_RDWR);
-        g_closed[fd] = true;
-        if (null >= 0 && null != fd)
-            ::close(null);
-    }
-}
-
-bool WriteStdout(const QByteArray& bytes, QString* error) {
-    if (g_closed[STDOUT_FILENO]) {
-        *error = QStringLiteral("standard output: closed; nothing written");
-        return false;
-    }
-    g_stdoutUsed = true;
-    if (!WriteAll(STDOUT_FILENO, bytes, QStringLiteral("-"))) {
-        // The reader has gone ("| head"): end as every command in a pipe
-        // does, by the signal and silently, since nobody reads any more.
-        if (errno == EPIPE) {
-            std::signal(SIGPIPE, SIG_DFL);
-            std::raise(SIGPIPE);
+        if (n == 0) {
+            errno = EIO;
+            return false;
         }
-        *error = QStringLiteral("standard output: write error: ") + Why(errno);
-        return false;
+        p += n;
+        left -= n;
+        if (done)
+            *done += n;
     }
     return true;
 }
 
-bool CloseStdout(QString* error) {
-    if (!g_stdoutUsed)
-        return true;
-    g_stdoutUsed = false;
-    if (::close(STDOUT_FILENO) != 0) {
-        *error = QStringLiteral("standard output: write error: ") + Why(errno);
-        return false;
-    }
-    return true;
-}
+}  // namespace file_calls

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+#include "tools/cli/command_parts.h"
+
+#include "data/verb_record.h"
+#include "tools/formats/check.h"
+#include "tools/formats/records.h"
+#include "tools/words/near_names.h"
+
+#include <sys/stat.h>
+#include <cstdio>
+
+using namespace data;
+
+namespace cli {
+
+QString g_command;
+
+QString g_input;
+
+void Say(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+int Fail(const QString& message) {
+    Say(QStringLiteral("ronberika-verbs: ") + message + u'\n');
+    return FAILED;
+}
+
+int Print(const QString& text) {
+    QString error;
+    return WriteStdout(text.toUtf8(), &error) ? OK : Fail(error);
+}
+
+QString OptionValue(const QCommandLineParser& p, const QString& name, const QString& fallback) {
+    return p.isSet(name) ? p.value(name) : fallback;
+}
+
+QCommandLineOption OutputOption(const char* what) {
+    return QCommandLineOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                              QString::fromLatin1(what), QStringLiteral("FILE"));
+}
+
+bool OutputPath(const Command& c, const QCommandLineParser& p, QString* path, Existing* existing,
+                int* exit) {
+    if (p.isSet(QStringLiteral("output"))) {
+        *path = p.value(QStringLiteral("output"));
+        *existing = Existing::Replaced;
+        return true;
+    }
+    *path = QString::fromLatin1(VERB_FILE_NAME);
+    *existing = Existing::Kept;
+    struct stat st {};
+    if (::lstat(VERB_FILE_NAME, &st) == 0) {
+        *exit = Fail(c.Name() + QStringLiteral(": ") + *path +
+                     QStringLiteral(" already exists here; nothing written. To replace it, name "
+                                    "it: -o ") +
+                     *path + QStringLiteral(" (or -o OTHER.dat for a new file)"));
+        return false;
+    }
+    return true;
+}
+
+int Written(qint64 verbs, const QString& path, const QString& more) {
+    Say(Counted(verbs, "verb", "verbs") + QStringLiteral(" written to ") + FileShown(path, true) +
+        more + u'\n');
+    return OK;
+}
+
+bool Apart(const Command& c, const QString& output, const QStringList& inputs, int* exit) {
+    QString error;
+    if (OutputApart(output, inputs, &error))
+        return true;
+    *exit = Fail(c.Name() + QStringLiteral(": ") + error);
+    return false;
+}
+
+bool ReadData(const Command& c, const QString& path, QByteArray* bytes, int* exit) {
+    QString error;
+    g_input = path;
+    if (!ReadWhole(path, DATA_LIMIT, bytes, &error)) {
+        *exit = Fail(c.Name() + QStringLiteral(": ") + error);
+        return false;
+    }
+    QString why;
+    if (LooksLikeText(*bytes, &why)) {
+        *exit =
+            Fail(c.Name() + QStringLiteral(": ") + FileShown(path) + QStringLiteral(": ") + why);
+        return false;
+    }
+    return true;
+}
+
+bool Selected(const Command& c, const QStringList& positional, const QByteArray& bytes,
+              QList<qint64>* records, int* exit) {
+    const QString path = positional.first();
+    const QStringList names = positional.mid(1);
+    const qint64 count = RecordCount(bytes.size());
+    if (names.isEmpty())
+        for (qint64 n = 1; n <= count; ++n) *records << n;
+    for (const QString& name : names) {
+        bool number = false;
+        const qint64 n = name.toLongLong(&number);
+        if (number) {
+            if (n < 1 || n > count) {
+                *exit =
+                    Fail(c.Name() + QStringLiteral(": no record ") + QString::number(n) +
+                         QStringLiteral(" in ") + FileShown(path) +
+                         QStringLiteral(", which holds ") + Counted(count, "record", "records"));
+                return false;
+            }
+            *records << n;
+            continue;
+        }
+        const QList<qint64> found = FindVerb(bytes, name);
+        if (found.isEmpty()) {
+            *exit = Fail(c.Name() + QStringLiteral(": no verb \"") + Shown(name) +
+                         QStringLiteral("\" in ") + FileShown(path) +
+                         DidYouMean(NearNames(name, VerbNames(bytes))));
+            return false;
+        }
+        *records += found;
+    }
+    return true;
+}
+
+}  // namespace cli

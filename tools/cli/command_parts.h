@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// What every command of ronberika-verbs shares: its parser and usage line,
+// where it writes, the files it reads, and how it tells what it did.
+#pragma once
+
+#include "tools/io/file_io.h"
+#include "tools/words/message.h"
+
+#include <QByteArray>
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace cli {
+
+enum Exit { OK = 0, FOUND = 1, FAILED = 2 };
+
+// The command and the file it works on, for the message when memory runs out.
+extern QString g_command;
+extern QString g_input;
+
+// A message on standard error, as it is.
+void Say(const QString& text);
+
+// "ronberika-verbs: " and the message on standard error; FAILED.
+int Fail(const QString& message);
+
+// The text on standard output, checked to its end.
+int Print(const QString& text);
+
+QString OptionValue(const QCommandLineParser& p, const QString& name, const QString& fallback);
+
+// One command's parser: its usage line names the command.
+class Command {
+public:
+    Command(const char* name, const char* arguments, const char* what)
+        : name_(QString::fromLatin1(name)),
+          usage_(QStringLiteral("Usage: ronberika-verbs ") + name_ + QStringLiteral(" [options] ") +
+                 QString::fromLatin1(arguments) + u'\n') {
+        parser_.setApplicationDescription(QString::fromUtf8(what));
+    }
+    QCommandLineParser& Parser() { return parser_; }
+    const QString& Name() const { return name_; }
+
+    // Parses; false when the command should stop with *exit (help shown, or
+    // a usage error).
+    bool Parse(const QStringList& args, qsizetype minPositional, qsizetype maxPositional,
+               int* exit) {
+        const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                      QStringLiteral("Show this help."));
+        parser_.addOption(help);
+        if (!parser_.parse(QStringList{QStringLiteral("ronberika-verbs")} + args)) {
+            *exit = UsageError(Shown(parser_.errorText()));
+            return false;
+        }
+        if (parser_.isSet(help)) {
+            QString text = parser_.helpText();
+            text.remove(0, text.indexOf(u'\n') + 1);  // Qt's usage line names no command
+            *exit = Print(usage_ + text);
+            return false;
+        }
+        const qsizetype n = parser_.positionalArguments().size();
+        if (n < minPositional || (maxPositional >= 0 && n > maxPositional)) {
+            *exit = UsageError(QStringLiteral("wrong number of arguments"));
+            return false;
+        }
+        return true;
+    }
+    int UsageError(const QString& what) const {
+        return Fail(name_ + QStringLiteral(": ") + what + u'\n' + usage_ +
+                    QStringLiteral("(see ronberika-verbs ") + name_ + QStringLiteral(" --help)"));
+    }
+
+private:
+    QString name_;
+    QString usage_;
+    QCommandLineParser parser_;
+};
+
+QCommandLineOption OutputOption(const char* what);
+
+// Where build and import write: -o, or "fra_verb.dat" here when it does not
+// exist yet (a teacher's edited file is never lost to a forgotten -o). This
+// look tells early; the write itself refuses a file made meanwhile.
+bool OutputPath(const Command& c, const QCommandLineParser& p, QString* path, Existing* existing,
+                int* exit);
+
+int Written(qint64 verbs, const QString& path, const QString& more = QString());
+
+// Refuses, before anything is read, an output that is one of the inputs.
+bool Apart(const Command& c, const QString& output, const QStringList& inputs, int* exit);
+
+// Reads a verb data file for list, show, export and print, which refuse text.
+bool ReadData(const Command& c, const QString& path, QByteArray* bytes, int* exit);
+
+// The records that show and print name after the file: infinitives (real
+// letters or our notation) or record numbers, in the order given; all when none.
+bool Selected(const Command& c, const QStringList& positional, const QByteArray& bytes,
+              QList<qint64>* records, int* exit);
+
+}  // namespace cli

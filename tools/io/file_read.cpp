@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// Reading a file whole, checked to its end and bounded.
+#include "tools/io/file_io.h"
+
+#include "tools/io/file_calls.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+
+using namespace file_calls;
+
+namespace {
+
+qint64 SystemRead(int fd, char* buffer, qint64 size, const QString&) {
+    return ::read(fd, buffer, static_cast<size_t>(size));
+}
+
+ReadFunction g_read = SystemRead;
+
+}  // namespace
+
+void SetReadFunction(ReadFunction read) {
+    g_read = read ? read : SystemRead;
+}
+
+bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* error) {
+    bytes->clear();
+    const bool standardInput = path == u"-";
+    const QString name = FileShown(path);
+    if (standardInput && g_closed[STDIN_FILENO]) {
+        *error = name + QStringLiteral(": closed");
+        return false;
+    }
+    // O_NONBLOCK: the open of a FIFO that no program writes to would wait for ever.
+    const int fd = standardInput ? STDIN_FILENO
+                                 : ::open(NameBytes(path).constData(),
+                                          O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        *error = name + QStringLiteral(": ") + Why(errno);
+        return false;
+    }
+    const auto fail = [&](const QString& why) {
+        *error = name + QStringLiteral(": ") + why;
+        if (!standardInput)
+            ::close(fd);
+        bytes->clear();
+        return false;
+    };
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return fail(Why(errno));
+    if (S_ISDIR(st.st_mode))
+        return fail(QStringLiteral("is a folder"));
+    // A FIFO's first read tells whether a program writes to it: none, and it
+    // reads as ended at once; one, and the reads wait for it as for a pipe.
+    bool askWriter = !standardInput && S_ISFIFO(st.st_mode);
+    const auto blocking = [&] {
+        const int flags = ::fcntl(fd, F_GETFL);
+        return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    };
+    if (!standardInput && !askWriter && !blocking())
+        return fail(Why(errno));
+    const QString tooBig = QStringLiteral("larger than ") + QString::number(limit >> 20) +
+                           QStringLiteral(" MiB, far more than any real data; not read");
+    const bool regular = S_ISREG(st.st_mode);
+    if (regular && st.st_size > limit)
+        return fail(tooBig);
+    constexpr qint64 CHUNK = 1 << 16;
+    // Room for the last, empty read too: growing then would double the block.
+    if (regular)
+        bytes->reserve(static_cast<qsizetype>(st.st_size + CHUNK));
+    for (;;) {
+        const qint64 at = bytes->size();
+        if (at > limit)
+            return fail(tooBig);
+        bytes->resize(at + CHUNK);
+        const qint64 n = g_read(fd, bytes->data() + at, CHUNK, path);
+        if (askWriter && (n > 0 || (n < 0 && errno == EAGAIN))) {
+            askWriter = false;
+            if (!blocking())
+                return fail(Why(errno));
+            if (n < 0) {
+                bytes->resize(at);
+                continue;
+            }
+        } else if (askWriter && n == 0) {
+            return fail(QStringLiteral("a FIFO, but no program writes to it; not read"));
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                bytes->resize(at);
+                continue;
+            }
+            return fail(QStringLiteral("read error after ") + QString::number(at) +
+                        QStringLiteral(" bytes: ") + Why(errno));
+        }
+        bytes->resize(at + n);
+        if (n == 0)
+            break;
+    }
+    if (bytes->size() > limit)
+        return fail(tooBig);
+    if (regular && bytes->size() < st.st_size)
+        return fail(QStringLiteral("ended after ") + QString::number(bytes->size()) +
+                    QStringLiteral(" of its ") + QString::number(st.st_size) +
+                    QStringLiteral(" bytes (cut short while it was read?)"));
+    if (!standardInput && ::close(fd) != 0) {
+        *error = name + QStringLiteral(": ") + Why(errno);
+        return false;
+    }
+    return true;
+}
