@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// Runs the second opinion (tools/second_opinion.h) over a verb list or every
+// Runs the second opinion (second_opinion_rules.h) over a verb list or every
 // verb of verbiste's tables and prints each disagreement with what became of
 // it. Exit status 1 when one is neither corrected nor recorded in our
 // corrections file, or a "kept" row records nothing; 2 on an error.
