@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QMap>
 #include <QScrollBar>
 #include <QTest>
@@ -118,6 +119,23 @@ private slots:
             QVERIFY(drawn.glossRect.right() <= drawn.textRect.right());
         }
         QCOMPARE(VerbRows::Shown(*list, 0).gloss, gloss);  // as asked, as painted
+        // And in the pixels: ink where the gloss is, none after a name drawn
+        // alone (no cut mark).
+        const QImage shot = list->viewport()->grab().toImage();
+        const QColor paper = list->palette().color(QPalette::Base);
+        const auto inked = [&](QRect r) {
+            r = r.intersected(shot.rect());
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    if (shot.pixelColor(x, y) != paper)
+                        return true;
+            return false;
+        };
+        if (gloss.isEmpty())
+            QVERIFY(!inked(QRect(QPoint(drawn.nameRect.right() + 2, drawn.textRect.top()),
+                                 drawn.textRect.bottomRight())));
+        else
+            QVERIFY(inked(drawn.glossRect));
     }
 
     // Every default row of both verb lists, as painted, against the goals.
