@@ -157,7 +157,7 @@ double VerbFirstShowing(int n) {
     WaitPainted(menu);
     QElapsedTimer t;
     t.start();
-    menu->Command1->click();
+    menu->Command1->Click();  // what a click runs
     auto* verb = static_cast<RBK_VERB*>(program.Find(ScreenId::Verb));
     WaitPainted(verb);
     const double ms = static_cast<double>(t.nsecsElapsed()) / 1e6;
@@ -188,7 +188,7 @@ double EnterAfterPaste(const QString& pasted, bool timePaste) {
     program.Start();
     auto* menu = static_cast<RBK_MAIN*>(program.Find(ScreenId::Main));
     WaitPainted(menu);
-    menu->Command1->click();
+    menu->Command1->Click();  // what a click runs
     auto* verb = static_cast<RBK_VERB*>(program.Find(ScreenId::Verb));
     WaitPainted(verb);
     tk::TextBox* box = verb->V_CONJ[0];
@@ -312,7 +312,7 @@ int Instructions(int argc, char** argv) {
     Program program;
     program.Start();
     Settle();
-    static_cast<RBK_MAIN*>(program.Find(ScreenId::Main))->Command1->click();
+    static_cast<RBK_MAIN*>(program.Find(ScreenId::Main))->Command1->Click();
     Settle();
     auto* verb = static_cast<RBK_VERB*>(program.Find(ScreenId::Verb));
     Expect(verb && verb->List1->count() == n, "verb list");

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     AfterFirstPaint(menu, [&program, menu, verb] {
         if (!verb)
             EndNow();
-        menu->Command1->click();
+        menu->Command1->Click();  // what a click runs
         AfterFirstPaint(program.Find(ScreenId::Verb), [] { EndNow(); });
     });
     return QApplication::exec();

@@ -69,7 +69,7 @@ RBK_MAIN::RBK_MAIN(ProgramState& state, Navigator& nav)
     setTabOrder(Command3, Command4);
     setTabOrder(Command4, Picture1);
     setTabOrder(Picture1, Command5);
-    Command1->setFocus();
+    Command1->SetFocus();
 
     Command1->Click = [this] { GoTo(ScreenId::Verb); };
     Command5->Click = [this] { GoTo(ScreenId::Part); };

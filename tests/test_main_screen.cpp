@@ -101,7 +101,7 @@ private slots:
         if (how == "click")
             QTest::mouseClick(main->Command3, Qt::LeftButton);
         if (how == "enter" || how == "space") {
-            main->Command3->setFocus();
+            main->Command3->SetFocus();
             QTest::keyClick(main->Command3, how == "enter" ? Qt::Key_Return : Qt::Key_Space);
         }
         if (how == "close")

@@ -50,6 +50,30 @@ static_assert(QtSetText<QLineEdit>, "the check itself: a line edit has them");
 static_assert(!std::is_convertible_v<tk::TextBox*, QLineEdit*> &&
               !std::is_convertible_v<tk::TextBox*, QWidget*>);
 
+// A screen is shown through Show, which runs Load first; a button is clicked
+// by a press and focused through SetFocus.
+template <class T>
+concept QtShow = requires(T& t) {
+    t.show();
+};
+template <class T>
+concept QtHide = requires(T& t) {
+    t.hide();
+};
+template <class T>
+concept QtClick = requires(T& t) {
+    t.click();
+};
+static_assert(requires(tk::Screen & s, tk::CommandButton& b) {
+    s.Show();
+    s.Hide();
+    b.SetFocus();
+    b.Click();
+});
+static_assert(!QtShow<tk::Screen> && !QtHide<tk::Screen>);
+static_assert(!QtClick<tk::CommandButton> && !QtSetFocus<tk::CommandButton>);
+static_assert(QtShow<QWidget> && QtClick<QPushButton>, "the check itself");
+
 // The list's own calls are the only way in: Qt's that would go round them
 // (rows without their spoken names, a current row for the selection, a
 // delegate without a row look, a second selection, sorting) do not compile.

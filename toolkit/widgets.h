@@ -61,6 +61,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Showing goes through Show, which runs Load first (held at compile time
+    // by test_toolkit).
+    using QWidget::hide;
+    using QWidget::setVisible;
+    using QWidget::show;
+
     bool loaded_ = false;
 };
 
@@ -72,6 +78,13 @@ public:
 
     void SetFocus();
     std::function<void()> Click;
+
+private:
+    // A click is the learner's (or a test's mouse), and the focus goes
+    // through SetFocus (held at compile time by test_toolkit).
+    using QAbstractButton::animateClick;
+    using QAbstractButton::click;
+    using QWidget::setFocus;
 };
 
 // Single-line text box. KeyPress gets the typed character's code, which the
