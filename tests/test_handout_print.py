@@ -22,6 +22,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import unicodedata
 from html import unescape
 from xml.etree import ElementTree
 
@@ -109,11 +110,15 @@ def verb_and_gloss(name):
     return " ".join(verb), " ".join(words[len(verb):])
 
 
-def subject(person, form, verb, aspirate):
+def subject(person, form, verb, aspirate, tense=0):
     first = form[:1].lower()
     if person == 0 and (first in VOWELS or (first == "h" and verb not in aspirate)):
-        return "j'"
-    return PERSONS[person]
+        label = "j'"
+    else:
+        label = PERSONS[person]
+    if tense in (3, 4):  # the subjunctive: « que », qu' before il and ils
+        return ("qu'" if person in (2, 5) else "que ") + label
+    return label
 
 
 class Pdf:
@@ -152,24 +157,32 @@ class Pdf:
         return [" ".join(w[4] for w in ws) for mid, ws in self.lines[page] if top <= mid < bottom]
 
 
-def has(lines, *wanted):
+def typed_length(form):
+    """The characters a form in real letters takes in our notation: a mark
+    after its letter (é as e'), œ as oe."""
+    return len(unicodedata.normalize("NFD", form)) + form.count("œ") + form.count("Œ")
+
+
+def has(lines, *wanted, begins=False):
     """Whether a line holds one of the wanted texts as whole words; the star
-    that marks a field check faults is not part of the field."""
+    that marks a field check faults is not part of the field. With `begins`,
+    the last word may go on (a form stored cut, printed whole or marked …)."""
     for line in lines:
         padded = " " + " ".join(line.replace("*", " ").split()) + " "
-        if any(" " + w + " " in padded for w in wanted):
+        if any(" " + w + ("" if begins else " ") in padded for w in wanted):
             return True
     return False
 
 
 def check_pdf(pdf, recs, selected, title, aspirate, notation=None, max_pages=None,
-              full_pages=False):
+              full_pages=False, pdf_title=None):
     where = title + (" (--notation)" if notation else "")
     if abs(pdf.size[0] - A4[0]) > 1 or abs(pdf.size[1] - A4[1]) > 1:
         fail("%s: pages of %s, not A4" % (where, pdf.size))
     if max_pages and pdf.pages > max_pages:
         fail("%s: %d pages, more than %d" % (where, pdf.pages, max_pages))
-    if not re.search(r"^Title:\s+活用表 " + re.escape(title) + "$", pdf.info, re.M):
+    if not re.search(r"^Title:\s+" + re.escape(pdf_title or "活用表 " + title) + "$", pdf.info,
+                     re.M):
         fail("%s: the PDF's title does not name the file:\n%s" % (where, pdf.info))
     for font in ("IPAPGothic", "LiberationSerif"):
         if font not in pdf.fonts:
@@ -215,8 +228,8 @@ def check_pdf(pdf, recs, selected, title, aspirate, notation=None, max_pages=Non
         shown = notation[n - 1] if notation else rec
         verb, gloss = verb_and_gloss(shown[0])
 
-        def expect(what, *texts):
-            if not has(lines, *texts):
+        def expect(what, *texts, begins=False):
+            if not has(lines, *texts, begins=begins):
                 fail("%s: record %d (%s): %s not on its page %d as one line, in:\n  %s"
                      % (where, n, verb, what, page + 1, "\n  ".join(lines)))
 
@@ -231,10 +244,100 @@ def check_pdf(pdf, recs, selected, title, aspirate, notation=None, max_pages=Non
                     if form:
                         expect("the imperative's " + PERSONS[p], form)
                     continue
-                label = subject(p, rec[5 + t * 6 + p], verb_and_gloss(rec[0])[0], aspirate)
+                label = subject(p, rec[5 + t * 6 + p], verb_and_gloss(rec[0])[0], aspirate, t)
                 cell = form or "–"
-                expect("%s %s" % (tense, PERSONS[p]), label + " " + cell, label + cell)
+                # A form of 20 characters may be a longer one stored cut.
+                expect("%s %s" % (tense, PERSONS[p]), label + " " + cell, label + cell,
+                       begins=typed_length(rec[5 + t * 6 + p]) == 20)
     return starts
+
+
+def lesson_lines(pdf):
+    return [l for page in range(pdf.pages) for l in pdf.text(page, 0, pdf.size[1])]
+
+
+def check_lesson(tool, chromium, home, default_data, default, index):
+    """A lesson as the man page shows it: the teacher's title, the tenses
+    chosen, the passé composé built from the auxiliary and the participle."""
+    run([tool, "print", default_data, "aller", "avoir", "se lever", "finir",
+         "--title", "第3課 複合過去", "--tenses", "pres,pc,subj", "-o", "lesson3.html"])
+    chromium_pdf(chromium, os.path.join(home, "lesson3.html"), "lesson3.pdf", home)
+    pdf = Pdf("lesson3.pdf")
+    where = "lesson3.pdf"
+    if not re.search(r"^Title:\s+第3課 複合過去$", pdf.info, re.M):
+        fail("%s: the PDF's title is not the teacher's:\n%s" % (where, pdf.info))
+    lines = lesson_lines(pdf)
+    if not has(lines, "第3課 複合過去"):
+        fail("%s: no title on the page" % where)
+    for wanted in ("je suis allé(e)", "il est allé", "nous sommes allé(e)s",
+                   "vous êtes allé(e)(s)", "ils sont allés", "j'ai eu", "nous avons eu",
+                   "je me suis levé(e)", "tu t'es levé(e)", "nous nous sommes levé(e)s",
+                   "ils se sont levés", "j'ai fini", "que j'aille", "qu'il aille",
+                   "que nous nous levions", "qu'ils finissent", "que j'aie"):
+        # An elided subject beside its form may come back from the PDF as two words.
+        if not has(lines, wanted, wanted.replace("'", "' ", 1)):
+            fail("%s: \"%s\" not on a line of its own:\n  %s" % (where, wanted, "\n  ".join(lines)))
+    for absent in ("直説法半過去", "接続法半過去", "命令法"):
+        if has(lines, absent):
+            fail("%s: %s printed, though not chosen" % (where, absent))
+    captions = [l for l in lines if l.startswith("直説法現在")]
+    if not captions or captions[0].split() != ["直説法現在", "複合過去", "接続法現在"]:
+        fail("%s: the tenses are not in the order chosen: %s" % (where, captions))
+
+
+def check_worksheet(tool, chromium, home, default_data, default, index):
+    """A worksheet: the forms blank beside their subjects, then the key on
+    pages of its own, with the same numbers, and no verb split."""
+    names = ["e^tre", "avoir", "aller", "finir", "se lever"]
+    run([tool, "print", default_data, *names, "--exercise", "--tenses", "pres,pc",
+         "--title", "第4課", "-o", "sheet.html"])
+    chromium_pdf(chromium, os.path.join(home, "sheet.html"), "sheet.pdf", home)
+    pdf = Pdf("sheet.pdf")
+    where = "sheet.pdf"
+    numbers = [index[FROM_TYPED.get(n, n)] + 1 for n in names]
+    starts = {}
+    key_page = None
+    for page in range(pdf.pages):
+        for mid, ws in pdf.lines[page]:
+            line = " ".join(w[4] for w in ws)
+            if line.startswith("第4課 解答"):
+                key_page = page if key_page is None else key_page
+            for i in range(len(ws) - 1):
+                if ws[i][4] == "No." and ws[i + 1][4].isdigit():
+                    starts.setdefault(int(ws[i + 1][4]), []).append((page, mid))
+    if key_page is None:
+        fail("%s: no key (第4課 解答)" % where)
+        return
+    for n in numbers:
+        at = starts.get(n, [])
+        if len(at) != 2 or not (at[0][0] < key_page <= at[1][0]):
+            fail("%s: record %d's headings at %s, not once before the key's page %d and once on "
+                 "or after it" % (where, n, at, key_page + 1))
+            return
+    order = sorted((p, mid, n) for n, at in starts.items() for p, mid in at)
+    for n in numbers:
+        rec = default[n - 1]
+        for copy, (page, top) in enumerate(starts[n]):
+            later = [mid for p, mid, _ in order if p == page and mid > top]
+            lines = pdf.text(page, top - 12, later[0] - 12 if later else pdf.size[1] - 40)
+            for p in range(6):
+                form = rec[5 + p]
+                label = subject(p, form, verb_and_gloss(rec[0])[0], set())
+                if copy == 0:
+                    # The subject kept, the form the student's to write.
+                    if has(lines, form.split(" ")[-1]):
+                        fail("%s: record %d's form %s is on the worksheet:\n  %s"
+                             % (where, n, form, "\n  ".join(lines)))
+                    if not has(lines, label):
+                        fail("%s: record %d: no subject %s on the worksheet:\n  %s"
+                             % (where, n, label, "\n  ".join(lines)))
+                elif not has(lines, label + " " + form, label + form):
+                    fail("%s: record %d: \"%s %s\" not in the key on its page %d"
+                         % (where, n, label, form, page + 1))
+
+
+# The verbs a test names in our notation, by their real letters.
+FROM_TYPED = {"e^tre": "être"}
 
 
 def main():
@@ -276,7 +379,7 @@ def main():
             f.write("".join("\t".join(r) + "\n" for r in rows))
         run([tool, "import", "few.tsv", "-o", "few.dat"])
         few = records(tool, "few.dat")
-        run([tool, "print", "few.dat", "-o", "few.html"])
+        run([tool, "print", "--notes", "few.dat", "-o", "few.html"])
         html = open("few.html", encoding="utf-8").read()
         for bad in ("<b>", "<&>"):
             if bad in html:
@@ -289,7 +392,7 @@ def main():
         if len(few) in starts:
             page, top = starts[len(few)][0]
             text = " ".join(pdf.text(page, top, pdf.size[1]))
-            if "empty, but a form is expected" not in text:
+            if "直説法現在 tu: 形があるはずの欄が空です" not in text:
                 fail("few.dat: check's finding is not beside record %d:\n%s" % (len(few), text))
         # The key to the drill: forms as typed.
         typed = typed_records(tool, "few.dat")
@@ -307,6 +410,20 @@ def main():
         check_pdf(pdf, default, range(1, len(default) + 1), default_data, aspirate,
                   full_pages=True)
         print("%d verbs on %d pages" % (len(default), pdf.pages))
+        # Correct forms that fill 20 characters bring no note, and nothing
+        # on the students' pages is in English.
+        for page in range(pdf.pages):
+            text = " ".join(pdf.text(page, 0, pdf.size[1]))
+            for word in ("warning", "field", "record", "characters", "expected", "check"):
+                if re.search(r"\b" + word + r"\b", text):
+                    fail("all.pdf: page %d holds the English \"%s\":\n%s" % (page + 1, word, text))
+        # A form stored cut prints whole where verbiste gives it.
+        lines = [l for page in range(pdf.pages) for l in pdf.text(page, 0, pdf.size[1])]
+        if not has(lines, "que nous nous intéressassions"):
+            fail("all.pdf: s'intéresser's subjunctive imperfect nous is not printed whole")
+
+        check_lesson(tool, chromium, home, default_data, default, index)
+        check_worksheet(tool, chromium, home, default_data, default, index)
     if failures:
         sys.exit("%d failures" % len(failures))
 

@@ -5,6 +5,7 @@
 #include "tools/cli/command_parts.h"
 #include "tools/formats/check.h"
 #include "tools/formats/handout.h"
+#include "tools/formats/records.h"
 #include "tools/formats/tables.h"
 #include "tools/formats/tsv.h"
 #include "tools/io/file_io.h"
@@ -251,7 +252,55 @@ int Export(const QStringList& args) {
     return Written(RecordCount(bytes.size()), output);
 }
 
-int PrintHandout(const QStringList& args) {
+// The tenses print knows, as its help and its messages list them.
+QString TenseChoices() {
+    QStringList choices;
+    for (int t = 0; t < PRINTED_TENSES; ++t)
+        choices << PrintedTenseKey(t) + u' ' + PrintedTenseLabel(t);
+    return choices.join(QStringLiteral(", "));
+}
+
+// The whole forms of the records' fields stored cut, from verbiste's tables
+// and our project files as build made them; false when they cannot be read.
+bool WholeForms(const QByteArray& bytes, const QString& tablesDir, const QString& projectDir,
+                HandoutRequest* request) {
+    QHash<qint64, QList<int>> full;
+    for (qint64 n : request->records)
+        if (const QList<int> k = FullFields(bytes, n); !k.isEmpty())
+            full.insert(n, k);
+    if (full.isEmpty())
+        return true;
+    // Marked cut until the tables say otherwise.
+    for (auto it = full.cbegin(); it != full.cend(); ++it)
+        for (int k : *it) request->whole[it.key()][k] = QString();
+    VerbTables tables;
+    ProjectData project;
+    QString error;
+    if (!LoadVerbTables(tablesDir, &tables, &error) ||
+        !LoadProjectData(projectDir, &project, &error))
+        return false;
+    for (auto it = full.cbegin(); it != full.cend(); ++it) {
+        const QByteArray stored = bytes.mid((it.key() - 1) * RECORD_BYTES, RECORD_BYTES);
+        VerbRecord rec;
+        DecodeRecord(stored.leftJustified(RECORD_BYTES, ' ').constData(), &rec);
+        QString name = rec.NAME.Text();
+        QByteArray built;
+        std::array<QByteArray, FIELD_COUNT> whole;
+        if (!BuildRecord(tables, project, VerbOfName(name.trimmed()), false, &built, &error,
+                         nullptr, &whole))
+            continue;
+        for (int k : *it) {
+            const QByteArray& form = whole[static_cast<size_t>(k)];
+            // The whole form only where it begins with the stored 20 bytes.
+            if (form.size() >= FIELD_BYTES &&
+                form.left(FIELD_BYTES) == stored.mid(k * FIELD_BYTES, FIELD_BYTES))
+                request->whole[it.key()][k] = QString::fromLatin1(form);
+        }
+    }
+    return true;
+}
+
+int PrintHandout(const QStringList& args, const QString& projectDir) {
     Command c("print", "FILE [VERB...]",
               "Writes a handout to print: one self-contained HTML page (A4) of the conjugation\n"
               "tables of the named verbs (or record numbers), or of every verb, in real letters.");
@@ -263,8 +312,27 @@ int PrintHandout(const QStringList& args) {
         QStringLiteral("tables"),
         QStringLiteral("Folder of verbiste's verbs-fr.xml, which tells je hais from j'habite."),
         QStringLiteral("DIR"), QString::fromLatin1(VERBISTE_DIR));
-    p.addOptions(
-        {notation, tables, OutputOption("The file to write (default: the standard output).")});
+    const QCommandLineOption title(
+        QStringLiteral("title"), QStringLiteral("The page's title (default: 活用表 and the file)."),
+        QStringLiteral("TEXT"));
+    const QCommandLineOption tenses(
+        QStringLiteral("tenses"),
+        QStringLiteral("The tenses to print, in order, by label or key, comma-separated:\n") +
+            TenseChoices() + QStringLiteral("\n(default: the drill's eight, pres to imper)."),
+        QStringLiteral("LIST"));
+    const QCommandLineOption exercise(
+        QStringLiteral("exercise"),
+        QStringLiteral("A worksheet: the forms left blank, the key on pages of their own after."));
+    const QCommandLineOption notes(
+        QStringLiteral("notes"),
+        QStringLiteral("check's findings on the page, in Japanese (else on standard error only)."));
+    const QCommandLineOption project(
+        QStringLiteral("project"),
+        QStringLiteral("Folder of our etre.txt, glosses.tsv and corrections.tsv, with which a "
+                       "form stored cut is built whole again."),
+        QStringLiteral("DIR"), projectDir);
+    p.addOptions({title, tenses, exercise, notes, notation, tables, project,
+                  OutputOption("The file to write (default: the standard output).")});
     p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
     p.addPositionalArgument(QStringLiteral("VERB"),
                             QStringLiteral("Infinitives or record numbers; all when none."),
@@ -272,6 +340,24 @@ int PrintHandout(const QStringList& args) {
     int exit = OK;
     if (!c.Parse(args, 1, -1, &exit))
         return exit;
+    HandoutRequest request;
+    if (p.isSet(tenses)) {
+        for (const QString& name : p.value(tenses).split(u',', Qt::SkipEmptyParts)) {
+            const std::optional<int> t = PrintedTenseNamed(name);
+            if (!t)
+                return c.UsageError(QStringLiteral("no tense \"") + Shown(name.trimmed()) +
+                                    QStringLiteral("\"; the tenses are ") + TenseChoices());
+            if (request.tenses.contains(*t))
+                return c.UsageError(QStringLiteral("the tense \"") + Shown(name.trimmed()) +
+                                    QStringLiteral("\" is named twice"));
+            request.tenses << *t;
+        }
+        if (request.tenses.isEmpty())
+            return c.UsageError(QStringLiteral("--tenses names no tense"));
+    }
+    request.title = p.value(title).trimmed();
+    request.exercise = p.isSet(exercise);
+    request.notes = p.isSet(notes);
     const QString path = p.positionalArguments().first();
     const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
     QString error;
@@ -290,7 +376,6 @@ int PrintHandout(const QStringList& args) {
             Counted(count, "record", "records") + QStringLiteral(", more than the ") +
             QString::number(FORMAT_RECORD_LIMIT) +
             QStringLiteral(" that the format's 16-bit record count holds; nothing written"));
-    HandoutRequest request;
     request.fileName = path;
     request.notation = p.isSet(notation);
     if (!Selected(c, p.positionalArguments(), bytes, &request.records, &exit))
@@ -301,6 +386,21 @@ int PrintHandout(const QStringList& args) {
             return Fail(QStringLiteral("print: ") + error + QStringLiteral("\nnothing written"));
         request.aspirateH = read.aspirateH;
     }
+    if (!WholeForms(bytes, p.value(tables), p.value(project), &request))
+        Say(
+            QStringLiteral("print: warning: verbiste's tables could not be read: forms stored cut "
+                           "are printed marked as cut (…)\n"));
+    // check's findings go to standard error; on the page only with --notes.
+    qsizetype said = 0;
+    for (qint64 n : request.records)
+        for (const Fault& f : HandoutFindings(bytes, request, n))
+            if (said++ < CHECK_LISTED)
+                Say(QStringLiteral("print: ") + FileShown(path) +
+                    (f.IsWarning() ? QStringLiteral(": warning: ") : QStringLiteral(": ")) +
+                    f.message + u'\n');
+    if (said > CHECK_LISTED)
+        Say(QStringLiteral("print: ") + FileShown(path) + QStringLiteral(": … and ") +
+            QString::number(said - CHECK_LISTED) + QStringLiteral(" more (check lists them)\n"));
     g_input = path;
     // Written as it is made: the page is three times the records' bytes.
     HandoutPieces page(bytes, request);
@@ -332,7 +432,7 @@ int Dispatch(QStringList args, const QString& projectDir) {
     if (command == u"export")
         return Export(args);
     if (command == u"print")
-        return PrintHandout(args);
+        return PrintHandout(args, projectDir);
     return Fail(QStringLiteral("no command \"") + Shown(command) +
                 QStringLiteral("\" (see ronberika-verbs --help)"));
 }

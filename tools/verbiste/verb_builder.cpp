@@ -94,7 +94,8 @@ ListedVerb ParseListedVerb(const QString& text, const VerbTables& tables) {
 }
 
 bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QString& listed,
-                 bool withGloss, QByteArray* record, QString* error, QStringList* cut) {
+                 bool withGloss, QByteArray* record, QString* error, QStringList* cut,
+                 std::array<QByteArray, FIELD_COUNT>* whole) {
     const ListedVerb verb = ParseListedVerb(listed, tables);
     const QString& infinitive = verb.name;
     const QString& base = verb.base;
@@ -148,6 +149,8 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
                         Shown(QString::fromUtf8(form)) +
                         QStringLiteral("\" is longer than 20 characters; stored as \"") +
                         Shown(QString::fromUtf8(form.left(FIELD_BYTES))) + u'"';
+        if (whole)
+            (*whole)[static_cast<size_t>(k)] = form;
         std::memcpy(out + k * FIELD_BYTES, form.constData(),
                     static_cast<size_t>(std::min<qsizetype>(form.size(), FIELD_BYTES)));
         return true;

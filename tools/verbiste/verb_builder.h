@@ -43,8 +43,10 @@ ListedVerb ParseListedVerb(const QString& text, const VerbTables& tables);
 // the verb (and the field and form where one is at fault) in *error, when the
 // verb is not in the tables. A form longer than 20 characters is stored as
 // its first 20, and a message naming verb, field and whole form added to *cut.
+// With `whole`, each field's whole form in our notation, cut or not.
 bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QString& listed,
-                 bool withGloss, QByteArray* record, QString* error, QStringList* cut = nullptr);
+                 bool withGloss, QByteArray* record, QString* error, QStringList* cut = nullptr,
+                 std::array<QByteArray, data::FIELD_COUNT>* whole = nullptr);
 
 // One build: every verb of the tables that fits (`all`), or the listed ones.
 struct BuildRequest {
