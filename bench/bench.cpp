@@ -600,6 +600,29 @@ int main(int argc, char** argv) {
     }
     QDir::setCurrent(home);
 
+    // show and print find the named verbs through one index over the
+    // records, decoded once: 400 names of the 7,000-record file (the size of
+    // build --all's) cost about what one does (each once decoded every record).
+    Progress("ronberika-verbs show: 400 names");
+    {
+        QDir::setCurrent(folder(SIZES[1]));
+        const std::string tool = RBK_VERB_TOOL;
+        std::vector<std::string> one{tool, "show", VERB_FILE_NAME}, many = one;
+        one.push_back("verbe03500");
+        for (int r = 1; r <= 400; ++r)
+            many.push_back(QStringLiteral("verbe%1").arg(r * 17, 5, 10, QChar(u'0')).toStdString());
+        Run(one), Run(many);  // page cache
+        std::vector<double> oneMs, manyMs;
+        for (int i = 0; i < 11; ++i) {
+            oneMs.push_back(Run(one).ms);
+            manyMs.push_back(Run(many).ms);
+        }
+        const double m = Median(manyMs), o = Median(oneMs);
+        rows.push_back(Judge("ronberika-verbs show, 400 names of 7,000 records (floor: one name)",
+                             Ms(m), Ms(o), m / o, 3.0, "≤ 3.00"));
+    }
+    QDir::setCurrent(home);
+
     // Instructions for one list leave with a record read and for judging one Enter.
     Progress("instructions (callgrind)");
     if (access("/usr/bin/valgrind", X_OK) != 0) {

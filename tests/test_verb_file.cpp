@@ -306,6 +306,12 @@ private slots:
                                 Record({"se lever 起きる"}) + Record({"s'e'crier"});
         QCOMPARE(FindVerb(file, asked), found);
         QCOMPARE(VerbNames(file), QStringList({"aimer", "préférer", "se lever", "s'écrier"}));
+        // The index show and print look names up in finds the same, a verb
+        // listed twice in both its records.
+        QCOMPARE(VerbIndex(file).Find(asked), found);
+        QCOMPARE(VerbIndex(file + Record({"aimer"})).Find(asked).size(),
+                 found.size() + (found == QList<qint64>{1} ? 1 : 0));
+        QCOMPARE(VerbIndex(file).Names(), VerbNames(file));
     }
 
     void nearNames_data() {

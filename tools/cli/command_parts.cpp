@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 #include <cstdio>
+#include <optional>
 
 using namespace data;
 
@@ -99,6 +100,8 @@ bool Selected(const Command& c, const QStringList& positional, const QByteArray&
     const qint64 count = RecordCount(bytes.size());
     if (names.isEmpty())
         for (qint64 n = 1; n <= count; ++n) *records << n;
+    // Made at the first name: record numbers alone need no names decoded.
+    std::optional<VerbIndex> index;
     for (const QString& name : names) {
         bool number = false;
         const qint64 n = name.toLongLong(&number);
@@ -113,11 +116,13 @@ bool Selected(const Command& c, const QStringList& positional, const QByteArray&
             *records << n;
             continue;
         }
-        const QList<qint64> found = FindVerb(bytes, name);
+        if (!index)
+            index.emplace(bytes);
+        const QList<qint64> found = index->Find(name);
         if (found.isEmpty()) {
             *exit = Fail(c.Name() + QStringLiteral(": no verb \"") + Shown(name) +
                          QStringLiteral("\" in ") + FileShown(path) +
-                         DidYouMean(NearNames(name, VerbNames(bytes))));
+                         DidYouMean(NearNames(name, index->Names())));
             return false;
         }
         *records += found;

@@ -117,6 +117,16 @@ QList<qint64> FindVerb(const QByteArray& bytes, const QString& verb) {
     return found;
 }
 
+VerbIndex::VerbIndex(const QByteArray& bytes) : names_(VerbNames(bytes)) {
+    for (qsizetype i = 0; i < names_.size(); ++i) records_[names_[i]] << i + 1;
+}
+
+QList<qint64> VerbIndex::Find(const QString& verb) const {
+    if (verb.size() > NAME_CHARS_MAX)  // no name field holds it
+        return {};
+    return records_.value(RealLetters(verb));
+}
+
 QStringList VerbNames(const QByteArray& bytes) {
     QStringList names;
     const qint64 count = RecordCount(bytes.size());

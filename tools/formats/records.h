@@ -7,6 +7,7 @@
 #include "data/fix20.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,6 +19,22 @@ QString VerbOfName(const QString& nameField);
 QList<qint64> FindVerb(const QByteArray& bytes, const QString& verb);
 // Every record's verb, in real letters, in file order.
 QStringList VerbNames(const QByteArray& bytes);
+
+// Every record's verb decoded once, for a command that looks up many names:
+// each lookup is then a hash's, whatever the file's size (show and print of
+// 400 names cost about what one does; scripts/bench measures it).
+class VerbIndex {
+public:
+    explicit VerbIndex(const QByteArray& bytes);
+    // As FindVerb: the records of `verb`, in real letters or our notation.
+    QList<qint64> Find(const QString& verb) const;
+    // As VerbNames.
+    const QStringList& Names() const { return names_; }
+
+private:
+    QStringList names_;
+    QHash<QString, QList<qint64>> records_;
+};
 
 namespace field_text {
 
