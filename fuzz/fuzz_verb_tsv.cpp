@@ -15,6 +15,7 @@
 #include "tools/formats/tables.h"
 #include "tools/formats/tsv.h"
 
+#include <QStringDecoder>
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -34,20 +35,62 @@ void RoundTrip(const QByteArray& records, bool header) {
     FUZZ_REQUIRE(again == records);
 }
 
+// A line's columns as a spreadsheet writes them: split at tabs, a column
+// that opens with a double quote read to its closing one ("" inside for ").
+QStringList Columns(const QString& line) {
+    QStringList cols;
+    QString col;
+    bool quoted = false, opened = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < line.size() && line[i + 1] == u'"')
+                col += line[++i];
+            else if (c == u'"')
+                quoted = false;
+            else
+                col += c;
+        } else if (c == u'\t') {
+            cols << col;
+            col.clear();
+            opened = false;
+        } else if (c == u'"' && col.isEmpty() && !opened) {
+            quoted = opened = true;
+        } else {
+            col += c;
+        }
+    }
+    cols << col;
+    return cols;
+}
+
 // What export gives for a TSV that import took: its verb lines, each field
 // in the notation and back, without the trailing spaces no record keeps;
 // without a byte order mark, a header, CRs, empty lines or rows of tabs.
-QByteArray Exported(QByteArray text) {
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    const QString header = TsvHeader().join(u'\t');
+// Lines end in LF, or in CR in a text without LF; a line has the record's 53
+// columns, the missing ones at its end empty, and no column past them.
+QByteArray Exported(QByteArray bytes) {
+    QString text;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF") ? QStringConverter::Utf16LE
+                                                      : QStringConverter::Utf16BE);
+        text = utf16(bytes.sliced(2));
+    } else {
+        if (bytes.startsWith("\xEF\xBB\xBF"))
+            bytes.remove(0, 3);
+        text = QString::fromUtf8(bytes);
+    }
+    const QChar end = !text.contains(u'\n') && text.contains(u'\r') ? u'\r' : u'\n';
+    const QString header = TsvHeader()[GERUND_FIELD];
     QString out;
-    for (QByteArray line : text.split('\n')) {
-        while (line.endsWith('\r')) line.chop(1);
-        const QString s = QString::fromUtf8(line);
-        if (s == header || std::all_of(s.cbegin(), s.cend(), [](QChar c) { return c == u'\t'; }))
+    for (QString line : text.split(end)) {
+        while (line.endsWith(u'\r')) line.chop(1);
+        if (std::all_of(line.cbegin(), line.cend(), [](QChar c) { return c == u'\t'; }))
             continue;
-        QStringList cols = s.split(u'\t');
+        QStringList cols = Columns(line);
+        cols.resize(FIELD_COUNT);
+        if (cols[GERUND_FIELD].normalized(QString::NormalizationForm_C) == header)
+            continue;
         for (QString& col : cols) {
             col.replace(u'\u2019', u'\'').replace(u'\u02bc', u'\'');
             QString typed = ToNotation(col);
