@@ -32,30 +32,12 @@ struct Peak {
     QString err;
 };
 
-// AddressSanitizer reserves terabytes of address space: there, a limit is
-// the largest block one allocation may take (a larger one fails).
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool SANITIZED = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool SANITIZED = true;
-#else
-constexpr bool SANITIZED = false;
-#endif
-#else
-constexpr bool SANITIZED = false;
-#endif
-
 // Runs the tool on `args` in the working folder, its output into "out" and
 // its messages into "err", and measures its peak. With `limit`, its address
 // space is bounded so (prlimit --as).
 Peak RunMeasured(const QStringList& args, qint64 limit = 0) {
     QList<QByteArray> bytes;
-    const QByteArray asan = qgetenv("ASAN_OPTIONS");
-    if (limit > 0 && SANITIZED)
-        qputenv("ASAN_OPTIONS", asan + ":allocator_may_return_null=1:max_allocation_size_mb=" +
-                                    QByteArray::number(std::max<qint64>(1, limit >> 20)));
-    else if (limit > 0)
+    if (limit > 0)
         bytes << QFile::encodeName(QStandardPaths::findExecutable(QStringLiteral("prlimit")))
               << "--as=" + QByteArray::number(limit) << "--";
     bytes << qgetenv("RBK_VERBTOOL");
@@ -74,7 +56,6 @@ Peak RunMeasured(const QStringList& args, qint64 limit = 0) {
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
-    qputenv("ASAN_OPTIONS", asan);
     if (spawned != 0)
         return peak;
     int status = 0;
@@ -137,17 +118,13 @@ class TestToolMemory : public QObject {
 private slots:
     void initTestCase() {
         qputenv("LC_ALL", "C.UTF-8");
-        // In the sanitizer tree, the tool's freed blocks would be kept back
-        // (256 MiB) to catch a use after free: here its peak is the point.
-        QByteArray asan = qgetenv("ASAN_OPTIONS");
-        qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "quarantine_size_mb=0");
         // The tool's floor: the least address space in which it shows its help.
         WorkDir dir;
         dir.ExpectChanges();
-        qint64 low = 0, high = SANITIZED ? MiB : qint64(64) << 30;
+        qint64 low = 0, high = qint64(64) << 30;
         if (RunMeasured({"--help"}, high).status != 0)
             QFAIL("the tool does not start in 64 GiB of address space");
-        while (!SANITIZED && high - low > MiB) {
+        while (high - low > MiB) {
             const qint64 mid = (low + high) / 2;
             (RunMeasured({"--help"}, mid).status == 0 ? high : low) = mid;
         }
