@@ -66,6 +66,7 @@ caption { text-align: left; font-family: "IPAPGothic", "IPAGothic", sans-serif; 
 th, td { padding: 0.2mm 0; vertical-align: baseline; line-height: 1.45; }
 th { width: 2.1em; text-align: right; padding-right: 0.3em; font-weight: normal; font-style: italic; color: #222; }
 table.que th { width: 4em; font-size: 9pt; }
+table.que th, table.que td { line-height: 16pt; }
 td { white-space: pre-wrap; overflow-wrap: anywhere; }
 td.long { font-size: 10pt; }
 td.longer { font-size: 9.5pt; }
