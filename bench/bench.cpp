@@ -232,8 +232,9 @@ public:
     void ShowScreen(ScreenId) override {}
 };
 
-// The verb screen's Load on its first showing: count, fill. As in the
-// program, the main screen's Load has opened and read the file before.
+// The verb screen's Load on its first showing: the names decoded from the
+// bytes, into the list. As in the program, the main screen's Load has opened
+// the file, and its bytes are in (a large file's after the menu's first paint).
 double VerbLoad(int n) {
     ProgramState state;
     NoNavigation nav;
