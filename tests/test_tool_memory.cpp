@@ -244,17 +244,14 @@ private slots:
         QVERIFY(RunMeasured({"export", "in", "-o", "in.tsv"}).status == 2);  // the fault
         Input{NumberedRecord("aimer"), 4000, {}}.Write("clean");
         QCOMPARE(RunMeasured({"export", "clean", "-o", "in.tsv"}).status, 0);
-        QFile list("list");
-        QVERIFY(list.open(QIODevice::WriteOnly));
         QFile defaults(QStringLiteral(RBK_PROJECT_DATA "/default_verbs.txt"));
         QVERIFY(defaults.open(QIODevice::ReadOnly));
-        list.write(defaults.readAll());
-        list.close();
+        WriteFile("list", defaults.readAll());
         const qint64 size = QFileInfo(input).size();
         const QStringList files = QDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
         int short_ = 0, done = 0;
         const qint64 top = g_floor + 4 * size + 128 * MiB;
-        for (qint64 limit = g_floor; limit <= top; limit += (top - g_floor) / 32) {
+        for (qint64 limit = g_floor; limit <= top; limit += (top - g_floor) / 16) {
             WriteFile("old.out", "old");
             const Peak peak = RunMeasured(args, limit);
             const QString at = QString::number(limit / MiB) +

@@ -10,11 +10,12 @@
 #include <QString>
 
 // At most SHOWN_MAX characters: a longer text keeps its start and end with
-// "…" between. Control characters are shown as <U+0009> and so on, the
-// bytes of a file name that are not UTF-8 (file_io.h) as \x93.
+// "…" between. Control and format characters (U+0009, U+202E) are shown as
+// <U+0009> and so on, the bytes of a file name that are not UTF-8
+// (file_io.h) as \x93.
 inline constexpr qsizetype SHOWN_MAX = 80;
 QString Shown(const QString& text);
-// A file name, whole, its control characters shown as Shown() shows them.
+// A file name, whole, its control and format characters shown as Shown() shows them.
 QString NameShown(const QString& name);
 
 // "1 verb", "12 verbs".
