@@ -5,7 +5,9 @@
 #include "tools/io/file_calls.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #include <cerrno>
 
@@ -18,6 +20,10 @@ qint64 SystemRead(int fd, char* buffer, qint64 size, const QString&) {
 }
 
 ReadFunction g_read = SystemRead;
+
+// How long a named FIFO's writer may take to open it (a program started
+// beside the tool, "mkfifo f; make-list > f & ronberika-verbs build f").
+constexpr qint64 FIFO_WRITER_WAIT_MS = 2000;
 
 }  // namespace
 
@@ -53,9 +59,12 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
         return fail(Why(errno));
     if (S_ISDIR(st.st_mode))
         return fail(QStringLiteral("is a folder"));
-    // A FIFO's first read tells whether a program writes to it: none, and it
-    // reads as ended at once; one, and the reads wait for it as for a pipe.
+    // A FIFO's reads without waiting tell whether a program writes to it:
+    // one, and the reads wait for it as for a pipe; none, and it reads as
+    // ended. A writer that is opening it just now gets FIFO_WRITER_WAIT_MS.
     bool askWriter = !standardInput && S_ISFIFO(st.st_mode);
+    timespec start{};
+    ::clock_gettime(CLOCK_MONOTONIC, &start);
     const auto blocking = [&] {
         const int flags = ::fcntl(fd, F_GETFL);
         return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
@@ -86,7 +95,14 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
                 continue;
             }
         } else if (askWriter && n == 0) {
-            return fail(QStringLiteral("a FIFO, but no program writes to it; not read"));
+            timespec now{};
+            ::clock_gettime(CLOCK_MONOTONIC, &now);
+            if ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000 >=
+                FIFO_WRITER_WAIT_MS)
+                return fail(QStringLiteral("a FIFO, but no program writes to it; not read"));
+            bytes->resize(at);
+            ::poll(nullptr, 0, 10);
+            continue;
         }
         if (n < 0) {
             if (errno == EINTR) {
