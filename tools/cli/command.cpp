@@ -87,12 +87,12 @@ int Build(const QStringList& args, const QString& projectDir) {
     for (const char* name : {ETRE_FILE, GLOSS_FILE, CORRECTIONS_FILE})
         inputs << QDir(request.projectDir).filePath(QString::fromLatin1(name));
     if (!request.all)
-        inputs.prepend(p.positionalArguments().first());
+        inputs.prepend(p.positionalArguments().constFirst());
     if (!Apart(c, request.output, inputs, &exit))
         return exit;
     g_input = inputs.first();
     QString error;
-    if (!request.all && !ReadNameList(p.positionalArguments().first(), &request.verbs, &error))
+    if (!request.all && !ReadNameList(p.positionalArguments().constFirst(), &request.verbs, &error))
         return Fail(QStringLiteral("build: ") + error + QStringLiteral("; nothing written"));
     BuildReport report;
     const bool built = BuildFile(request, &report, &error);
@@ -139,8 +139,8 @@ int Show(const QStringList& args) {
     int exit = OK;
     QByteArray bytes;
     if (!c.Parse(args, 1, -1, &exit) ||
-        !Apart(c, QString(), {p.positionalArguments().first()}, &exit) ||
-        !ReadData(c, p.positionalArguments().first(), &bytes, &exit))
+        !Apart(c, QString(), {p.positionalArguments().constFirst()}, &exit) ||
+        !ReadData(c, p.positionalArguments().constFirst(), &bytes, &exit))
         return exit;
     QList<qint64> records;
     if (!Selected(c, p.positionalArguments(), bytes, &records, &exit))
@@ -210,7 +210,7 @@ int Import(const QStringList& args) {
     Existing existing = Existing::Replaced;
     if (!OutputPath(c, p, &output, &existing, &exit))
         return exit;
-    const QString path = p.positionalArguments().first();
+    const QString path = p.positionalArguments().constFirst();
     if (!Apart(c, output, {path}, &exit))
         return exit;
     g_input = path;
@@ -240,12 +240,12 @@ int Export(const QStringList& args) {
     const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
     QByteArray bytes;
     if (!Apart(c, output, p.positionalArguments(), &exit) ||
-        !ReadData(c, p.positionalArguments().first(), &bytes, &exit))
+        !ReadData(c, p.positionalArguments().constFirst(), &bytes, &exit))
         return exit;
     QString error;
     QByteArray tsv;
     if (!ExportTsv(bytes, p.isSet(header), &tsv, &error))
-        return Fail(QStringLiteral("export: ") + FileShown(p.positionalArguments().first()) +
+        return Fail(QStringLiteral("export: ") + FileShown(p.positionalArguments().constFirst()) +
                     QStringLiteral(": ") + error + QStringLiteral("\nnothing written"));
     if (!WriteWhole(output, tsv, &error))
         return Fail(QStringLiteral("export: ") + error);
@@ -358,7 +358,7 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
     request.title = p.value(title).trimmed();
     request.exercise = p.isSet(exercise);
     request.notes = p.isSet(notes);
-    const QString path = p.positionalArguments().first();
+    const QString path = p.positionalArguments().constFirst();
     const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
     QString error;
     const QDir verbiste(p.value(tables));

@@ -4,14 +4,18 @@
 #include <QString>
 #include <QStringDecoder>
 
+#include <vector>
+
 bool IsUtf8(QByteArrayView bytes) {
     constexpr qsizetype SLICE = 1 << 16;
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    // One slice's text at a time, decoded into the same buffer.
+    std::vector<QChar> text(static_cast<size_t>(utf8.requiredSpace(SLICE)));
     while (!bytes.isEmpty()) {
         qsizetype n = std::min(SLICE, bytes.size());
         // Cut before a character's continuation bytes (at most three), never inside it.
         for (int back = 0; back < 3 && n < bytes.size() && (bytes[n] & 0xc0) == 0x80; ++back) --n;
-        const QString piece = utf8(bytes.first(n));  // decodes only when made a string
+        utf8.appendToBuffer(text.data(), bytes.first(n));
         if (utf8.hasError())
             return false;
         bytes = bytes.sliced(n);
