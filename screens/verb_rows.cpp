@@ -63,7 +63,7 @@ QString FittedGloss(const QString& gloss, const QFontMetrics& fm, int room) {
     // The longest run of whole senses that fits with the mark.
     for (qsizetype end = gloss.lastIndexOf(SENSES); end > 0;
          end = gloss.lastIndexOf(SENSES, end - 1)) {
-        const QString shown = gloss.left(end) + ellipsis;
+        QString shown = gloss.left(end) + ellipsis;
         if (fm.horizontalAdvance(shown) <= room)
             return shown;
     }

@@ -115,6 +115,6 @@ int main(int argc, char** argv) {
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     program.Start();
     if (mode == QLatin1String("tour"))
-        QTimer::singleShot(0, [&] { Tour(program); });
+        QTimer::singleShot(0, qApp, [&] { Tour(program); });
     return QApplication::exec();
 }

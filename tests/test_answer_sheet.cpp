@@ -404,7 +404,7 @@ private slots:
             focus = QApplication::focusWidget();
             paintsSeen = paintsBeforeWait;
             // Keys the learner types during the wait.
-            for (QChar c : QStringLiteral("ai"))
+            for (QChar c : QStringView(u"ai"))
                 QCoreApplication::postEvent(six->Box(1)->Widget(),
                                             new QKeyEvent(QEvent::KeyPress, c.unicode(), {}, c));
         };

@@ -441,7 +441,7 @@ private slots:
         DrillScreen* s = Open(ScreenId::Noun);
         QString caption, text;
         bool onlyOk = false, noIcon = false;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;
@@ -482,7 +482,7 @@ private slots:
         QString text;
         bool upWhileBoxShows = false;
         QSignalSpy clicks(pressed, &QAbstractButton::clicked);
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box)
                 return;

@@ -61,7 +61,7 @@ Page Parse(const QByteArray& html) {
             page.title = xml.readElementText();
         } else if (tag == u"p" && xml.attributes().value(QStringLiteral("class")).isEmpty()) {
             (verb ? verb->notes : page.fileNotes) << xml.readElementText();
-        } else if (!verb) {
+        } else if (!verb) {  // NOLINT(bugprone-branch-clone): nothing of a verb outside one
             continue;
         } else if (tag == u"h2") {
             verb->name = xml.readElementText();

@@ -68,7 +68,7 @@ Run RunTool(const QString& program, const QStringList& args, int timeoutMs = 600
 
 // A desktop tool the test command installs; its absence fails the test.
 QString Tool(const char* name) {
-    const QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
+    QString path = QStandardPaths::findExecutable(QString::fromLatin1(name));
     if (path.isEmpty())
         qWarning("%s is missing: scripts/test installs it", name);
     return path;
@@ -311,8 +311,11 @@ private slots:
         QCOMPARE(bytes.mid(4, 4), QByteArray(4, '\0'));  // no time stamp
         QCOMPARE(int(bytes[8]), 2);                      // gzip -9
         const QString text = QString::fromUtf8(Gunzipped(Installed(file)));
+        // The row's pattern: no static one serves.
         const QRegularExpression re(pattern, QRegularExpression::MultilineOption);
-        QVERIFY2(re.match(text).hasMatch(), qPrintable(text.left(300)));
+        // clazy:excludeall=use-static-qregularexpression
+        const bool found = re.match(text).hasMatch();
+        QVERIFY2(found, qPrintable(text.left(300)));
         QVERIFY(!text.contains(u'@' + QStringLiteral("PROJECT_VERSION@")));
     }
 

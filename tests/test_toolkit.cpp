@@ -214,7 +214,7 @@ private slots:
         // loop between the focus change and the keys.
         w.box1->Widget()->setFocus(Qt::TabFocusReason);
         QCOMPARE(raised, 0);
-        for (char c : QByteArray("aime")) QTest::keyClick(w.screen.windowHandle(), c);
+        for (char c : QByteArrayView("aime")) QTest::keyClick(w.screen.windowHandle(), c);
         QCOMPARE(raised, 1);
         Settle();
         QCOMPARE(w.box1->Text(), inBox1);
@@ -268,6 +268,7 @@ private slots:
         w.list1->SetFocus();
         Settle();
         tk::Screen other(QStringLiteral("other"));
+        // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks): other's child
         auto* box = new tk::TextBox(&other);
         other.Show();
         QVERIFY(QTest::qWaitForWindowActive(&other));

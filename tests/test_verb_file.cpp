@@ -834,8 +834,8 @@ private slots:
             QVERIFY(!read);
             QVERIFY2(error.startsWith("saved.txt:") && error.contains(refusal), qPrintable(error));
             // The line is named.
-            QVERIFY2(QRegularExpression("^saved.txt:[0-9]+: ").match(error).hasMatch(),
-                     qPrintable(error));
+            static const QRegularExpression named("^saved.txt:[0-9]+: ");
+            QVERIFY2(named.match(error).hasMatch(), qPrintable(error));
         }
     }
 

@@ -1147,7 +1147,8 @@ private slots:
         const Run run = Tool(QStringList{"print", "good.dat"} + verbs);
         QCOMPARE(run.status, 0);
         QStringList ids;
-        const QRegularExpression article(QStringLiteral("<article class=\"verb\" id=\"(r\\d+)\""));
+        static const QRegularExpression article(
+            QStringLiteral("<article class=\"verb\" id=\"(r\\d+)\""));
         for (const auto& m : article.globalMatch(QString::fromUtf8(run.out))) ids << m.captured(1);
         QCOMPARE(ids.join(u' '), printed);
         QVERIFY2(run.err.contains(QString::number(ids.size()) +

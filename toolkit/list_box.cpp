@@ -130,7 +130,8 @@ void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& prev
     // (held by test_toolkit's lateCurrentRowIsNotFocus).
     if (hasFocus())
         QListWidget::currentChanged(current, previous);
-    else
+    else  // past QListView's, which is what reports the focus
+        // NOLINTNEXTLINE(bugprone-parent-virtual-call)
         QAbstractItemView::currentChanged(current, previous);
 }
 

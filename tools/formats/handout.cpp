@@ -390,7 +390,7 @@ bool NeedsAspirateH(const QByteArray& bytes, const QList<qint64>& records) {
     for (qint64 n : records) {
         const VerbRecord rec = Record(bytes, n);
         for (int t = 0; t < IMPERATIVE; ++t)
-            if (Trimmed(rec.CONJ[static_cast<size_t>(t * PERSON_COUNT)])
+            if (Trimmed(rec.CONJ[static_cast<size_t>(t) * PERSON_COUNT])
                     .trimmed()
                     .startsWith(u'h', Qt::CaseInsensitive))
                 return true;
@@ -418,9 +418,9 @@ QString PrintedLetters(const QString& typed) {
 QString SubjectLabel(int tense, int person, const QString& typed, bool aspirateH) {
     if (tense == IMPERATIVE)
         return QString();
-    const QString subject = person == JE && Elides(typed, aspirateH)
-                                ? QStringLiteral("j'")
-                                : QString::fromLatin1(PERSONS[person]);
+    QString subject = person == JE && Elides(typed, aspirateH)
+                          ? QStringLiteral("j'")
+                          : QString::fromLatin1(PERSONS[person]);
     if (tense != SUBJ_PRESENT && tense != SUBJ_IMPERFECT && tense != SUBJ_PASSE)
         return subject;
     // que elides before il and ils only: "que j'aie", "qu'il ait".

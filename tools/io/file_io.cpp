@@ -219,7 +219,8 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
     bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, next, shownPath, &done) && ::fsync(fd) == 0;
     int why = errno;
     const int closed = ::close(fd);
-    fd = -1;
+    // Read by atEnd's destructor, through its reference, which the analyser misses.
+    fd = -1;  // NOLINT(clang-analyzer-deadcode.DeadStores)
     if (closed != 0 && ok) {
         ok = false;
         why = errno;

@@ -14,7 +14,7 @@
 using namespace data;
 
 QByteArray NameField(const QString& infinitive, const QString& gloss) {
-    const QByteArray bare = ToNotation(infinitive).toLatin1();
+    QByteArray bare = ToNotation(infinitive).toLatin1();
     // A gloss of several senses gives way sense by sense from the end.
     QStringList senses = gloss.split(u'・', Qt::SkipEmptyParts);
     while (!senses.isEmpty()) {
