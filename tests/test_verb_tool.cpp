@@ -358,6 +358,9 @@ private slots:
              "project/corrections.tsv"},
             {"print", {"print", "good.dat"}, "good.dat"},
             {"print, a table", {"print", "good.dat", "--tables", "tables"}, "tables/verbs-fr.xml"},
+            {"print, a project file",
+             {"print", "good.dat", "--project", "project"},
+             "project/glosses.tsv"},
         };
         for (const auto& [name, args, input] : commands) {
             const QString in = QString::fromLatin1(input);

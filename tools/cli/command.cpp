@@ -82,10 +82,7 @@ int Build(const QStringList& args, const QString& projectDir) {
     request.withGloss = !p.isSet(noGloss);
     if (!OutputPath(c, p, &request.output, &request.existing, &exit))
         return exit;
-    QStringList inputs{QDir(request.tablesDir).filePath(QString::fromLatin1(VERBS_TABLE)),
-                       QDir(request.tablesDir).filePath(QString::fromLatin1(CONJUGATION_TABLE))};
-    for (const char* name : {ETRE_FILE, GLOSS_FILE, CORRECTIONS_FILE})
-        inputs << QDir(request.projectDir).filePath(QString::fromLatin1(name));
+    QStringList inputs = TablesAndProject(request.tablesDir, request.projectDir);
     if (!request.all)
         inputs.prepend(p.positionalArguments().constFirst());
     if (!Apart(c, request.output, inputs, &exit))
@@ -361,11 +358,8 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
     const QString path = p.positionalArguments().constFirst();
     const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
     QString error;
-    const QDir verbiste(p.value(tables));
     QByteArray bytes;
-    if (!Apart(c, output,
-               {path, verbiste.filePath(QString::fromLatin1(VERBS_TABLE)),
-                verbiste.filePath(QString::fromLatin1(CONJUGATION_TABLE))},
+    if (!Apart(c, output, QStringList{path} + TablesAndProject(p.value(tables), p.value(project)),
                &exit) ||
         !ReadData(c, path, &bytes, &exit))
         return exit;

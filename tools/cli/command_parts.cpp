@@ -4,7 +4,11 @@
 #include "data/verb_record.h"
 #include "tools/formats/check.h"
 #include "tools/formats/records.h"
+#include "tools/verbiste/project_data.h"
+#include "tools/verbiste/verbiste_tables.h"
 #include "tools/words/near_names.h"
+
+#include <QDir>
 
 #include <sys/stat.h>
 #include <cstdio>
@@ -67,6 +71,14 @@ int Written(qint64 verbs, const QString& path, const QString& more) {
     Say(Counted(verbs, "verb", "verbs") + QStringLiteral(" written to ") + FileShown(path, true) +
         more + u'\n');
     return OK;
+}
+
+QStringList TablesAndProject(const QString& tablesDir, const QString& projectDir) {
+    QStringList files{QDir(tablesDir).filePath(QString::fromLatin1(VERBS_TABLE)),
+                      QDir(tablesDir).filePath(QString::fromLatin1(CONJUGATION_TABLE))};
+    for (const char* name : {ETRE_FILE, GLOSS_FILE, CORRECTIONS_FILE})
+        files << QDir(projectDir).filePath(QString::fromLatin1(name));
+    return files;
 }
 
 bool Apart(const Command& c, const QString& output, const QStringList& inputs, int* exit) {

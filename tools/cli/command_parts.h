@@ -91,6 +91,9 @@ int Written(qint64 verbs, const QString& path, const QString& more = QString());
 
 // Refuses, before anything is read, an output that is one of the inputs.
 bool Apart(const Command& c, const QString& output, const QStringList& inputs, int* exit);
+// Verbiste's two tables in `tablesDir` and our project files in
+// `projectDir`, as build and print read them.
+QStringList TablesAndProject(const QString& tablesDir, const QString& projectDir);
 
 // Reads a verb data file for list, show, export and print, which refuse text.
 bool ReadData(const Command& c, const QString& path, QByteArray* bytes, int* exit);
