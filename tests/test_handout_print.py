@@ -394,6 +394,13 @@ def main():
             text = " ".join(pdf.text(page, top, pdf.size[1]))
             if "直説法現在 tu: 形があるはずの欄が空です" not in text:
                 fail("few.dat: check's finding is not beside record %d:\n%s" % (len(few), text))
+        # The star marks the form, never its subject (once "*nousnous").
+        stars = [w[4] for ws in pdf.words for w in ws if "*" in w[4]]
+        if not stars:
+            fail("few.dat: --notes marks no field with a star")
+        for w in stars:
+            if any(w.lstrip("*").startswith(p) for p in PERSONS + ["j'", "que", "qu'"]):
+                fail("few.dat: a star touches a subject: \"%s\"" % w)
         # The key to the drill: forms as typed.
         typed = typed_records(tool, "few.dat")
         run([tool, "print", "--notation", "few.dat", "-o", "key.html"])

@@ -1403,6 +1403,17 @@ private slots:
             << "print: empty/verbs-fr.xml: not found. Verbiste's French tables come with the "
                "Debian package verbiste (apt install verbiste); --tables names another folder "
                "that holds them.\nnothing written";
+        QTest::newRow("print a tense it does not know")
+            << QStringList{"print", "good.dat", "--tenses", "pres,passe", "-o", "out.html"} << 2
+            << "print: no tense \"passe\"; the tenses are pres 直説法現在, imparf 直説法半過去";
+        QTest::newRow("print a tense twice")
+            << QStringList{"print", "good.dat", "--tenses", "pc,複合過去", "-o", "out.html"} << 2
+            << "print: the tense \"複合過去\" is named twice";
+        // check's findings go to standard error; the page holds the data alone.
+        QTest::newRow("print a record with a warning")
+            << QStringList{"print", "spaced.dat", "--tenses", "pc,pres"} << 0
+            << "print: spaced.dat: warning: record 1 (aimer) field 6 (indicative present tu): "
+               "starts with a space\n3 verbs written to standard output";
         QTest::newRow("check, clean")
             << QStringList{"check", "good.dat"} << 0 << "good.dat: 3 records, 0 faults, 0 warnings";
         QTest::newRow("check, a warning only")
