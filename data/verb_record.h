@@ -66,15 +66,8 @@ constexpr bool HasImperativeForm(int person) {
 }
 
 // Tense order of the conjugation block; also the order of the tense list.
-inline const std::array<QString, TENSE_COUNT>& TenseLabels() {
-    static const std::array<QString, TENSE_COUNT> labels = {
-        QStringLiteral("直説法現在"),     QStringLiteral("直説法半過去"),
-        QStringLiteral("直説法単純未来"), QStringLiteral("接続法現在"),
-        QStringLiteral("接続法半過去"),   QStringLiteral("条件法現在"),
-        QStringLiteral("直説法単純過去"), QStringLiteral("命令法"),
-    };
-    return labels;
-}
+// The program's and the tool's words both, kept with the rest (program_words.cpp).
+const std::array<QString, TENSE_COUNT>& TenseLabels();
 
 struct VerbRecord {
     FIX20 NAME;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "data/verb_store.h"
 
+#include "data/program_words.h"
+
 #include <QDir>
 
 #include <fcntl.h>
@@ -15,50 +17,21 @@ namespace data {
 
 namespace {
 
-QString Cause(int err) {
-    QString jp;
-    switch (err) {
-        case ENOENT:
-            jp = QStringLiteral("ファイルがありません");
-            break;
-        case EACCES:
-        case EPERM:
-            jp = QStringLiteral("アクセスが許可されていません");
-            break;
-        case EROFS:
-            jp = QStringLiteral("読み取り専用の場所です");
-            break;
-        case ELOOP:
-            jp = QStringLiteral("リンクが循環しています");
-            break;
-        case EISDIR:
-            jp = QStringLiteral("フォルダです");
-            break;
-        case EIO:
-            jp = QStringLiteral("読み込みエラーです");
-            break;
-        default:
-            jp = QStringLiteral("エラーです");
-            break;
-    }
-    return QStringLiteral("%1 (%2)").arg(jp, QString::fromLocal8Bit(std::strerror(err)));
-}
-
 QString KindOf(mode_t mode) {
     if (S_ISDIR(mode))
-        return QStringLiteral("フォルダです (Is a directory)");
+        return Words::IsFolder();
     if (S_ISFIFO(mode))
-        return QStringLiteral("名前付きパイプです (FIFO)");
+        return Words::IsFifo();
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("デバイスです (device)");
+        return Words::IsDevice();
     if (S_ISSOCK(mode))
-        return QStringLiteral("ソケットです (socket)");
-    return QStringLiteral("通常のファイルではありません (not a regular file)");
+        return Words::IsSocket();
+    return Words::NotRegular();
 }
 
 }  // namespace
 
-void VerbStore::Fail(const QString& what, const QString& cause) {
+void VerbStore::Fail(Message message, const QString& cause) {
     CloseVerbFile();
     // A working folder that has been removed has no path: name the file
     // alone rather than one in another folder.
@@ -66,7 +39,7 @@ void VerbStore::Fail(const QString& what, const QString& cause) {
     const QString file = folder.isEmpty()
                              ? QString::fromLatin1(VERB_FILE_NAME)
                              : QDir(folder).absoluteFilePath(QLatin1String(VERB_FILE_NAME));
-    QString report = QStringLiteral("%1 %2: %3").arg(file, what, cause);
+    const QString report = message(file, cause);
     if (onFatal)
         onFatal(report);
 }
@@ -77,14 +50,13 @@ void VerbStore::OpenVerbFile() {
     // list and read agree.
     if (open_)
         return;
-    const QString cannotOpen = QStringLiteral("を開けません");
 
     // Look before opening: opening a FIFO can block and opening a device can act on it.
     struct stat st {};
     if (::stat(VERB_FILE_NAME, &st) != 0) {
         int err = errno;
         if (err != ENOENT)
-            return Fail(cannotOpen, Cause(err));
+            return Fail(Words::CannotOpen, Words::Cause(err));
         // Absent: create it empty, read-only, and never through a link (O_EXCL).
         int fd = ::open(VERB_FILE_NAME, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
@@ -95,27 +67,26 @@ void VerbStore::OpenVerbFile() {
         err = errno;
         struct stat lst {};
         if (err == EEXIST && ::lstat(VERB_FILE_NAME, &lst) == 0 && S_ISLNK(lst.st_mode))
-            return Fail(cannotOpen,
-                        QStringLiteral("リンク先がありません (dangling symbolic link)"));
+            return Fail(Words::CannotOpen, Words::DanglingLink());
         if (err != EEXIST)
-            return Fail(QStringLiteral("を作成できません"), Cause(err));
+            return Fail(Words::CannotCreate, Words::Cause(err));
         // Someone else created it just now: open what is there.
         if (::stat(VERB_FILE_NAME, &st) != 0)
-            return Fail(cannotOpen, Cause(errno));
+            return Fail(Words::CannotOpen, Words::Cause(errno));
     }
     if (!S_ISREG(st.st_mode))
-        return Fail(cannotOpen, KindOf(st.st_mode));
+        return Fail(Words::CannotOpen, KindOf(st.st_mode));
 
     int fd = ::open(VERB_FILE_NAME, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return Fail(cannotOpen, Cause(errno));
+        return Fail(Words::CannotOpen, Words::Cause(errno));
     fd_ = fd;
     open_ = true;
     // What was opened may not be what was looked at; check the handle itself.
     if (::fstat(fd, &st) != 0)
-        return Fail(cannotOpen, Cause(errno));
+        return Fail(Words::CannotOpen, Words::Cause(errno));
     if (!S_ISREG(st.st_mode))
-        return Fail(cannotOpen, KindOf(st.st_mode));
+        return Fail(Words::CannotOpen, KindOf(st.st_mode));
     // A file past the bound is refused by its length, before anything is read.
     if (!Count(st.st_size))
         return;
@@ -131,7 +102,7 @@ bool VerbStore::ReadNow() {
     pending_ = -1;
     const int err = ReadWhole(expected);
     if (err != 0) {
-        Fail(QStringLiteral("を読めません"), Cause(err));
+        Fail(Words::CannotRead, Words::Cause(err));
         return false;
     }
     return open_;
@@ -140,10 +111,7 @@ bool VerbStore::ReadNow() {
 bool VerbStore::Count(qint64 bytes) {
     const qint64 count = RecordCount(bytes, REC_LEN);
     if (count > MAX_RECORDS) {
-        Fail(QStringLiteral("を開けません"),
-             QStringLiteral("レコードが多すぎます: %1 件 (上限 %2 件) (too many records)")
-                 .arg(count)
-                 .arg(MAX_RECORDS));
+        Fail(Words::CannotOpen, Words::TooManyRecords(count, MAX_RECORDS));
         return false;
     }
     count_ = count;

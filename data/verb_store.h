@@ -70,7 +70,9 @@ public:
     std::function<void(const QString& report)> onFatal;
 
 private:
-    void Fail(const QString& what, const QString& cause);
+    // A message from the file's name and the cause (program_words.h).
+    using Message = QString (*)(const QString& file, const QString& cause);
+    void Fail(Message message, const QString& cause);
     // Sets count_ from a length, within MAX_RECORDS; false after reporting.
     bool Count(qint64 bytes);
     // Reads the open file whole into bytes_, to its end (it may have grown

@@ -2,17 +2,18 @@
 #include "drill/answer_sheet.h"
 
 #include "data/notation.h"
+#include "data/program_words.h"
 
 namespace drill {
 
 namespace {
 constexpr int ENTER = 13;
-const QString VRAI = QStringLiteral("Vrai ");
-const QString FAUX = QStringLiteral("Faux ");
+const QString VRAI = data::Words::Right();
+const QString FAUX = data::Words::Wrong();
 // What a screen reader says for them: the Japanese word, then the French one
 // the screen shows.
-const QString VRAI_SPOKEN = QStringLiteral("正解 Vrai");
-const QString FAUX_SPOKEN = QStringLiteral("不正解 Faux");
+const QString VRAI_SPOKEN = data::Words::RightSpoken();
+const QString FAUX_SPOKEN = data::Words::WrongSpoken();
 
 // A form as a speech engine should read it: real letters, no padding.
 QString Spoken(const data::FIX20& form) {
@@ -21,7 +22,7 @@ QString Spoken(const data::FIX20& form) {
     if (nul >= 0)
         text.truncate(nul);  // as the box cuts it
     text = data::SpokenText(text);
-    return text.isEmpty() ? QStringLiteral("空欄") : text;
+    return text.isEmpty() ? data::Words::EmptyFormSpoken() : text;
 }
 }  // namespace
 

@@ -33,20 +33,20 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
         box->setFont(tk::Mincho(12));
         V_CONJ.push_back(box);
     }
-    Command1 = new tk::CommandButton(this, QStringLiteral("開始"));
+    Command1 = new tk::CommandButton(this, data::Words::StartButton());
     Command1->setObjectName(QStringLiteral("Command1"));
     SetButtonLook(Command1, {layout.startLeft, 4440, 1215, 495}, tk::PGothic(12));
-    Command2 = new tk::CommandButton(this, QStringLiteral("キャンセル"));
+    Command2 = new tk::CommandButton(this, data::Words::CancelButton());
     Command2->setObjectName(QStringLiteral("Command2"));
     SetButtonLook(Command2, {4200, 4440, 1332, 492}, tk::PGothic(12));
     V_MSG = new tk::TextBox(this);
     V_MSG->setObjectName(QStringLiteral("V_MSG"));
     tk::Place(V_MSG->Widget(), 6600, 2640, 855, 495);
     V_MSG->setFont(tk::Mincho(12));
-    Command3 = new tk::CommandButton(this, QStringLiteral("？"));
+    Command3 = new tk::CommandButton(this, data::Words::HintButton());
     Command3->setObjectName(QStringLiteral("Command3"));
     // A screen reader would only say "question mark".
-    Command3->setAccessibleName(QStringLiteral("ヒント"));
+    Command3->setAccessibleName(data::Words::HintButtonSpoken());
     SetButtonLook(Command3, {6720, 4320, 732, 612}, tk::Gothic(18, true));
     List1 = new tk::ListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -61,7 +61,7 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
           static_cast<QWidget*>(Command3), static_cast<QWidget*>(List1)})
         setTabOrder(previous, w), previous = w;
 
-    Label5 = AddLabel(QStringLiteral("Label5"), QStringLiteral("判定"), {6720, 2160, 615, 255},
+    Label5 = AddLabel(QStringLiteral("Label5"), data::Words::VerdictTitle(), {6720, 2160, 615, 255},
                       tk::PGothic(12), true);
     Label3 = AddLabel(QStringLiteral("Label3"), layout.listTitle, layout.listTitleRect,
                       tk::PGothic(12), layout.listTitleCentred);
@@ -90,11 +90,11 @@ tk::Label* DrillScreen::AddLabel(const QString& name, const QString& caption, co
 
 std::array<tk::Label*, 3> DrillScreen::AddPersonLabels() {
     std::array<tk::Label*, 3> labels;
-    labels[2] = AddLabel(QStringLiteral("Label1(2)"), QStringLiteral("３人称"),
+    labels[2] = AddLabel(QStringLiteral("Label1(2)"), data::Words::ThirdPerson(),
                          {360, 3600, 735, 255}, tk::PGothic(12), false);
-    labels[1] = AddLabel(QStringLiteral("Label1(1)"), QStringLiteral("２人称"),
+    labels[1] = AddLabel(QStringLiteral("Label1(1)"), data::Words::SecondPerson(),
                          {360, 3120, 735, 255}, tk::PGothic(12), false);
-    labels[0] = AddLabel(QStringLiteral("Label1(0)"), QStringLiteral("１人称"),
+    labels[0] = AddLabel(QStringLiteral("Label1(0)"), data::Words::FirstPerson(),
                          {360, 2640, 735, 255}, tk::PGothic(12), false);
     return labels;
 }
@@ -119,10 +119,9 @@ void DrillScreen::ShowVerbRows(const Rect& r) {
 
 void DrillScreen::NameBoxes(std::span<tk::Label* const> rows, std::span<tk::Label* const> columns) {
     for (size_t i = 0; i < V_CONJ.size(); ++i) {
-        QString name = rows[i % rows.size()]->text();
-        if (!columns.empty())
-            name += u' ' + columns[i / rows.size()]->text();
-        V_CONJ[i]->setAccessibleName(name);
+        const QString row = rows[i % rows.size()]->text();
+        V_CONJ[i]->setAccessibleName(
+            columns.empty() ? row : data::Words::BoxName(row, columns[i / rows.size()]->text()));
     }
 }
 
@@ -139,7 +138,7 @@ TableDrill::TableDrill(ProgramState& state, Navigator& nav, const Layout& layout
 
 void TableDrill::Load() {
     QStringList labels;
-    for (const Series& s : series_) labels << QString::fromUtf8(s.label);
+    for (const Series& s : series_) labels << data::Words::TableRow(s.label);
     List1->AddItems(labels);
     size_t k = 0;
     for (const Series& s : series_)

@@ -5,6 +5,7 @@
 // Each screen gives its own layout and its handlers for the list and "開始".
 #pragma once
 
+#include "data/program_words.h"
 #include "drill/answer_sheet.h"
 #include "screens/program_state.h"
 #include "toolkit/toolkit.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "screens/rbk_main.h"
 
+#include "data/program_words.h"
 #include "screens/pictures.h"
 
 namespace {
@@ -29,14 +30,13 @@ RBK_MAIN::RBK_MAIN(ProgramState& state, Navigator& nav)
     const QFont gothic12 = tk::Gothic(12);
     const QFont gothic24 = tk::Gothic(24);
 
-    Label1 = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("ロンベリカソフト"), 960, 720,
-                       5775, 495, gothic24);
+    Label1 = MakeLabel(this, QStringLiteral("Label1"), data::Words::MakerName(), 960, 720, 5775,
+                       495, gothic24);
     Label1->setWordWrap(true);
     Label2[0] = MakeLabel(this, QStringLiteral("Label2(0)"), QStringLiteral("V" RBK_VERSION), 3360,
                           1560, 735, 255, pGothic12);
-    Label2[1] =
-        MakeLabel(this, QStringLiteral("Label2(1)"), QStringLiteral("フランス語 活用練習ドリル"),
-                  1680, 2160, 3495, 255, pGothic12);
+    Label2[1] = MakeLabel(this, QStringLiteral("Label2(1)"), data::Words::ProgramSubtitle(), 1680,
+                          2160, 3495, 255, pGothic12);
 
     // Created in tab order, so that "動詞" has the focus when the screen shows.
     auto button = [this](const QString& name, const QString& caption, int l, int t, int w, int h,
@@ -47,22 +47,22 @@ RBK_MAIN::RBK_MAIN(ProgramState& state, Navigator& nav)
         b->setFont(font);
         return b;
     };
-    Command1 = button(QStringLiteral("Command1"), QStringLiteral("動詞"), 360, 3600, 975, 495,
+    Command1 = button(QStringLiteral("Command1"), data::Words::VerbsButton(), 360, 3600, 975, 495,
                       gothic12, true);
-    Command2 = button(QStringLiteral("Command2"), QStringLiteral("代名詞"), 3240, 3600, 975, 495,
+    Command2 = button(QStringLiteral("Command2"), data::Words::PronounsButton(), 3240, 3600, 975,
+                      495, pGothic12, true);
+    Command3 = button(QStringLiteral("Command3"), data::Words::QuitButton(), 6120, 3600, 1332, 1092,
                       pGothic12, true);
-    Command3 = button(QStringLiteral("Command3"), QStringLiteral("終了"), 6120, 3600, 1332, 1092,
-                      pGothic12, true);
-    Command4 = button(QStringLiteral("Command4"), QStringLiteral("その他"), 4680, 3600, 975, 495,
+    Command4 = button(QStringLiteral("Command4"), data::Words::OthersButton(), 4680, 3600, 975, 495,
                       pGothic12, true);
     Picture1 = new tk::PictureBox(this, FrenchFlag());
     Picture1->setObjectName(QStringLiteral("Picture1"));
     // A tab stop: a screen reader reaching it should say what it shows.
-    Picture1->setAccessibleName(QStringLiteral("フランス国旗"));
+    Picture1->setAccessibleName(data::Words::FlagPicture());
     tk::Place(Picture1, 240, 720, 480, 480);
     tk::SetBackground(Picture1, tk::Blue());
-    Command5 = button(QStringLiteral("Command5"), QStringLiteral("分詞"), 1800, 3600, 975, 495,
-                      pGothic12, false);
+    Command5 = button(QStringLiteral("Command5"), data::Words::ParticiplesButton(), 1800, 3600, 975,
+                      495, pGothic12, false);
 
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);
@@ -87,7 +87,7 @@ void RBK_MAIN::Load() {
 }
 
 void RBK_MAIN::EndWithoutData() {
-    tk::MsgBox(this, QStringLiteral("活用表データがありません"));
+    tk::MsgBox(this, data::Words::NoVerbData());
     state_.VERB.CloseVerbFile();
     tk::EndProgram(0);
 }

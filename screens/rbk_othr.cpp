@@ -7,16 +7,16 @@ namespace {
 // feminine singular, masculine plural, feminine plural). "l'" is the plain
 // ASCII apostrophe.
 const std::array<TableDrill::Series, 5> ARTICLES{{
-    {"不定冠詞(子音)", {"un", "une", "des", "des"}},
-    {"定冠詞(子音)", {"le", "la", "les", "les"}},
-    {"定冠詞(母音)", {"l'", "l'", "les", "les"}},
-    {"ce", {"ce,cet", "cette", "ces", "ces"}},
-    {"celui", {"celui", "celle", "ceux", "celles"}},
+    {QT_TRANSLATE_NOOP("data::Words", "不定冠詞(子音)"), {"un", "une", "des", "des"}},
+    {QT_TRANSLATE_NOOP("data::Words", "定冠詞(子音)"), {"le", "la", "les", "les"}},
+    {QT_TRANSLATE_NOOP("data::Words", "定冠詞(母音)"), {"l'", "l'", "les", "les"}},
+    {QT_TRANSLATE_NOOP("data::Words", "ce"), {"ce,cet", "cette", "ces", "ces"}},
+    {QT_TRANSLATE_NOOP("data::Words", "celui"), {"celui", "celle", "ceux", "celles"}},
 }};
 
 DrillScreen::Layout OthrLayout() {
     DrillScreen::Layout l;
-    l.caption = QStringLiteral("その他の活用練習");
+    l.caption = data::Words::OthersCaption();
     l.textColour = tk::SystemWindowText();
     l.font = tk::Mincho(24);
     // Masculine above feminine; singular on the left, plural on the right.
@@ -27,7 +27,7 @@ DrillScreen::Layout OthrLayout() {
     l.list1 = {960, 840, 2055, 780};
     l.listFont = tk::PGothic(12);
     l.startLeft = 1920;
-    l.listTitle = QStringLiteral("項目");
+    l.listTitle = data::Words::OthersListTitle();
     l.listTitleRect = {1440, 360, 612, 252};
     return l;
 }
@@ -35,15 +35,14 @@ DrillScreen::Layout OthrLayout() {
 }  // namespace
 
 RBK_OTHR::RBK_OTHR(ProgramState& state, Navigator& nav)
-    : TableDrill(state, nav, OthrLayout(), state.OTHR_TBL, ARTICLES,
-                 QStringLiteral("項目を選択してください")) {
-    Label2[0] = AddLabel(QStringLiteral("Label2(0)"), QStringLiteral("単数"),
+    : TableDrill(state, nav, OthrLayout(), state.OTHR_TBL, ARTICLES, data::Words::ChooseOthers()) {
+    Label2[0] = AddLabel(QStringLiteral("Label2(0)"), data::Words::Singular(),
                          {2160, 2040, 615, 255}, tk::Mincho(12), true);
-    Label2[1] = AddLabel(QStringLiteral("Label2(1)"), QStringLiteral("複数"),
-                         {4440, 2040, 615, 255}, tk::Mincho(12), true);
-    Label1[1] = AddLabel(QStringLiteral("Label1(1)"), QStringLiteral("女性"), {360, 3120, 495, 255},
-                         tk::PGothic(12), false);
-    Label1[0] = AddLabel(QStringLiteral("Label1(0)"), QStringLiteral("男性"), {360, 2640, 495, 255},
-                         tk::PGothic(12), false);
+    Label2[1] = AddLabel(QStringLiteral("Label2(1)"), data::Words::Plural(), {4440, 2040, 615, 255},
+                         tk::Mincho(12), true);
+    Label1[1] = AddLabel(QStringLiteral("Label1(1)"), data::Words::Feminine(),
+                         {360, 3120, 495, 255}, tk::PGothic(12), false);
+    Label1[0] = AddLabel(QStringLiteral("Label1(0)"), data::Words::Masculine(),
+                         {360, 2640, 495, 255}, tk::PGothic(12), false);
     NameBoxes(Label1, Label2);
 }

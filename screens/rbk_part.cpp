@@ -5,7 +5,7 @@ namespace {
 
 DrillScreen::Layout PartLayout() {
     DrillScreen::Layout l;
-    l.caption = QStringLiteral("分詞の活用練習");
+    l.caption = data::Words::ParticipleCaption();
     l.textColour = tk::Blue();
     l.font = tk::Mincho(24);
     l.boxes = {{3120, 2040, 2415, 495},
@@ -13,7 +13,7 @@ DrillScreen::Layout PartLayout() {
                {3120, 3000, 2415, 495},
                {3120, 3480, 2415, 495}};
     l.list1 = {480, 720, 2055, 1020};
-    l.listTitle = QStringLiteral("動詞");
+    l.listTitle = data::Words::VerbListTitle();
     l.listTitleRect = {1080, 360, 615, 255};
     return l;
 }
@@ -22,13 +22,13 @@ DrillScreen::Layout PartLayout() {
 
 RBK_PART::RBK_PART(ProgramState& state, Navigator& nav) : DrillScreen(state, nav, PartLayout()) {
     const QColor text = tk::SystemButtonText();
-    Label1[3] = AddLabel(QStringLiteral("Label1(3)"), QStringLiteral("ジェロンディフ"),
+    Label1[3] = AddLabel(QStringLiteral("Label1(3)"), data::Words::Gerund(),
                          {1200, 3600, 1575, 255}, tk::PGothic(12), false, text);
-    Label1[2] = AddLabel(QStringLiteral("Label1(2)"), QStringLiteral("助動詞"),
+    Label1[2] = AddLabel(QStringLiteral("Label1(2)"), data::Words::Auxiliary(),
                          {1200, 3120, 855, 255}, tk::PGothic(12), false, text);
-    Label1[1] = AddLabel(QStringLiteral("Label1(1)"), QStringLiteral("現在分詞"),
+    Label1[1] = AddLabel(QStringLiteral("Label1(1)"), data::Words::PresentParticiple(),
                          {1200, 2640, 1095, 255}, tk::PGothic(12), false, text);
-    Label1[0] = AddLabel(QStringLiteral("Label1(0)"), QStringLiteral("過去分詞"),
+    Label1[0] = AddLabel(QStringLiteral("Label1(0)"), data::Words::PastParticiple(),
                          {1200, 2160, 1095, 255}, tk::PGothic(12), false, text);
     NameBoxes(Label1, {});
 
@@ -45,7 +45,7 @@ void RBK_PART::Load() {
 void RBK_PART::Start() {
     Sheet().ClearSheet();
     if (List1->ListIndex() == -1) {
-        tk::MsgBox(this, QStringLiteral("動詞を選択してください"));
+        tk::MsgBox(this, data::Words::ChooseVerb());
         List1->SetFocus();
         return;
     }

@@ -5,12 +5,12 @@ namespace {
 
 DrillScreen::Layout VerbLayout() {
     DrillScreen::Layout l;
-    l.caption = QStringLiteral("動詞の活用練習");
+    l.caption = data::Words::VerbCaption();
     l.textColour = tk::Blue();
     l.font = tk::Mincho(24);
     l.boxes = PersonGrid();
     l.list1 = {960, 720, 2055, 1020};
-    l.listTitle = QStringLiteral("動詞");
+    l.listTitle = data::Words::VerbListTitle();
     l.listTitleRect = {1560, 360, 615, 255};
     return l;
 }
@@ -19,12 +19,12 @@ DrillScreen::Layout VerbLayout() {
 
 RBK_VERB::RBK_VERB(ProgramState& state, Navigator& nav) : DrillScreen(state, nav, VerbLayout()) {
     List2 = AddList(QStringLiteral("List2"), {4200, 720, 2175, 1020}, tk::Mincho(12));
-    Label4 = AddLabel(QStringLiteral("Label4"), QStringLiteral("時制"), {4800, 360, 615, 255},
-                      tk::PGothic(12), true);
-    Label2[0] = AddLabel(QStringLiteral("Label2(0)"), QStringLiteral("単数"),
+    Label4 = AddLabel(QStringLiteral("Label4"), data::Words::TenseListTitle(),
+                      {4800, 360, 615, 255}, tk::PGothic(12), true);
+    Label2[0] = AddLabel(QStringLiteral("Label2(0)"), data::Words::Singular(),
                          {2160, 2160, 615, 255}, tk::Mincho(12), true);
-    Label2[1] = AddLabel(QStringLiteral("Label2(1)"), QStringLiteral("複数"),
-                         {4560, 2160, 615, 255}, tk::Mincho(12), true);
+    Label2[1] = AddLabel(QStringLiteral("Label2(1)"), data::Words::Plural(), {4560, 2160, 615, 255},
+                         tk::Mincho(12), true);
     Label1 = AddPersonLabels();
     NameBoxes(Label1, Label2);
     List2->setAccessibleName(Label4->text());
@@ -45,14 +45,14 @@ void RBK_VERB::Load() {
 
 bool RBK_VERB::ReadSelection() {
     if (List1->ListIndex() == -1) {
-        tk::MsgBox(this, QStringLiteral("動詞を選択してください"));
+        tk::MsgBox(this, data::Words::ChooseVerb());
         List1->SetFocus();
         return false;
     }
     // The record follows the verb list even when the tense check then fails.
     const data::RecordView rec = state_.VERB.ReadVerbRec(List1->ListIndex() + 1);
     if (List2->ListIndex() == -1) {
-        tk::MsgBox(this, QStringLiteral("時制を選択してください"));
+        tk::MsgBox(this, data::Words::ChooseTense());
         List2->SetFocus();
         return false;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "toolkit/widgets.h"
 
+#include "data/program_words.h"
 #include "toolkit/compose.h"
 #include "toolkit/program_end.h"
 
@@ -15,7 +16,7 @@
 namespace tk {
 
 QString Title() {
-    return QStringLiteral("ロンベリカ");
+    return data::Words::ProgramTitle();
 }
 
 int Px(int twips) {

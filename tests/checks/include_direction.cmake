@@ -4,7 +4,8 @@
 # data, and within tools/ room by room, cli → formats → io, cli → verbiste →
 # io → words → data; every include of ours names its folder. A rule may name
 # a single header instead of a folder: the toolkit takes from data/ only where
-# the verb store hands it names, and knows nothing of the notation.
+# the verb store hands it names and for the program's words (its captions),
+# and knows nothing of the notation.
 # Run as: cmake -DROOT=<source folder> -P include_direction.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -13,7 +14,7 @@ endif()
 
 # What each folder may include, itself first.
 set(may_data data)
-set(may_toolkit toolkit data/list_sink.h)
+set(may_toolkit toolkit data/list_sink.h data/program_words.h)
 set(may_drill drill toolkit data)
 set(may_screens screens drill toolkit data)
 set(may_app app screens drill toolkit data)
