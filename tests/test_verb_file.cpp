@@ -715,7 +715,8 @@ private slots:
                              << "in.tsv:1: field 1 (past participle) holds the control character "
                                 "<U+007F>";
         QTest::newRow("not UTF-8")
-            << good + Line({"aimer"}).replace("aimer", "aim\xe9") << "in.tsv:2: not UTF-8 text";
+            << good + Line({"aimer"}).replace("aimer", "aim\xe9")
+            << "in.tsv:2: not UTF-8 text: save it again as UTF-8 (or as UTF-16, \"Unicode text\")";
         QTest::newRow("empty input") << QByteArray() << "in.tsv: no verbs (an empty file?)";
         QTest::newRow("only empty lines")
             << QByteArray("\r\n\n") << "in.tsv: no verbs (an empty file?)";

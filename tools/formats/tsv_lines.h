@@ -70,7 +70,8 @@ public:
     // The line's columns, or why it is not a line of 53 columns of UTF-8.
     bool Columns(TsvLine* cols, QString* what) const {
         if (!IsUtf8(line_)) {
-            *what = QStringLiteral("not UTF-8 text");
+            *what = QStringLiteral(
+                "not UTF-8 text: save it again as UTF-8 (or as UTF-16, \"Unicode text\")");
             return false;
         }
         qsizetype count = 0;
