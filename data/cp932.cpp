@@ -201,10 +201,8 @@ bool EncodeCp932(const QString& text, QByteArray* out) {
         return true;
     }
 
-    // CP932 has no U+FEFF, but iconv takes one at the start for a byte order
-    // mark and drops it without a word: the text would come back shorter.
-    if (text.contains(QChar(0xFEFF)))
-        return false;
+    // CP932 has no U+FEFF, and glibc's converter refuses one at the start as
+    // anywhere else (EILSEQ), not taking it for a byte order mark.
     thread_local Converter conv("CP932", "UTF-8");
     if (!conv.Ok())
         return false;

@@ -171,6 +171,21 @@ private slots:
         QVERIFY(!EncodeCp932(QStringLiteral("é"), &bytes));  // CP932 has no accented letters
     }
 
+    // CP932 has no U+FEFF: refused wherever it stands, at the start too, where a
+    // converter might take it for a byte order mark and drop it unsaid.
+    void encodeRefusesByteOrderMark_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("at the start") << QStringLiteral("\uFEFFaimer 愛する");
+        QTest::newRow("alone") << QStringLiteral("\uFEFF");
+        QTest::newRow("inside") << QStringLiteral("ai\uFEFFmer 愛する");
+        QTest::newRow("at the end") << QStringLiteral("aimer 愛する\uFEFF");
+    }
+    void encodeRefusesByteOrderMark() {
+        QFETCH(QString, text);
+        QByteArray bytes;
+        QVERIFY(!EncodeCp932(text, &bytes));
+    }
+
     void recordCount_data() {
         QTest::addColumn<qint64>("bytes");
         QTest::addColumn<qint64>("records");
