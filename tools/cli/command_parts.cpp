@@ -107,7 +107,7 @@ bool ReadData(const Command& c, const QString& path, QByteArray* bytes, int* exi
 
 bool Selected(const Command& c, const QStringList& positional, const QByteArray& bytes,
               QList<qint64>* records, int* exit) {
-    const QString path = positional.first();
+    const QString& path = positional.constFirst();
     const QStringList names = positional.mid(1);
     const qint64 count = RecordCount(bytes.size());
     if (names.isEmpty())
