@@ -23,6 +23,9 @@ SANITIZER_PACKAGES=(clang libclang-rt-dev llvm)
 # The screenshot script drives the program under a virtual X server with a
 # window manager, and prints a handout with Chromium.
 SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool imagemagick chromium poppler-utils fonts-liberation)
+# The analysis (scripts/analyze): clazy and clang-tidy over the compile
+# commands of a Clang tree, listed by Python.
+ANALYSIS_PACKAGES=(clang clang-tidy clazy python3)
 # The benchmark counts instructions under callgrind (its header too: the test
 # command compiles the benchmark).
 BENCH_PACKAGES=(valgrind)
