@@ -6,6 +6,7 @@
 #include "tools/io/text_lines.h"
 #include "tools/words/message.h"
 #include "tools/words/near_names.h"
+#include "tools/words/tool_words.h"
 #include "tools/words/vocabulary.h"
 
 #include <QDir>
@@ -31,20 +32,18 @@ bool ReadLines(const QString& path, QList<std::pair<int, QString>>* lines, QStri
     QByteArrayView line;
     while (raw.Next(&line)) {
         const auto fail = [&](const QString& what) {
-            *error = NameShown(path) + u':' + QString::number(raw.Number()) + QStringLiteral(": ") +
-                     what;
+            *error = ToolWords::At(NameShown(path), raw.Number(), what);
             lines->clear();
             return false;
         };
         if (!IsUtf8(line))
-            return fail(QStringLiteral("not UTF-8 text"));
+            return fail(ToolWords::NotUtf8());
         const qsizetype hash = line.indexOf('#');
         const QString text = QString::fromUtf8(hash >= 0 ? line.first(hash) : line);
         if (text.trimmed().isEmpty())
             continue;
         if (lines->size() == TEXT_LINES_MAX)
-            return fail(QStringLiteral("more than ") + QString::number(TEXT_LINES_MAX) +
-                        QStringLiteral(" lines with text, far more than any list of verbs"));
+            return fail(ToolWords::TooManyListLines(TEXT_LINES_MAX));
         lines->append({static_cast<int>(raw.Number()), text});
     }
     return true;
@@ -53,9 +52,8 @@ bool ReadLines(const QString& path, QList<std::pair<int, QString>>* lines, QStri
 // A verb's name as a list or one of our files gives it, in real letters.
 bool ListedName(const QString& path, int line, const QString& text, QString* name, QString* error) {
     if (text.trimmed().size() > NAME_CHARS_MAX) {
-        *error = NameShown(path) + u':' + QString::number(line) + QStringLiteral(": \"") +
-                 Shown(text.trimmed()) + QStringLiteral("\" is longer than any verb's name (") +
-                 QString::number(NAME_CHARS_MAX) + QStringLiteral(" characters at most)");
+        *error = ToolWords::At(NameShown(path), line,
+                               ToolWords::NameTooLong(Shown(text.trimmed()), NAME_CHARS_MAX));
         return false;
     }
     // Our notation or real letters: the names are kept in real letters, as the tables have them.
@@ -69,9 +67,8 @@ bool SplitColumns(const QString& path, const std::pair<int, QString>& line, int 
     *cols = line.second.split(u'\t');
     for (QString& c : *cols) c = c.trimmed();
     if (cols->size() != n) {
-        *error = NameShown(path) + u':' + QString::number(line.first) +
-                 QStringLiteral(": expected ") + QString::number(n) +
-                 QStringLiteral(" tab-separated columns, found ") + QString::number(cols->size());
+        *error =
+            ToolWords::At(NameShown(path), line.first, ToolWords::WrongColumns(n, cols->size()));
         return false;
     }
     return true;
@@ -131,8 +128,8 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
                     std::find_if(std::begin(PERSONS), std::end(PERSONS),
                                  [&](const char* q) { return p.trimmed() == QLatin1String(q); });
                 if (found == std::end(PERSONS)) {
-                    *error = NameShown(fixPath) + u':' + QString::number(line.first) +
-                             QStringLiteral(": no such person \"") + Shown(p) + u'"';
+                    *error = ToolWords::At(NameShown(fixPath), line.first,
+                                           ToolWords::NoSuchPerson(Shown(p)));
                     return false;
                 }
                 kept.insert(static_cast<int>(found - std::begin(PERSONS)));
@@ -143,8 +140,8 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
             for (const QString& key : cols[2].split(u',')) {
                 const QList<int> fields = FieldsByKey(key.trimmed());
                 if (fields.isEmpty()) {
-                    *error = Shown(fixPath) + u':' + QString::number(line.first) +
-                             QStringLiteral(": no such form \"") + Shown(key) + u'"';
+                    *error = ToolWords::At(Shown(fixPath), line.first,
+                                           ToolWords::NoSuchForm(Shown(key)));
                     return false;
                 }
                 data->kept[cols[0]].append({key.trimmed(), fields});
@@ -153,8 +150,8 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
         }
         const auto field = FieldByKey(cols[1]);
         if (!field) {
-            *error = NameShown(fixPath) + u':' + QString::number(line.first) +
-                     QStringLiteral(": no such form \"") + Shown(cols[1]) + u'"';
+            *error = ToolWords::At(NameShown(fixPath), line.first,
+                                   ToolWords::NoSuchForm(Shown(cols[1])));
             return false;
         }
         // "-" marks a form that does not exist.

@@ -6,6 +6,7 @@
 #include "tools/io/file_io.h"
 #include "tools/words/message.h"
 #include "tools/words/near_names.h"
+#include "tools/words/tool_words.h"
 
 #include <algorithm>
 #include <cstring>
@@ -104,19 +105,17 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
     if (templateName.isEmpty())
         templateName = tables.templateOf.value(base);
     if (templateName.isEmpty()) {
-        *error = Shown(infinitive) + QStringLiteral(": not in the verb tables");
+        *error = ToolWords::NotInTables(Shown(infinitive));
         return false;
     }
     const auto templ = tables.templates.constFind(templateName);
     if (templ == tables.templates.cend()) {
-        *error = Shown(infinitive) + QStringLiteral(": template \"") + Shown(templateName) +
-                 QStringLiteral("\" not in the conjugation tables");
+        *error = ToolWords::TemplateNotInTables(Shown(infinitive), Shown(templateName));
         return false;
     }
     if (!base.endsWith(templ->ending)) {
-        *error = Shown(infinitive) + QStringLiteral(": does not end in \"") + Shown(templ->ending) +
-                 QStringLiteral("\" as its template \"") + Shown(templateName) +
-                 QStringLiteral("\" does");
+        *error =
+            ToolWords::WrongEnding(Shown(infinitive), Shown(templ->ending), Shown(templateName));
         return false;
     }
     const QByteArray radical = ToNotation(base.left(base.size() - templ->ending.size())).toUtf8();
@@ -134,21 +133,17 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
 
     record->fill(' ', RECORD_BYTES);
     char* out = record->data();
-    const auto fail = [&](int k, const QString& text, const char* why) {
-        *error = Shown(infinitive) + QStringLiteral(": field ") + QString::number(k) +
-                 QStringLiteral(" (") + FieldName(k) + QStringLiteral(") \"") + Shown(text) +
-                 QStringLiteral("\" ") + QLatin1String(why);
+    const auto fail = [&](int k, const QString& text, const QString& why) {
+        *error = ToolWords::BadField(Shown(infinitive), k, FieldName(k), Shown(text), why);
         return false;
     };
     // Field k holds `form`, or its first 20 characters: the answer sheet judges
     // an entry on its first 20, so the whole form typed is still right.
     const auto put = [&](int k, const QByteArray& form) {
         if (form.size() > FIELD_BYTES && cut)
-            *cut << Shown(infinitive) + QStringLiteral(": field ") + QString::number(k) +
-                        QStringLiteral(" (") + FieldName(k) + QStringLiteral(") \"") +
-                        Shown(QString::fromUtf8(form)) +
-                        QStringLiteral("\" is longer than 20 characters; stored as \"") +
-                        Shown(QString::fromUtf8(form.left(FIELD_BYTES))) + u'"';
+            *cut << ToolWords::StoredCut(Shown(infinitive), k, FieldName(k),
+                                         Shown(QString::fromUtf8(form)),
+                                         Shown(QString::fromUtf8(form.left(FIELD_BYTES))));
         if (whole)
             (*whole)[static_cast<size_t>(k)] = form;
         std::memcpy(out + k * FIELD_BYTES, form.constData(),
@@ -198,7 +193,7 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
         for (int b = 0; b < FIELD_BYTES; ++b) {
             if (static_cast<unsigned char>(out[k * FIELD_BYTES + b]) >= 0x80)
                 return fail(k, QString::fromUtf8(out + k * FIELD_BYTES, FIELD_BYTES).trimmed(),
-                            "has a letter outside our notation");
+                            ToolWords::OutsideNotation());
         }
     }
     return true;
@@ -222,8 +217,7 @@ QStringList Once(const QStringList& verbs, const VerbTables& tables, BuildReport
     }
     for (const QString& name : names) {
         if (const int n = times.value(name); n > 1)
-            report->twice << Shown(name) + QStringLiteral(": named ") + QString::number(n) +
-                                 QStringLiteral(" times in the list; written once");
+            report->twice << ToolWords::NamedTwice(Shown(name), n);
     }
     return once;
 }
@@ -255,8 +249,7 @@ bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error)
                             tables)
                             .name;
             }
-            report->rejected << Shown(parsed.name) + QStringLiteral(": not in the verb tables") +
-                                    DidYouMean(near);
+            report->rejected << ToolWords::NotInTables(Shown(parsed.name)) + DidYouMean(near);
             continue;
         }
         if (BuildRecord(tables, project, verb, request.withGloss, &record, &why, &report->cut)) {
@@ -271,7 +264,7 @@ bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error)
         return false;
     }
     if (out.isEmpty()) {
-        *error = QStringLiteral("no verb to write");
+        *error = ToolWords::NoVerbToWrite();
         return false;
     }
     report->writeFailed = !WriteWhole(request.output, out, error, request.existing);

@@ -4,6 +4,7 @@
 #include "data/notation.h"
 #include "tools/io/file_io.h"
 #include "tools/words/message.h"
+#include "tools/words/tool_words.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,15 +14,15 @@ using namespace data;
 
 namespace {
 
-QString Where(const QString& fileName, const QXmlStreamReader& xml) {
-    return NameShown(fileName) + u':' + QString::number(xml.lineNumber()) + QStringLiteral(": ");
+QString Where(const QString& fileName, const QXmlStreamReader& xml, const QString& what) {
+    return ToolWords::At(NameShown(fileName), xml.lineNumber(), what);
 }
 
 // Finishes a read: a reader error (malformed XML, a truncated file) wins over
 // anything found so far.
 bool Finish(const QString& fileName, QXmlStreamReader& xml, QString* error) {
     if (xml.hasError()) {
-        *error = Where(fileName, xml) + xml.errorString();
+        *error = Where(fileName, xml, xml.errorString());
         return false;
     }
     return true;
@@ -89,7 +90,7 @@ bool ReadVerbList(QIODevice& in, const QString& fileName, VerbTables* tables, QS
         } else if (name == u"t") {
             templ = xml.readElementText().trimmed();
             if (infinitive.isEmpty()) {
-                *error = Where(fileName, xml) + QStringLiteral("template without an infinitive");
+                *error = Where(fileName, xml, ToolWords::TemplateWithoutInfinitive());
                 return false;
             }
             if (!tables->templateOf.contains(infinitive))
@@ -123,8 +124,7 @@ bool ReadTemplates(QIODevice& in, const QString& fileName, VerbTables* tables, Q
             const QString tname = xml.attributes().value(QLatin1String("name")).toString();
             const qsizetype colon = tname.indexOf(u':');
             if (colon < 0) {
-                *error = Where(fileName, xml) + QStringLiteral("template name \"") + Shown(tname) +
-                         QStringLiteral("\" has no colon");
+                *error = Where(fileName, xml, ToolWords::TemplateWithoutColon(Shown(tname)));
                 return false;
             }
             current = &tables->templates[tname];
@@ -232,11 +232,7 @@ bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error, bool
     const auto read = [&](const QString& base, auto reader) {
         const QString path = QDir(dir).filePath(base);
         if (!NameExists(path)) {
-            *error =
-                NameShown(path) + QStringLiteral(
-                                      ": not found. Verbiste's French tables come with the Debian "
-                                      "package verbiste (apt install verbiste); --tables names "
-                                      "another folder that holds them.");
+            *error = ToolWords::TablesNotFound(NameShown(path));
             return false;
         }
         // Read whole first and parsed from memory: a read error is one error,

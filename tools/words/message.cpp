@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tools/words/message.h"
 
+#include "tools/words/tool_words.h"
 #include "tools/words/vocabulary.h"
 
 #include <QList>
@@ -53,9 +54,8 @@ QString Shown(const QString& text) {
     qsizetype tail = text.size() - (SHOWN_MAX / 2 - 10);
     if (text[tail].isLowSurrogate())
         ++tail;
-    return Visible(QStringView(text).left(head)) + QStringLiteral("…") +
-           Visible(QStringView(text).mid(tail)) + QStringLiteral(" (") +
-           QString::number(text.size()) + QStringLiteral(" characters)");
+    return ToolWords::CutText(Visible(QStringView(text).left(head)),
+                              Visible(QStringView(text).mid(tail)), text.size());
 }
 
 QString NameShown(const QString& name) {

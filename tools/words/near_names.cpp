@@ -3,6 +3,7 @@
 
 #include "data/notation.h"
 #include "tools/words/message.h"
+#include "tools/words/tool_words.h"
 
 #include <algorithm>
 #include <vector>
@@ -93,8 +94,6 @@ QString DidYouMean(const QStringList& names) {
     QStringList shown;
     for (const QString& n : names) shown << Shown(n);
     const QString last = shown.takeLast();
-    return QStringLiteral("; did you mean ") +
-           (shown.isEmpty() ? last
-                            : shown.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last) +
-           u'?';
+    return shown.isEmpty() ? ToolWords::DidYouMean(last)
+                           : ToolWords::DidYouMean(shown.join(ToolWords::NamesSeparator()), last);
 }
