@@ -5,6 +5,7 @@
 #include "data/verb_record.h"
 #include "tools/formats/records.h"
 #include "tools/words/message.h"
+#include "tools/words/tool_words.h"
 #include "tools/words/vocabulary.h"
 
 #include <QRegularExpression>
@@ -65,9 +66,8 @@ public:
     void Add(int k, Fault::Kind kind, const QString& what) {
         QString message;
         if (findings_.Listing())
-            message = QStringLiteral("record ") + QString::number(n_) + QStringLiteral(" (") +
-                      (verb_.isEmpty() ? QStringLiteral("no name") : Shown(verb_)) +
-                      QStringLiteral(") ") + FieldShown(k) + QStringLiteral(": ") + what;
+            message = ToolWords::Finding(n_, verb_.isEmpty() ? ToolWords::NoName() : Shown(verb_),
+                                         FieldShown(k), what);
         findings_.Keep({kind, n_, k, message});
     }
 
@@ -86,9 +86,7 @@ public:
         const int width = ListWidth(name);
         if (width > LIST_COLUMNS)
             Add(NAME_FIELD, Fault::NameCut,
-                QStringLiteral("\"") + Shown(name) + QStringLiteral("\" is ") +
-                    QString::number(width) + QStringLiteral(" columns wide: the verb lists show ") +
-                    QString::number(LIST_COLUMNS) + QStringLiteral(", the rest is cut off"));
+                ToolWords::NameTooWide(Shown(name), width, LIST_COLUMNS));
     }
 
     // What is wrong with field k's bytes, then what is missing or hard to type.
@@ -100,7 +98,7 @@ public:
         ByteFaults(k, f, undecodable);
         // A record the file holds in part is reported once, for the file.
         if (!partial_ && Blank(f) && Expected(k, impersonal_, imperative_))
-            Add(k, Fault::EmptySlot, QStringLiteral("empty, but a form is expected"));
+            Add(k, Fault::EmptySlot, ToolWords::EmptySlot());
         // The name is only listed, never typed.
         if (k != NAME_FIELD)
             FormWarnings(k, undecodable);
@@ -111,15 +109,14 @@ private:
     void ByteFaults(int k, const char* f, bool undecodable) {
         const QByteArray raw(f, FIELD_BYTES);
         if (raw.contains('\0'))
-            Add(k, Fault::NulBytes, QStringLiteral("holds NUL bytes"));
+            Add(k, Fault::NulBytes, ToolWords::NulBytes());
         if (undecodable)
-            Add(k, Fault::Undecodable, QStringLiteral("holds bytes that are not CP932"));
+            Add(k, Fault::Undecodable, ToolWords::NotCp932());
         // The text ends at the first control byte; what follows must be spaces.
         const int end = static_cast<int>(std::find_if(f, f + FIELD_BYTES, IsControlByte) - f);
         if (std::any_of(f + end, f + FIELD_BYTES, [](char c) { return c != ' ' && c != '\0'; }))
             Add(k, Fault::NotSpaceAfter,
-                QStringLiteral("bytes after the text are not spaces: \"") +
-                    QString::fromLatin1(raw.toHex(' ')) + QStringLiteral("\" can never be typed"));
+                ToolWords::NotSpacesAfter(QString::fromLatin1(raw.toHex(' '))));
         // A character with two CP932 codes comes back from the TSV form
         // with its usual one; only text outside ASCII can have them.
         if (!undecodable && end == FIELD_BYTES &&
@@ -128,11 +125,8 @@ private:
             QByteArray again;
             if (EncodeCp932(Trimmed(decoded_.Field(k)), &again) && again != own)
                 Add(k, Fault::SecondCode,
-                    QStringLiteral("holds a character's second CP932 code (\"") +
-                        QString::fromLatin1(own.toHex(' ')) +
-                        QStringLiteral("\"), which import and export turn into its usual one "
-                                       "(\"") +
-                        QString::fromLatin1(again.toHex(' ')) + QStringLiteral("\")"));
+                    ToolWords::SecondCode(QString::fromLatin1(own.toHex(' ')),
+                                          QString::fromLatin1(again.toHex(' '))));
         }
     }
 
@@ -141,26 +135,18 @@ private:
     void FormWarnings(int k, bool undecodable) {
         const QString form = Trimmed(decoded_.Field(k));
         if (form.startsWith(u' '))
-            Add(k, Fault::LeadingSpace, QStringLiteral("starts with a space"));
+            Add(k, Fault::LeadingSpace, ToolWords::LeadingSpace());
         if (form.contains(QStringLiteral("  ")))
-            Add(k, Fault::DoubledSpace, QStringLiteral("holds two spaces in a row"));
+            Add(k, Fault::DoubledSpace, ToolWords::DoubledSpace());
         if (form.contains(QStringLiteral(" ,")) || form.contains(QStringLiteral(", ")))
-            Add(k, Fault::SpaceByComma,
-                QStringLiteral("has a space next to a comma; alternatives are written \"a,b\""));
+            Add(k, Fault::SpaceByComma, ToolWords::SpaceByComma());
         const char32_t wide = FirstNotAscii(form);
         if (!undecodable && wide)
-            Add(k, Fault::NotAscii,
-                QStringLiteral("holds ") + CharShown(wide) +
-                    QStringLiteral(", which a learner cannot type: forms are written in ASCII (e' "
-                                   "for é)"));
+            Add(k, Fault::NotAscii, ToolWords::NotAscii(CharShown(wide)));
         // The build stores a longer form's first 20 characters.
         const char* f = FieldBytes(bytes_.constData(), k);
         if (f[FIELD_BYTES - 1] != ' ' && std::none_of(f, f + FIELD_BYTES, IsControlByte))
-            Add(k, Fault::FullForm,
-                QStringLiteral("\"") + Shown(form) +
-                    QStringLiteral("\" fills all 20 characters, as a longer form stored cut does "
-                                   "(typed whole it is judged right; the hint shows the first "
-                                   "20)"));
+            Add(k, Fault::FullForm, ToolWords::FullForm(Shown(form)));
     }
 
     // What a spreadsheet makes of a column not formatted as text: "01" as 1,
@@ -173,25 +159,21 @@ private:
         static const QRegularExpression time(
             QStringLiteral(R"(^\d{1,2}:\d{2}(:\d{2})?( ?[AaPp][Mm])?$)"));
         const auto warn = [&](const QString& what) {
-            Add(k, Fault::SheetText,
-                QStringLiteral("\"") + Shown(form) + QStringLiteral("\" ") + what +
-                    QStringLiteral(": a spreadsheet's doing? (format its columns as text)"));
+            Add(k, Fault::SheetText, ToolWords::SheetText(Shown(form), what));
         };
         if (form.contains(u'"'))
-            warn(
-                QStringLiteral("holds a double quote, which no verb has, as a quoted field read "
-                               "as text does"));
+            warn(ToolWords::HasDoubleQuote());
         else if (k == NAME_FIELD)
             return;  // a gloss may hold anything else
         else if (form.startsWith(u'=') || form.startsWith(u'+') || form.startsWith(u'@'))
-            warn(QStringLiteral("starts as a formula does"));
+            warn(ToolWords::LooksLikeFormula());
         else if (date.match(form).hasMatch())
-            warn(QStringLiteral("looks like a date, not a form"));
+            warn(ToolWords::LooksLikeDate());
         else if (time.match(form).hasMatch())
-            warn(QStringLiteral("looks like a time, not a form"));
+            warn(ToolWords::LooksLikeTime());
         else if (std::any_of(form.cbegin(), form.cend(),
                              [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            warn(QStringLiteral("holds a digit, which no French form has"));
+            warn(ToolWords::HasDigit());
     }
 
     qint64 n_;
@@ -208,27 +190,20 @@ private:
 // records than the format counts. Returns how many records to scan.
 qint64 FileFaults(qint64 size, Findings& findings) {
     if (size == 0) {
-        findings.Keep({Fault::NoRecords, 0, -1, QStringLiteral("the file is empty: no verbs")});
+        findings.Keep({Fault::NoRecords, 0, -1, ToolWords::EmptyFile()});
         return 0;
     }
     if (size % RECORD_BYTES != 0) {
         findings.Keep({Fault::PartialRecord, size / RECORD_BYTES + 1, -1,
-                       QString::number(size) + QStringLiteral(" bytes is not a whole number of ") +
-                           QString::number(RECORD_BYTES) +
-                           QStringLiteral("-byte records: the last holds only ") +
-                           QString::number(size % RECORD_BYTES) + QStringLiteral(" bytes")});
+                       ToolWords::PartialRecord(size, RECORD_BYTES, size % RECORD_BYTES)});
     }
     const qint64 count = (size + RECORD_BYTES - 1) / RECORD_BYTES;
     if (count > FORMAT_RECORD_LIMIT) {
-        findings.Keep({Fault::TooManyRecords, 0, -1,
-                       QString::number(count) + QStringLiteral(" records: more than ") +
-                           QString::number(FORMAT_RECORD_LIMIT) +
-                           QStringLiteral(", the most a 16-bit record count holds, as the format's "
-                                          "readers keep it") +
-                           (count > PROGRAM_RECORD_LIMIT
-                                ? QStringLiteral("; ロンベリカ refuses a file of more than ") +
-                                      QString::number(PROGRAM_RECORD_LIMIT)
-                                : QString())});
+        findings.Keep(
+            {Fault::TooManyRecords, 0, -1,
+             ToolWords::TooManyRecords(count, FORMAT_RECORD_LIMIT) +
+                 (count > PROGRAM_RECORD_LIMIT ? ToolWords::ProgramRefuses(PROGRAM_RECORD_LIMIT)
+                                               : QString())});
     }
     return count;
 }
@@ -270,10 +245,6 @@ bool LooksLikeText(const QByteArray& bytes, QString* why) {
     const qsizetype line = first.indexOf('\n');
     if (tab < 0 && line < 0)
         return false;
-    *why = QStringLiteral("not verb data: it holds ") +
-           (tab >= 0 ? QStringLiteral("tabs") : QStringLiteral("line breaks")) +
-           QStringLiteral(
-               " where a record's fields would be, as text has (a tab-separated file "
-               "is for import; check tells what is wrong with a damaged data file)");
+    *why = ToolWords::NotVerbData(tab >= 0);
     return true;
 }

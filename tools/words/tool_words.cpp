@@ -81,3 +81,91 @@ QString ToolWords::NamedTwice(const QString& verb, qint64 times) {
 QString ToolWords::NoVerbToWrite() {
     return tr("no verb to write");
 }
+
+QString ToolWords::Finding(qint64 record, const QString& verb, const QString& field,
+                           const QString& what) {
+    return tr("record %1 (%2) %3: %4").arg(Number(record), verb, field, what);
+}
+QString ToolWords::NoName() {
+    return tr("no name");
+}
+QString ToolWords::NameTooWide(const QString& name, qint64 width, qint64 columns) {
+    return tr("\"%1\" is %2 columns wide: the verb lists show %3, the rest is cut off")
+        .arg(name, Number(width), Number(columns));
+}
+QString ToolWords::EmptySlot() {
+    return tr("empty, but a form is expected");
+}
+QString ToolWords::NulBytes() {
+    return tr("holds NUL bytes");
+}
+QString ToolWords::NotCp932() {
+    return tr("holds bytes that are not CP932");
+}
+QString ToolWords::NotSpacesAfter(const QString& hex) {
+    return tr("bytes after the text are not spaces: \"%1\" can never be typed").arg(hex);
+}
+QString ToolWords::SecondCode(const QString& own, const QString& usual) {
+    return tr("holds a character's second CP932 code (\"%1\"), which import and export turn "
+              "into its usual one (\"%2\")")
+        .arg(own, usual);
+}
+QString ToolWords::LeadingSpace() {
+    return tr("starts with a space");
+}
+QString ToolWords::DoubledSpace() {
+    return tr("holds two spaces in a row");
+}
+QString ToolWords::SpaceByComma() {
+    return tr("has a space next to a comma; alternatives are written \"a,b\"");
+}
+QString ToolWords::NotAscii(const QString& character) {
+    return tr("holds %1, which a learner cannot type: forms are written in ASCII (e' for é)")
+        .arg(character);
+}
+QString ToolWords::FullForm(const QString& form) {
+    return tr("\"%1\" fills all 20 characters, as a longer form stored cut does (typed whole "
+              "it is judged right; the hint shows the first 20)")
+        .arg(form);
+}
+QString ToolWords::SheetText(const QString& form, const QString& what) {
+    return tr("\"%1\" %2: a spreadsheet's doing? (format its columns as text)").arg(form, what);
+}
+QString ToolWords::HasDoubleQuote() {
+    return tr("holds a double quote, which no verb has, as a quoted field read as text does");
+}
+QString ToolWords::LooksLikeFormula() {
+    return tr("starts as a formula does");
+}
+QString ToolWords::LooksLikeDate() {
+    return tr("looks like a date, not a form");
+}
+QString ToolWords::LooksLikeTime() {
+    return tr("looks like a time, not a form");
+}
+QString ToolWords::HasDigit() {
+    return tr("holds a digit, which no French form has");
+}
+QString ToolWords::EmptyFile() {
+    return tr("the file is empty: no verbs");
+}
+QString ToolWords::PartialRecord(qint64 size, qint64 recordBytes, qint64 lastBytes) {
+    return tr("%1 bytes is not a whole number of %2-byte records: the last holds only %3 bytes")
+        .arg(Number(size), Number(recordBytes), Number(lastBytes));
+}
+QString ToolWords::TooManyRecords(qint64 count, qint64 formatMost) {
+    return tr("%1 records: more than %2, the most a 16-bit record count holds, as the format's "
+              "readers keep it")
+        .arg(Number(count), Number(formatMost));
+}
+QString ToolWords::ProgramRefuses(qint64 programMost) {
+    return tr("; ロンベリカ refuses a file of more than %1").arg(Number(programMost));
+}
+QString ToolWords::NotVerbData(bool tabs) {
+    return tabs ? tr("not verb data: it holds tabs where a record's fields would be, as text "
+                     "has (a tab-separated file is for import; check tells what is wrong with a "
+                     "damaged data file)")
+                : tr("not verb data: it holds line breaks where a record's fields would be, as "
+                     "text has (a tab-separated file is for import; check tells what is wrong "
+                     "with a damaged data file)");
+}

@@ -44,4 +44,31 @@ public:
                              const QString& form, const QString& stored);
     static QString NamedTwice(const QString& verb, qint64 times);
     static QString NoVerbToWrite();
+
+    // check's findings (formats/check).
+    static QString Finding(qint64 record, const QString& verb, const QString& field,
+                           const QString& what);
+    static QString NoName();
+    static QString NameTooWide(const QString& name, qint64 width, qint64 columns);
+    static QString EmptySlot();
+    static QString NulBytes();
+    static QString NotCp932();
+    static QString NotSpacesAfter(const QString& hex);
+    static QString SecondCode(const QString& own, const QString& usual);
+    static QString LeadingSpace();
+    static QString DoubledSpace();
+    static QString SpaceByComma();
+    static QString NotAscii(const QString& character);
+    static QString FullForm(const QString& form);
+    static QString SheetText(const QString& form, const QString& what);
+    static QString HasDoubleQuote();
+    static QString LooksLikeFormula();
+    static QString LooksLikeDate();
+    static QString LooksLikeTime();
+    static QString HasDigit();
+    static QString EmptyFile();
+    static QString PartialRecord(qint64 size, qint64 recordBytes, qint64 lastBytes);
+    static QString TooManyRecords(qint64 count, qint64 formatMost);
+    static QString ProgramRefuses(qint64 programMost);
+    static QString NotVerbData(bool tabs);
 };
