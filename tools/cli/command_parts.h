@@ -17,6 +17,9 @@ namespace cli {
 
 enum Exit { OK = 0, FOUND = 1, FAILED = 2 };
 
+// How many of check's findings are listed; the rest are counted.
+constexpr qsizetype CHECK_LISTED = 100;
+
 // The command and the file it works on, for the message when memory runs out.
 extern QString g_command;
 extern QString g_input;

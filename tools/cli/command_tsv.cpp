@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// import and export: records to and from UTF-8 tab-separated text.
+#include "tools/cli/commands.h"
+
+#include "data/verb_record.h"
+#include "tools/cli/command_parts.h"
+#include "tools/formats/tsv.h"
+#include "tools/io/file_io.h"
+
+using namespace data;
+
+namespace cli {
+
+int Import(const QStringList& args) {
+    Command c("import", "TSV",
+              "Turns a UTF-8 tab-separated file (one verb a line, 53 fields, real accented\n"
+              "letters; a header line as export --header writes it is skipped) into records.\n"
+              "UTF-16 with a byte order mark (Excel's \"Unicode text\") is read as well.");
+    QCommandLineParser& p = c.Parser();
+    p.addOption(
+        OutputOption("The file to write, - for the standard output (default: "
+                     "fra_verb.dat, only when it does not exist)."));
+    p.addPositionalArgument(QStringLiteral("TSV"),
+                            QStringLiteral("UTF-8, one verb a line; - for the standard input."));
+    int exit = OK;
+    if (!c.Parse(args, 1, 1, &exit))
+        return exit;
+    QString output;
+    Existing existing = Existing::Replaced;
+    if (!OutputPath(c, p, &output, &existing, &exit))
+        return exit;
+    const QString path = p.positionalArguments().constFirst();
+    if (!Apart(c, output, {path}, &exit))
+        return exit;
+    g_input = path;
+    QByteArray text, records;
+    QString error;
+    if (!ReadWhole(path, DATA_LIMIT, &text, &error) || !ImportTsv(text, path, &records, &error))
+        return Fail(QStringLiteral("import: ") + error + QStringLiteral("\nnothing written"));
+    // The write's message tells what became of the file.
+    if (!WriteWhole(output, records, &error, existing))
+        return Fail(QStringLiteral("import: ") + error);
+    return Written(records.size() / RECORD_BYTES, output);
+}
+
+int Export(const QStringList& args) {
+    Command c("export", "FILE",
+              "Writes the records as UTF-8 tab-separated text, one verb a line, real accented\n"
+              "letters, for a spreadsheet; import reads it back.");
+    QCommandLineParser& p = c.Parser();
+    const QCommandLineOption header(
+        QStringLiteral("header"),
+        QStringLiteral("A first line of column labels (名前 name, 過去分詞 pp, …)."));
+    p.addOptions({header, OutputOption("The file to write (default: the standard output).")});
+    p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
+    int exit = OK;
+    if (!c.Parse(args, 1, 1, &exit))
+        return exit;
+    const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
+    QByteArray bytes;
+    if (!Apart(c, output, p.positionalArguments(), &exit) ||
+        !ReadData(c, p.positionalArguments().constFirst(), &bytes, &exit))
+        return exit;
+    QString error;
+    QByteArray tsv;
+    if (!ExportTsv(bytes, p.isSet(header), &tsv, &error))
+        return Fail(QStringLiteral("export: ") + FileShown(p.positionalArguments().constFirst()) +
+                    QStringLiteral(": ") + error + QStringLiteral("\nnothing written"));
+    if (!WriteWhole(output, tsv, &error))
+        return Fail(QStringLiteral("export: ") + error);
+    return Written(RecordCount(bytes.size()), output);
+}
+
+}  // namespace cli
