@@ -81,9 +81,11 @@ export DBUS_SESSION_BUS_ADDRESS=$(head -1 <<<"$bus")
 pids+=("$(sed -n 2p <<<"$bus")")
 
 ibus-daemon --panel=disable --emoji-extension=disable --replace >"$work/ibus.log" 2>&1 &
-pids+=($!)
+ibus_pid=$!
+pids+=($ibus_pid)
 engine=
 for _ in $(seq 100); do
+    kill -0 "$ibus_pid" 2>/dev/null || break  # the daemon has ended: no engine will come
     # Setting the engine reports failure even when it takes; ask again.
     ibus engine mozc-jp >/dev/null 2>&1
     engine=$(ibus engine 2>/dev/null)
