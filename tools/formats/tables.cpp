@@ -4,6 +4,7 @@
 #include "data/verb_record.h"
 #include "tools/formats/records.h"
 #include "tools/words/message.h"
+#include "tools/words/tool_words.h"
 #include "tools/words/vocabulary.h"
 
 #include <QStringList>
@@ -29,9 +30,7 @@ QString ListRow(const QStringList& cols) {
 }  // namespace
 
 QString ListHeading() {
-    return ListRow({QStringLiteral("#"), QStringLiteral("name"), QStringLiteral("past participle"),
-                    QStringLiteral("present participle"), QStringLiteral("aux"),
-                    QStringLiteral("gerund")});
+    return ListRow(ToolWords::ListColumns());
 }
 
 QString ListRows(const QByteArray& bytes, qint64 first, qint64 last) {
@@ -52,8 +51,7 @@ QString ListTable(const QByteArray& bytes) {
 QString ShowRecord(const QByteArray& bytes, qint64 n) {
     VerbRecord rec;
     DecodeRecord(RecordBytes(bytes, n).constData(), &rec);
-    QString out = QStringLiteral("record ") + QString::number(n) + QStringLiteral(": ") +
-                  Visible(rec.NAME) + u'\n';
+    QString out = ToolWords::ShowHeading(n, Visible(rec.NAME)) + u'\n';
     for (int k = PAST_PART_FIELD; k < HEAD_FIELDS; ++k)
         out += QStringLiteral("  ") + FieldName(k).leftJustified(20) + QStringLiteral("  ") +
                Visible(rec.Field(k)) + u'\n';

@@ -6,6 +6,7 @@
 #include "data/verb_record.h"
 #include "tools/formats/records.h"
 #include "tools/words/message.h"
+#include "tools/words/tool_words.h"
 #include "tools/words/vocabulary.h"
 
 #include <algorithm>
@@ -110,8 +111,7 @@ QString ComesBackAs(const QString& typed) {
         EncodeCp932(one, &code);
         const QString back = DecodeCp932(code.constData(), code.size());
         if (back != one)
-            return CharShown(c) + QStringLiteral(" comes back from CP932 as ") +
-                   CharShown(back.toUcs4().value(0));
+            return ToolWords::ComesBackAs(CharShown(c), CharShown(back.toUcs4().value(0)));
     }
     return QString();
 }
@@ -125,48 +125,44 @@ QString LackedNamed(const QString& text) {
         if (EncodeCp932(u'a' + OneChar(c), &code))
             continue;
         if (InvisibleName(c))
-            return CodeOf(c) + u' ' + QString::fromLatin1(InvisibleName(c)) +
-                   QStringLiteral(" (invisible") +
-                   (c == 0xFEFF
-                        ? QStringLiteral("; a program's byte order mark inside the text: save it "
-                                         "as UTF-8)")
-                        : QStringLiteral(")"));
+            return c == 0xFEFF ? ToolWords::InvisibleMarkLacked(
+                                     CodeOf(c), QString::fromLatin1(InvisibleName(c)))
+                               : ToolWords::InvisibleLacked(CodeOf(c),
+                                                            QString::fromLatin1(InvisibleName(c)));
         return CharShown(c);
     }
-    return QStringLiteral("a character");
+    return ToolWords::SomeCharacter();
 }
 
 // One column of the tab-separated form as field k's bytes: our notation in
 // CP932, at most 20 bytes, coming back from CP932 as it is.
 bool EncodeField(const TsvLine& cols, int k, QByteArray* encoded, QString* what) {
     const auto i = static_cast<size_t>(k);
+    const QString field = FieldShown(k);
     const auto refuse = [&](const QString& why) {
-        *what = FieldShown(k) + why;
+        *what = why;
         return false;
     };
     if (cols.bytes[i].size() > COLUMN_BYTES_MAX)
-        return refuse(QStringLiteral(" \"") + ShownColumn(cols, i) +
-                      QStringLiteral("\" is longer than 20 bytes"));
+        return refuse(ToolWords::ColumnTooLong(field, ShownColumn(cols, i)));
     const QString& col = cols.text[i];
     for (char32_t c : col.toUcs4()) {
         if (IsControl(c))
-            return refuse(QStringLiteral(" holds the control character ") + Shown(OneChar(c)));
+            return refuse(ToolWords::HoldsControl(field, Shown(OneChar(c))));
     }
     // A spreadsheet writes ' as ’, which the program reads as ' in an entry.
     const QString typed = ToNotation(PlainApostrophes(Composed(col)));
-    const QString quoted = QStringLiteral(" \"") + Shown(typed) + u'"';
+    const QString shown = Shown(typed);
     if (!EncodeCp932(typed, encoded))
-        return refuse(QStringLiteral(" \"") + Visibly(Shown(typed)) + QStringLiteral("\" has ") +
-                      LackedNamed(typed) + QStringLiteral(", which CP932 lacks"));
+        return refuse(ToolWords::Cp932Lacks(field, Visibly(shown), LackedNamed(typed)));
     if (encoded->size() > FIELD_BYTES)
-        return refuse(quoted + QStringLiteral(" is longer than 20 bytes"));
+        return refuse(ToolWords::FormTooLong(field, shown));
     // Some characters share a code with a look-alike and come back as it.
     if (std::any_of(encoded->cbegin(), encoded->cend(), [](char c) { return c & 0x80; }) &&
         DecodeCp932(encoded->constData(), encoded->size()) != typed) {
         const QString why = ComesBackAs(typed);
-        return refuse(why.isEmpty()
-                          ? quoted + QStringLiteral(" does not come back from CP932 as it is")
-                          : quoted + QStringLiteral(": ") + why);
+        return refuse(why.isEmpty() ? ToolWords::DoesNotComeBack(field, shown)
+                                    : ToolWords::ComesBack(field, shown, why));
     }
     return true;
 }
@@ -183,15 +179,14 @@ QString InvisibleNamed(const QString& text) {
     QStringList named;
     for (char32_t c : text.toUcs4())
         if (const char* name = InvisibleName(c)) {
-            const QString one = u'<' + CodeOf(c) + QStringLiteral("> is ") +
-                                QString::fromLatin1(name) + QStringLiteral(", invisible");
+            const QString one = ToolWords::InvisibleNamed(CodeOf(c), QString::fromLatin1(name));
             if (!named.contains(one))
                 named << one;
         }
-    QString out = named.join(QStringLiteral("; "));
+    QString out = named.join(ToolWords::NamesJoined());
     // Gnumeric's UTF-16 export scatters them through the text.
     if (text.contains(QChar(0xFEFF)))
-        out += QStringLiteral(" (a program's byte order mark inside the text: save it as UTF-8)");
+        out += ToolWords::ByteOrderMarkInside();
     return out;
 }
 
@@ -221,12 +216,7 @@ bool RecordOfLine(const TsvLine& cols, QByteArray* rec, QString* what) {
     const bool imperative = HasImperative(rec->constData());
     for (int k = cols.given; k < FIELD_COUNT; ++k)
         if (Expected(k, impersonal, imperative)) {
-            *what = Counted(cols.given, "field", "fields") +
-                    QStringLiteral(" where a verb has 53, one a column, separated by tabs: ") +
-                    FieldShown(k) +
-                    QStringLiteral(
-                        " and those after it are missing, and a verb has a form there (a "
-                        "spreadsheet leaves out only the empty columns at a line's end)");
+            *what = ToolWords::FieldsMissing(Counted(cols.given, "field", "fields"), FieldShown(k));
             return false;
         }
     return true;

@@ -169,3 +169,58 @@ QString ToolWords::NotVerbData(bool tabs) {
                      "text has (a tab-separated file is for import; check tells what is wrong "
                      "with a damaged data file)");
 }
+
+QStringList ToolWords::ListColumns() {
+    return {tr("#"),   tr("name"),  tr("past participle"), tr("present participle"),
+            tr("aux"), tr("gerund")};
+}
+QString ToolWords::ShowHeading(qint64 record, const QString& name) {
+    return tr("record %1: %2").arg(Number(record), name);
+}
+
+QString ToolWords::ComesBackAs(const QString& character, const QString& back) {
+    return tr("%1 comes back from CP932 as %2").arg(character, back);
+}
+QString ToolWords::InvisibleLacked(const QString& code, const QString& name) {
+    return tr("%1 %2 (invisible)").arg(code, name);
+}
+QString ToolWords::InvisibleMarkLacked(const QString& code, const QString& name) {
+    return tr("%1 %2 (invisible; a program's byte order mark inside the text: save it as UTF-8)")
+        .arg(code, name);
+}
+QString ToolWords::SomeCharacter() {
+    return tr("a character");
+}
+QString ToolWords::ColumnTooLong(const QString& field, const QString& column) {
+    return tr("%1 \"%2\" is longer than 20 bytes").arg(field, column);
+}
+QString ToolWords::HoldsControl(const QString& field, const QString& character) {
+    return tr("%1 holds the control character %2").arg(field, character);
+}
+QString ToolWords::Cp932Lacks(const QString& field, const QString& text, const QString& lacked) {
+    return tr("%1 \"%2\" has %3, which CP932 lacks").arg(field, text, lacked);
+}
+QString ToolWords::FormTooLong(const QString& field, const QString& form) {
+    return tr("%1 \"%2\" is longer than 20 bytes").arg(field, form);
+}
+QString ToolWords::DoesNotComeBack(const QString& field, const QString& form) {
+    return tr("%1 \"%2\" does not come back from CP932 as it is").arg(field, form);
+}
+QString ToolWords::ComesBack(const QString& field, const QString& form, const QString& why) {
+    return tr("%1 \"%2\": %3").arg(field, form, why);
+}
+QString ToolWords::InvisibleNamed(const QString& code, const QString& name) {
+    return tr("<%1> is %2, invisible").arg(code, name);
+}
+QString ToolWords::NamesJoined() {
+    return tr("; ");
+}
+QString ToolWords::ByteOrderMarkInside() {
+    return tr(" (a program's byte order mark inside the text: save it as UTF-8)");
+}
+QString ToolWords::FieldsMissing(const QString& given, const QString& field) {
+    return tr("%1 where a verb has 53, one a column, separated by tabs: %2 and those after it "
+              "are missing, and a verb has a form there (a spreadsheet leaves out only the "
+              "empty columns at a line's end)")
+        .arg(given, field);
+}

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 class ToolWords {
     Q_DECLARE_TR_FUNCTIONS(ToolWords)
@@ -71,4 +72,24 @@ public:
     static QString TooManyRecords(qint64 count, qint64 formatMost);
     static QString ProgramRefuses(qint64 programMost);
     static QString NotVerbData(bool tabs);
+
+    // list and show (formats/tables).
+    static QStringList ListColumns();  // "#", name, the participles, aux, gerund
+    static QString ShowHeading(qint64 record, const QString& name);
+
+    // The tab-separated form's fields (formats/tsv_fields).
+    static QString ComesBackAs(const QString& character, const QString& back);
+    static QString InvisibleLacked(const QString& code, const QString& name);
+    static QString InvisibleMarkLacked(const QString& code, const QString& name);
+    static QString SomeCharacter();
+    static QString ColumnTooLong(const QString& field, const QString& column);
+    static QString HoldsControl(const QString& field, const QString& character);
+    static QString Cp932Lacks(const QString& field, const QString& text, const QString& lacked);
+    static QString FormTooLong(const QString& field, const QString& form);
+    static QString DoesNotComeBack(const QString& field, const QString& form);
+    static QString ComesBack(const QString& field, const QString& form, const QString& why);
+    static QString InvisibleNamed(const QString& code, const QString& name);
+    static QString NamesJoined();
+    static QString ByteOrderMarkInside();
+    static QString FieldsMissing(const QString& given, const QString& field);
 };
