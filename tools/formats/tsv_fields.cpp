@@ -144,7 +144,7 @@ bool EncodeField(const TsvLine& cols, int k, QByteArray* encoded, QString* what)
         return false;
     };
     if (cols.bytes[i].size() > COLUMN_BYTES_MAX)
-        return refuse(ToolWords::ColumnTooLong(field, ShownColumn(cols, i)));
+        return refuse(ToolWords::TooLong(field, ShownColumn(cols, i)));
     const QString& col = cols.text[i];
     for (char32_t c : col.toUcs4()) {
         if (IsControl(c))
@@ -156,7 +156,7 @@ bool EncodeField(const TsvLine& cols, int k, QByteArray* encoded, QString* what)
     if (!EncodeCp932(typed, encoded))
         return refuse(ToolWords::Cp932Lacks(field, Visibly(shown), LackedNamed(typed)));
     if (encoded->size() > FIELD_BYTES)
-        return refuse(ToolWords::FormTooLong(field, shown));
+        return refuse(ToolWords::TooLong(field, shown));
     // Some characters share a code with a look-alike and come back as it.
     if (std::any_of(encoded->cbegin(), encoded->cend(), [](char c) { return c & 0x80; }) &&
         DecodeCp932(encoded->constData(), encoded->size()) != typed) {

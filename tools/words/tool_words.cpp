@@ -191,17 +191,14 @@ QString ToolWords::InvisibleMarkLacked(const QString& code, const QString& name)
 QString ToolWords::SomeCharacter() {
     return tr("a character");
 }
-QString ToolWords::ColumnTooLong(const QString& field, const QString& column) {
-    return tr("%1 \"%2\" is longer than 20 bytes").arg(field, column);
+QString ToolWords::TooLong(const QString& field, const QString& text) {
+    return tr("%1 \"%2\" is longer than 20 bytes").arg(field, text);
 }
 QString ToolWords::HoldsControl(const QString& field, const QString& character) {
     return tr("%1 holds the control character %2").arg(field, character);
 }
 QString ToolWords::Cp932Lacks(const QString& field, const QString& text, const QString& lacked) {
     return tr("%1 \"%2\" has %3, which CP932 lacks").arg(field, text, lacked);
-}
-QString ToolWords::FormTooLong(const QString& field, const QString& form) {
-    return tr("%1 \"%2\" is longer than 20 bytes").arg(field, form);
 }
 QString ToolWords::DoesNotComeBack(const QString& field, const QString& form) {
     return tr("%1 \"%2\" does not come back from CP932 as it is").arg(field, form);

@@ -82,10 +82,9 @@ public:
     static QString InvisibleLacked(const QString& code, const QString& name);
     static QString InvisibleMarkLacked(const QString& code, const QString& name);
     static QString SomeCharacter();
-    static QString ColumnTooLong(const QString& field, const QString& column);
+    static QString TooLong(const QString& field, const QString& text);
     static QString HoldsControl(const QString& field, const QString& character);
     static QString Cp932Lacks(const QString& field, const QString& text, const QString& lacked);
-    static QString FormTooLong(const QString& field, const QString& form);
     static QString DoesNotComeBack(const QString& field, const QString& form);
     static QString ComesBack(const QString& field, const QString& form, const QString& why);
     static QString InvisibleNamed(const QString& code, const QString& name);
