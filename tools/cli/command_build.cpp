@@ -25,9 +25,7 @@ int Build(const QStringList& args, const QString& projectDir) {
         QStringLiteral("DIR"), projectDir);
     const QCommandLineOption noGloss(QStringLiteral("no-gloss"),
                                      QStringLiteral("Bare infinitives, no Japanese gloss."));
-    p.addOptions({all, tables, project, noGloss,
-                  OutputOption("The file to write, - for the standard output (default: "
-                               "fra_verb.dat, only when it does not exist).")});
+    p.addOptions({all, tables, project, noGloss, OutputOption(OutputDefault::NewVerbFile)});
     p.addPositionalArgument(QStringLiteral("LIST"),
                             QStringLiteral("Infinitives, one a line, # comments (not with --all)."),
                             QStringLiteral("[LIST]"));

@@ -17,7 +17,7 @@ namespace cli {
 
 int List(const QStringList& args) {
     Command c("list", "FILE", "One line a verb: name, participles, auxiliary, gerund.");
-    c.Parser().addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
+    c.FileArgument();
     int exit = OK;
     QByteArray bytes;
     if (!c.Parse(args, 1, 1, &exit) ||
@@ -38,10 +38,7 @@ int Show(const QStringList& args) {
               "Every field of the named verbs (real letters or our notation) or record\n"
               "numbers, or of every verb.");
     QCommandLineParser& p = c.Parser();
-    p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
-    p.addPositionalArgument(QStringLiteral("VERB"),
-                            QStringLiteral("Infinitives or record numbers; all when none."),
-                            QStringLiteral("[VERB...]"));
+    c.FileAndVerbArguments();
     int exit = OK;
     QByteArray bytes;
     if (!c.Parse(args, 1, -1, &exit) ||
@@ -68,7 +65,7 @@ int Check(const QStringList& args) {
     Command c("check", "FILE",
               "Reports what would hurt a learner in a verb data file: faults (exit status 1)\n"
               "and warnings about spaces a learner would have to type exactly so.");
-    c.Parser().addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
+    c.FileArgument();
     int exit = OK;
     if (!c.Parse(args, 1, 1, &exit))
         return exit;

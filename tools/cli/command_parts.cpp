@@ -42,9 +42,25 @@ QString OptionValue(const QCommandLineParser& p, const QString& name, const QStr
     return p.isSet(name) ? p.value(name) : fallback;
 }
 
-QCommandLineOption OutputOption(const char* what) {
-    return QCommandLineOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                              QString::fromLatin1(what), QStringLiteral("FILE"));
+void Command::FileArgument() {
+    parser_.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
+}
+
+void Command::FileAndVerbArguments() {
+    FileArgument();
+    parser_.addPositionalArgument(QStringLiteral("VERB"),
+                                  QStringLiteral("Infinitives or record numbers; all when none."),
+                                  QStringLiteral("[VERB...]"));
+}
+
+QCommandLineOption OutputOption(OutputDefault fallback) {
+    return QCommandLineOption(
+        QStringList{QStringLiteral("o"), QStringLiteral("output")},
+        fallback == OutputDefault::NewVerbFile
+            ? QStringLiteral("The file to write, - for the standard output (default: "
+                             "fra_verb.dat, only when it does not exist).")
+            : QStringLiteral("The file to write (default: the standard output)."),
+        QStringLiteral("FILE"));
 }
 
 bool OutputPath(const Command& c, const QCommandLineParser& p, QString* path, Existing* existing,

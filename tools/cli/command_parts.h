@@ -45,6 +45,10 @@ public:
         parser_.setApplicationDescription(QString::fromUtf8(what));
     }
     QCommandLineParser& Parser() { return parser_; }
+    // The positional FILE, a verb data file; and the VERB... that may follow
+    // it (show, print).
+    void FileArgument();
+    void FileAndVerbArguments();
     const QString& Name() const { return name_; }
 
     // Parses; false when the command should stop with *exit (help shown, or
@@ -82,7 +86,10 @@ private:
     QCommandLineParser parser_;
 };
 
-QCommandLineOption OutputOption(const char* what);
+// -o FILE; without it the command writes "fra_verb.dat" here when new
+// (build, import) or to the standard output (export, print).
+enum class OutputDefault { NewVerbFile, StandardOutput };
+QCommandLineOption OutputOption(OutputDefault fallback);
 
 // Where build and import write: -o, or "fra_verb.dat" here when it does not
 // exist yet (a teacher's edited file is never lost to a forgotten -o). This

@@ -104,11 +104,8 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
                        "form stored cut is built whole again."),
         QStringLiteral("DIR"), projectDir);
     p.addOptions({title, tenses, exercise, notes, notation, tables, project,
-                  OutputOption("The file to write (default: the standard output).")});
-    p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
-    p.addPositionalArgument(QStringLiteral("VERB"),
-                            QStringLiteral("Infinitives or record numbers; all when none."),
-                            QStringLiteral("[VERB...]"));
+                  OutputOption(OutputDefault::StandardOutput)});
+    c.FileAndVerbArguments();
     int exit = OK;
     if (!c.Parse(args, 1, -1, &exit))
         return exit;

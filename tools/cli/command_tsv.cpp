@@ -17,9 +17,7 @@ int Import(const QStringList& args) {
               "letters; a header line as export --header writes it is skipped) into records.\n"
               "UTF-16 with a byte order mark (Excel's \"Unicode text\") is read as well.");
     QCommandLineParser& p = c.Parser();
-    p.addOption(
-        OutputOption("The file to write, - for the standard output (default: "
-                     "fra_verb.dat, only when it does not exist)."));
+    p.addOption(OutputOption(OutputDefault::NewVerbFile));
     p.addPositionalArgument(QStringLiteral("TSV"),
                             QStringLiteral("UTF-8, one verb a line; - for the standard input."));
     int exit = OK;
@@ -51,8 +49,8 @@ int Export(const QStringList& args) {
     const QCommandLineOption header(
         QStringLiteral("header"),
         QStringLiteral("A first line of column labels (名前 name, 過去分詞 pp, …)."));
-    p.addOptions({header, OutputOption("The file to write (default: the standard output).")});
-    p.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
+    p.addOptions({header, OutputOption(OutputDefault::StandardOutput)});
+    c.FileArgument();
     int exit = OK;
     if (!c.Parse(args, 1, 1, &exit))
         return exit;
