@@ -8,6 +8,7 @@
 #include "tools/formats/tsv_lines.h"
 #include "tools/io/text_lines.h"
 #include "tools/words/message.h"
+#include "tools/words/tool_words.h"
 #include "tools/words/vocabulary.h"
 
 #include <algorithm>
@@ -45,10 +46,10 @@ bool HeaderWhole(const TsvLine& cols, const QStringList& header, QString* what) 
         const auto i = static_cast<size_t>(k);
         if (Composed(cols.text[i]) != header[k] || cols.bytes[i].size() > COLUMN_BYTES_MAX) {
             const QString invisible = InvisibleNamed(cols.text[i]);
-            *what = QStringLiteral("a header line, but column ") + QString::number(k + 1) +
-                    QStringLiteral(" reads \"") + Visibly(ShownColumn(cols, i)) +
-                    QStringLiteral("\" where \"") + header[k] + QStringLiteral("\" belongs") +
-                    (invisible.isEmpty() ? QString() : QStringLiteral(": ") + invisible);
+            const QString read = Visibly(ShownColumn(cols, i));
+            *what = invisible.isEmpty()
+                        ? ToolWords::HeaderColumnWrong(k + 1, read, header[k])
+                        : ToolWords::HeaderColumnWrong(k + 1, read, header[k], invisible);
             return false;
         }
     }
@@ -81,24 +82,19 @@ bool ExportTsv(const QByteArray& bytes, bool header, QByteArray* tsv, QString* e
         QStringList cols;
         for (int k = 0; k < FIELD_COUNT; ++k) {
             const auto refuse = [&](const QString& what) {
-                *error = QStringLiteral("record ") + QString::number(n) + QStringLiteral(" (") +
-                         Shown(VerbOfName(Trimmed(rec.NAME))) + QStringLiteral(") ") +
-                         FieldShown(k) + QStringLiteral(": holds ") + what +
-                         QStringLiteral(
-                             ", which the tab-separated form cannot hold (check lists "
-                             "such faults)");
+                *error = ToolWords::CannotExport(n, Shown(VerbOfName(Trimmed(rec.NAME))),
+                                                 FieldShown(k), what);
                 return false;
             };
             const QByteArray text = TrimmedBytes(raw.constData() + k * FIELD_BYTES);
             const auto bad = std::find_if(text.begin(), text.end(), IsControlByte);
             if (bad != text.end())
-                return refuse(QStringLiteral("the control byte ") +
-                              Shown(QString(QChar(char16_t(static_cast<unsigned char>(*bad))))));
+                return refuse(ToolWords::ControlByte(
+                    Shown(QString(QChar(char16_t(static_cast<unsigned char>(*bad)))))));
             const QString form = Trimmed(rec.Field(k));
             // Written as U+FFFD, the text would come back as a character CP932 lacks.
             if (form.contains(QChar(QChar::ReplacementCharacter)))
-                return refuse(QStringLiteral("bytes that are not CP932 (\"") +
-                              QString::fromLatin1(text.toHex(' ')) + QStringLiteral("\")"));
+                return refuse(ToolWords::NotCp932Bytes(QString::fromLatin1(text.toHex(' '))));
             cols << FromNotation(form);
         }
         out += (cols.join(u'\t') + u'\n').toUtf8();
@@ -114,17 +110,12 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
     QByteArray utf8;
     qint64 badLine = 0;
     if (HasUtf16Bom(tsv) && !Utf16ToUtf8(tsv, &utf8, &badLine)) {
-        *error = NameShown(fileName) + u':' + QString::number(badLine) +
-                 QStringLiteral(": not UTF-16 text, though it starts as UTF-16 does");
+        *error = ToolWords::At(NameShown(fileName), badLine, ToolWords::NotUtf16());
         return false;
     }
     const bool utf16 = HasUtf16Bom(tsv);
     if (!utf16 && LooksLikeUtf16(tsv)) {
-        *error = NameShown(fileName) +
-                 QStringLiteral(
-                     ":1: UTF-16 text without a byte order mark (a NUL byte beside each letter), "
-                     "which cannot be read for sure: save it again as UTF-8 text, or as UTF-16 "
-                     "(\"Unicode text\") with its byte order mark");
+        *error = ToolWords::Utf16WithoutMark(NameShown(fileName));
         return false;
     }
     TsvReader reader(utf16 ? QByteArrayView(utf8) : QByteArrayView(tsv), utf16);
@@ -135,8 +126,7 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
         if (reader.Blank())
             continue;
         const auto fail = [&](const QString& what) {
-            *error = NameShown(fileName) + u':' + QString::number(reader.LineNumber()) +
-                     QStringLiteral(": ") + what;
+            *error = ToolWords::At(NameShown(fileName), reader.LineNumber(), what);
             records->clear();
             return false;
         };
@@ -146,7 +136,7 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
             return fail(what);
         if (IsHeader(cols, header)) {
             if (!first)
-                return fail(QStringLiteral("a header line, which belongs only at the top"));
+                return fail(ToolWords::HeaderNotAtTop());
             if (!HeaderWhole(cols, header, &what))
                 return fail(what);
             first = false;
@@ -155,17 +145,15 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
         }
         first = false;
         if (records->size() / RECORD_BYTES == FORMAT_RECORD_LIMIT)
-            return fail(QStringLiteral("verb ") + QString::number(FORMAT_RECORD_LIMIT + 1) +
-                        QStringLiteral(", one past the ") + QString::number(FORMAT_RECORD_LIMIT) +
-                        QStringLiteral(" that the format's 16-bit record count holds"));
+            return fail(ToolWords::PastRecordLimit(FORMAT_RECORD_LIMIT));
         QByteArray rec;
         if (!RecordOfLine(cols, &rec, &what))
             return fail(what);
         records->append(rec);
     }
     if (records->isEmpty()) {
-        *error = NameShown(fileName) + (headers ? QStringLiteral(": only a header line, no verbs")
-                                                : QStringLiteral(": no verbs (an empty file?)"));
+        *error = headers ? ToolWords::OnlyHeader(NameShown(fileName))
+                         : ToolWords::NoVerbs(NameShown(fileName));
         return false;
     }
     return true;

@@ -221,3 +221,47 @@ QString ToolWords::FieldsMissing(const QString& given, const QString& field) {
               "empty columns at a line's end)")
         .arg(given, field);
 }
+
+QString ToolWords::HeaderColumnWrong(qint64 column, const QString& read, const QString& header) {
+    return tr("a header line, but column %1 reads \"%2\" where \"%3\" belongs")
+        .arg(Number(column), read, header);
+}
+QString ToolWords::HeaderColumnWrong(qint64 column, const QString& read, const QString& header,
+                                     const QString& invisible) {
+    return tr("a header line, but column %1 reads \"%2\" where \"%3\" belongs: %4")
+        .arg(Number(column), read, header, invisible);
+}
+QString ToolWords::CannotExport(qint64 record, const QString& verb, const QString& field,
+                                const QString& what) {
+    return tr("record %1 (%2) %3: holds %4, which the tab-separated form cannot hold (check "
+              "lists such faults)")
+        .arg(Number(record), verb, field, what);
+}
+QString ToolWords::ControlByte(const QString& byte) {
+    return tr("the control byte %1").arg(byte);
+}
+QString ToolWords::NotCp932Bytes(const QString& hex) {
+    return tr("bytes that are not CP932 (\"%1\")").arg(hex);
+}
+QString ToolWords::NotUtf16() {
+    return tr("not UTF-16 text, though it starts as UTF-16 does");
+}
+QString ToolWords::Utf16WithoutMark(const QString& file) {
+    return tr("%1:1: UTF-16 text without a byte order mark (a NUL byte beside each letter), "
+              "which cannot be read for sure: save it again as UTF-8 text, or as UTF-16 "
+              "(\"Unicode text\") with its byte order mark")
+        .arg(file);
+}
+QString ToolWords::HeaderNotAtTop() {
+    return tr("a header line, which belongs only at the top");
+}
+QString ToolWords::PastRecordLimit(qint64 most) {
+    return tr("verb %1, one past the %2 that the format's 16-bit record count holds")
+        .arg(Number(most + 1), Number(most));
+}
+QString ToolWords::OnlyHeader(const QString& file) {
+    return tr("%1: only a header line, no verbs").arg(file);
+}
+QString ToolWords::NoVerbs(const QString& file) {
+    return tr("%1: no verbs (an empty file?)").arg(file);
+}

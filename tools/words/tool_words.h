@@ -91,4 +91,19 @@ public:
     static QString NamesJoined();
     static QString ByteOrderMarkInside();
     static QString FieldsMissing(const QString& given, const QString& field);
+
+    // The tab-separated form, export and import (formats/tsv).
+    static QString HeaderColumnWrong(qint64 column, const QString& read, const QString& header);
+    static QString HeaderColumnWrong(qint64 column, const QString& read, const QString& header,
+                                     const QString& invisible);
+    static QString CannotExport(qint64 record, const QString& verb, const QString& field,
+                                const QString& what);
+    static QString ControlByte(const QString& byte);
+    static QString NotCp932Bytes(const QString& hex);
+    static QString NotUtf16();
+    static QString Utf16WithoutMark(const QString& file);
+    static QString HeaderNotAtTop();
+    static QString PastRecordLimit(qint64 most);
+    static QString OnlyHeader(const QString& file);
+    static QString NoVerbs(const QString& file);
 };
