@@ -30,9 +30,13 @@ if [ "${2:-}" != --inside ]; then
     work=$(mktemp -d) || skip "no temporary folder"
     trap 'rm -rf "$work"' EXIT
     chmod 755 "$work"
+    # nobody may not reach the build tree (a clone under a folder only its
+    # owner can enter): the desktop runs copies of this script and the program.
+    cp "$0" "$work/session.sh" && cp "$program" "$work/program" || skip "cannot copy the test into $work"
+    program=$work/program
     as_user=()
     if [ "$(id -u)" -eq 0 ]; then
-        chown nobody:nogroup "$work"
+        chown -R nobody:nogroup "$work"
         as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
     fi
     # A clean environment, but the sanitizers' settings (the sanitizer tree).
@@ -41,7 +45,7 @@ if [ "${2:-}" != --inside ]; then
         [ -n "${!name:-}" ] && keep+=("$name=${!name}")
     done
     "${as_user[@]}" env -i PATH="$PATH" HOME="$work/home" TMPDIR="$work" CI="${CI:-}" \
-        LANG=C.UTF-8 "${keep[@]}" bash "$0" "$program" --inside "$work"
+        LANG=C.UTF-8 "${keep[@]}" bash -c 'cd "$1" && exec bash session.sh "$2" --inside "$1"' _ "$work" "$program"
     exit $?
 fi
 
