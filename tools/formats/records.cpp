@@ -5,6 +5,7 @@
 #include "data/verb_record.h"
 #include "tools/words/message.h"
 #include "tools/words/near_names.h"
+#include "tools/words/tool_words.h"
 #include "tools/words/vocabulary.h"
 
 #include <algorithm>
@@ -77,13 +78,12 @@ QString OneChar(char32_t c) {
 }
 
 QString CharShown(char32_t c) {
-    return Shown(OneChar(c)) + QStringLiteral(" (U+") +
-           QString::number(uint(c), 16).toUpper().rightJustified(4, u'0') + u')';
+    return ToolWords::CharacterNamed(
+        Shown(OneChar(c)), QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
 }
 
 QString FieldShown(int k) {
-    return QStringLiteral("field ") + QString::number(k) + QStringLiteral(" (") + FieldName(k) +
-           u')';
+    return ToolWords::FieldNamed(k, FieldName(k));
 }
 
 }  // namespace field_text

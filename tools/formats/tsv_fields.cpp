@@ -138,31 +138,30 @@ QString LackedNamed(const QString& text) {
 // CP932, at most 20 bytes, coming back from CP932 as it is.
 bool EncodeField(const TsvLine& cols, int k, QByteArray* encoded, QString* what) {
     const auto i = static_cast<size_t>(k);
-    const QString field = FieldShown(k);
     const auto refuse = [&](const QString& why) {
         *what = why;
         return false;
     };
     if (cols.bytes[i].size() > COLUMN_BYTES_MAX)
-        return refuse(ToolWords::TooLong(field, ShownColumn(cols, i)));
+        return refuse(ToolWords::TooLong(FieldShown(k), ShownColumn(cols, i)));
     const QString& col = cols.text[i];
     for (char32_t c : col.toUcs4()) {
         if (IsControl(c))
-            return refuse(ToolWords::HoldsControl(field, Shown(OneChar(c))));
+            return refuse(ToolWords::HoldsControl(FieldShown(k), Shown(OneChar(c))));
     }
     // A spreadsheet writes ' as ’, which the program reads as ' in an entry.
     const QString typed = ToNotation(PlainApostrophes(Composed(col)));
     const QString shown = Shown(typed);
     if (!EncodeCp932(typed, encoded))
-        return refuse(ToolWords::Cp932Lacks(field, Visibly(shown), LackedNamed(typed)));
+        return refuse(ToolWords::Cp932Lacks(FieldShown(k), Visibly(shown), LackedNamed(typed)));
     if (encoded->size() > FIELD_BYTES)
-        return refuse(ToolWords::TooLong(field, shown));
+        return refuse(ToolWords::TooLong(FieldShown(k), shown));
     // Some characters share a code with a look-alike and come back as it.
     if (std::any_of(encoded->cbegin(), encoded->cend(), [](char c) { return c & 0x80; }) &&
         DecodeCp932(encoded->constData(), encoded->size()) != typed) {
         const QString why = ComesBackAs(typed);
-        return refuse(why.isEmpty() ? ToolWords::DoesNotComeBack(field, shown)
-                                    : ToolWords::ComesBack(field, shown, why));
+        return refuse(why.isEmpty() ? ToolWords::DoesNotComeBack(FieldShown(k), shown)
+                                    : ToolWords::ComesBack(FieldShown(k), shown, why));
     }
     return true;
 }

@@ -2,6 +2,7 @@
 #include "tools/formats/tsv_lines.h"
 
 #include "tools/words/message.h"
+#include "tools/words/tool_words.h"
 
 #include <QStringDecoder>
 
@@ -23,9 +24,7 @@ bool NextColumn(QByteArrayView line, qsizetype start, QByteArrayView* bytes, QBy
     for (;;) {
         const qsizetype quote = line.indexOf('"', i);
         if (quote < 0) {
-            *what = QStringLiteral(
-                "a column opens a double quote that the line does not close (a form holds no "
-                "quote and no line break)");
+            *what = ToolWords::QuoteNotClosed();
             return false;
         }
         unquoted->append(line.sliced(i, quote - i));
@@ -36,9 +35,7 @@ bool NextColumn(QByteArrayView line, qsizetype start, QByteArrayView* bytes, QBy
         }
         *end = quote + 1;
         if (*end < line.size() && line[*end] != '\t') {
-            *what = QStringLiteral(
-                "a column has text after its closing double quote; a quoted column is quoted "
-                "whole, with \"\" for a quote inside");
+            *what = ToolWords::TextAfterQuote();
             return false;
         }
         *bytes = *unquoted;
@@ -60,9 +57,9 @@ QString ShownColumn(const TsvLine& cols, size_t k) {
     qsizetype head = 120, tail = bytes.size() - 90;
     while ((bytes[head] & 0xc0) == 0x80) --head;
     while ((bytes[tail] & 0xc0) == 0x80) ++tail;
-    return Shown(QString::fromUtf8(bytes.first(head))).left(SHOWN_MAX / 2) + QStringLiteral("…") +
-           Shown(QString::fromUtf8(bytes.sliced(tail))).right(SHOWN_MAX / 2 - 10) +
-           QStringLiteral(" (") + QString::number(bytes.size()) + QStringLiteral(" bytes)");
+    return ToolWords::CutBytes(
+        Shown(QString::fromUtf8(bytes.first(head))).left(SHOWN_MAX / 2),
+        Shown(QString::fromUtf8(bytes.sliced(tail))).right(SHOWN_MAX / 2 - 10), bytes.size());
 }
 
 }  // namespace tsv_form

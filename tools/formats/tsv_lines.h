@@ -6,6 +6,7 @@
 #include "data/verb_record.h"
 #include "tools/io/text_lines.h"
 #include "tools/words/message.h"
+#include "tools/words/tool_words.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -70,8 +71,7 @@ public:
     // The line's columns, or why it is not a line of 53 columns of UTF-8.
     bool Columns(TsvLine* cols, QString* what) const {
         if (!IsUtf8(line_)) {
-            *what = QStringLiteral(
-                "not UTF-8 text: save it again as UTF-8 (or as UTF-16, \"Unicode text\")");
+            *what = ToolWords::NotUtf8Line();
             return false;
         }
         qsizetype count = 0;
@@ -81,8 +81,7 @@ public:
             QByteArray unquoted;
             qsizetype end = 0;
             if (!NextColumn(line_, at, &bytes, &unquoted, &end, what)) {
-                *what = QStringLiteral("column ") + QString::number(count + 1) +
-                        QStringLiteral(": ") + *what;
+                *what = ToolWords::InColumn(count + 1, *what);
                 return false;
             }
             if (count < FIELD_COUNT) {
@@ -106,8 +105,7 @@ public:
         // write empty ones past the last; RecordOfLine checks that the ones
         // dropped may be empty.
         if (extraFilled) {
-            *what = Counted(count, "field", "fields") +
-                    QStringLiteral(" where a verb has 53, one a column, separated by tabs");
+            *what = ToolWords::TooManyFields(Counted(count, "field", "fields"));
             return false;
         }
         cols->given = static_cast<int>(std::min<qsizetype>(count, FIELD_COUNT));

@@ -265,3 +265,32 @@ QString ToolWords::OnlyHeader(const QString& file) {
 QString ToolWords::NoVerbs(const QString& file) {
     return tr("%1: no verbs (an empty file?)").arg(file);
 }
+
+QString ToolWords::QuoteNotClosed() {
+    return tr(
+        "a column opens a double quote that the line does not close (a form holds no quote "
+        "and no line break)");
+}
+QString ToolWords::TextAfterQuote() {
+    return tr(
+        "a column has text after its closing double quote; a quoted column is quoted "
+        "whole, with \"\" for a quote inside");
+}
+QString ToolWords::CutBytes(const QString& head, const QString& tail, qint64 bytes) {
+    return tr("%1…%2 (%3 bytes)").arg(head, tail, Number(bytes));
+}
+QString ToolWords::NotUtf8Line() {
+    return tr("not UTF-8 text: save it again as UTF-8 (or as UTF-16, \"Unicode text\")");
+}
+QString ToolWords::InColumn(qint64 column, const QString& what) {
+    return tr("column %1: %2").arg(Number(column), what);
+}
+QString ToolWords::TooManyFields(const QString& given) {
+    return tr("%1 where a verb has 53, one a column, separated by tabs").arg(given);
+}
+QString ToolWords::CharacterNamed(const QString& character, const QString& code) {
+    return tr("%1 (U+%2)").arg(character, code);
+}
+QString ToolWords::FieldNamed(qint64 field, const QString& name) {
+    return tr("field %1 (%2)").arg(Number(field), name);
+}

@@ -106,4 +106,15 @@ public:
     static QString PastRecordLimit(qint64 most);
     static QString OnlyHeader(const QString& file);
     static QString NoVerbs(const QString& file);
+
+    // A line of the tab-separated form (formats/tsv_lines) and the names of
+    // what a message points at (formats/records).
+    static QString QuoteNotClosed();
+    static QString TextAfterQuote();
+    static QString CutBytes(const QString& head, const QString& tail, qint64 bytes);
+    static QString NotUtf8Line();
+    static QString InColumn(qint64 column, const QString& what);
+    static QString TooManyFields(const QString& given);
+    static QString CharacterNamed(const QString& character, const QString& code);
+    static QString FieldNamed(qint64 field, const QString& name);
 };
