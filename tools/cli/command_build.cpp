@@ -6,6 +6,7 @@
 #include "tools/verbiste/project_data.h"
 #include "tools/verbiste/verb_builder.h"
 #include "tools/verbiste/verbiste_tables.h"
+#include "tools/words/tool_words.h"
 
 namespace cli {
 
@@ -14,26 +15,20 @@ int Build(const QStringList& args, const QString& projectDir) {
               "Builds a verb data file from verbiste's tables, for the infinitives in LIST\n"
               "(one a line, # comments, real letters or our notation) or --all of them.");
     QCommandLineParser& p = c.Parser();
-    const QCommandLineOption all(QStringLiteral("all"),
-                                 QStringLiteral("Every verb of the tables."));
-    const QCommandLineOption tables(
-        QStringLiteral("tables"), QStringLiteral("Folder of verbs-fr.xml and conjugation-fr.xml."),
-        QStringLiteral("DIR"), QString::fromLatin1(VERBISTE_DIR));
-    const QCommandLineOption project(
-        QStringLiteral("project"),
-        QStringLiteral("Folder of our etre.txt, glosses.tsv and corrections.tsv."),
-        QStringLiteral("DIR"), projectDir);
-    const QCommandLineOption noGloss(QStringLiteral("no-gloss"),
-                                     QStringLiteral("Bare infinitives, no Japanese gloss."));
+    const QCommandLineOption all(QStringLiteral("all"), ToolWords::AllHelp());
+    const QCommandLineOption tables(QStringLiteral("tables"), ToolWords::TablesHelp(),
+                                    QStringLiteral("DIR"), QString::fromLatin1(VERBISTE_DIR));
+    const QCommandLineOption project(QStringLiteral("project"), ToolWords::ProjectHelp(),
+                                     QStringLiteral("DIR"), projectDir);
+    const QCommandLineOption noGloss(QStringLiteral("no-gloss"), ToolWords::NoGlossHelp());
     p.addOptions({all, tables, project, noGloss, OutputOption(OutputDefault::NewVerbFile)});
-    p.addPositionalArgument(QStringLiteral("LIST"),
-                            QStringLiteral("Infinitives, one a line, # comments (not with --all)."),
+    p.addPositionalArgument(QStringLiteral("LIST"), ToolWords::ListHelp(),
                             QStringLiteral("[LIST]"));
     int exit = OK;
     if (!c.Parse(args, 0, 1, &exit))
         return exit;
     if (p.isSet(all) == !p.positionalArguments().isEmpty())
-        return c.UsageError(QStringLiteral("give either a LIST or --all"));
+        return c.UsageError(ToolWords::ListOrAll());
 
     BuildRequest request;
     request.all = p.isSet(all);
@@ -50,20 +45,19 @@ int Build(const QStringList& args, const QString& projectDir) {
     g_input = inputs.first();
     QString error;
     if (!request.all && !ReadNameList(p.positionalArguments().constFirst(), &request.verbs, &error))
-        return Fail(QStringLiteral("build: ") + error + QStringLiteral("; nothing written"));
+        return Fail(ToolWords::ListFailedNothingWritten(QStringLiteral("build"), error));
     BuildReport report;
     const bool built = BuildFile(request, &report, &error);
-    for (const QString& w : report.twice) Say(QStringLiteral("warning: ") + w + u'\n');
+    for (const QString& w : report.twice) Say(ToolWords::Warning(w) + u'\n');
     if (!built)
-        return Fail(QStringLiteral("build: ") + error +
-                    (report.writeFailed ? QString() : QStringLiteral("\nnothing written")));
-    for (const QString& r : report.cut) Say(QStringLiteral("warning: ") + r + u'\n');
-    for (const QString& r : report.rejected) Say(QStringLiteral("left out: ") + r + u'\n');
-    return Written(report.written, request.output,
-                   report.rejected.isEmpty()
-                       ? QString()
-                       : QStringLiteral(", ") + QString::number(report.rejected.size()) +
-                             QStringLiteral(" left out"));
+        return Fail(report.writeFailed
+                        ? ToolWords::Failed(QStringLiteral("build"), error)
+                        : ToolWords::FailedNothingWritten(QStringLiteral("build"), error));
+    for (const QString& r : report.cut) Say(ToolWords::Warning(r) + u'\n');
+    for (const QString& r : report.rejected) Say(ToolWords::LeftOut(r) + u'\n');
+    return Written(
+        report.written, request.output,
+        report.rejected.isEmpty() ? QString() : ToolWords::LeftOutCount(report.rejected.size()));
 }
 
 }  // namespace cli

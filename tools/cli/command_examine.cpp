@@ -8,6 +8,7 @@
 #include "tools/formats/tables.h"
 #include "tools/io/file_io.h"
 #include "tools/words/message.h"
+#include "tools/words/tool_words.h"
 
 #include <algorithm>
 
@@ -76,20 +77,21 @@ int Check(const QStringList& args) {
     QByteArray bytes;
     QString error;
     if (!ReadWhole(path, DATA_LIMIT, &bytes, &error))
-        return Fail(QStringLiteral("check: ") + error);
+        return Fail(ToolWords::Failed(QStringLiteral("check"), error));
     const CheckReport report = CheckFile(bytes, CHECK_LISTED);
     const QString name = FileShown(path);
     QString out;
     for (const Fault& f : report.listed)
-        out += name + (f.IsWarning() ? QStringLiteral(": warning: ") : QStringLiteral(": ")) +
-               f.message + u'\n';
+        out += (f.IsWarning() ? ToolWords::WarningLine(name, f.message)
+                              : ToolWords::FindingLine(name, f.message)) +
+               u'\n';
     const qint64 unlisted = report.faults + report.warnings - report.listed.size();
     if (unlisted > 0)
-        out += name + QStringLiteral(": … and ") + QString::number(unlisted) +
-               QStringLiteral(" more not listed") + u'\n';
-    out += name + QStringLiteral(": ") + Counted(RecordCount(bytes.size()), "record", "records") +
-           QStringLiteral(", ") + Counted(report.faults, "fault", "faults") + QStringLiteral(", ") +
-           Counted(report.warnings, "warning", "warnings") + u'\n';
+        out += ToolWords::NotListed(name, unlisted) + u'\n';
+    out += ToolWords::CheckSummary(name, Counted(RecordCount(bytes.size()), "record", "records"),
+                                   Counted(report.faults, "fault", "faults"),
+                                   Counted(report.warnings, "warning", "warnings")) +
+           u'\n';
     if (const int printed = Print(out); printed != OK)
         return printed;
     return report.faults ? FOUND : OK;

@@ -6,6 +6,7 @@
 #include "tools/cli/command_parts.h"
 #include "tools/formats/tsv.h"
 #include "tools/io/file_io.h"
+#include "tools/words/tool_words.h"
 
 using namespace data;
 
@@ -18,8 +19,7 @@ int Import(const QStringList& args) {
               "UTF-16 with a byte order mark (Excel's \"Unicode text\") is read as well.");
     QCommandLineParser& p = c.Parser();
     p.addOption(OutputOption(OutputDefault::NewVerbFile));
-    p.addPositionalArgument(QStringLiteral("TSV"),
-                            QStringLiteral("UTF-8, one verb a line; - for the standard input."));
+    p.addPositionalArgument(QStringLiteral("TSV"), ToolWords::TsvHelp());
     int exit = OK;
     if (!c.Parse(args, 1, 1, &exit))
         return exit;
@@ -34,10 +34,10 @@ int Import(const QStringList& args) {
     QByteArray text, records;
     QString error;
     if (!ReadWhole(path, DATA_LIMIT, &text, &error) || !ImportTsv(text, path, &records, &error))
-        return Fail(QStringLiteral("import: ") + error + QStringLiteral("\nnothing written"));
+        return Fail(ToolWords::FailedNothingWritten(QStringLiteral("import"), error));
     // The write's message tells what became of the file.
     if (!WriteWhole(output, records, &error, existing))
-        return Fail(QStringLiteral("import: ") + error);
+        return Fail(ToolWords::Failed(QStringLiteral("import"), error));
     return Written(records.size() / RECORD_BYTES, output);
 }
 
@@ -46,9 +46,7 @@ int Export(const QStringList& args) {
               "Writes the records as UTF-8 tab-separated text, one verb a line, real accented\n"
               "letters, for a spreadsheet; import reads it back.");
     QCommandLineParser& p = c.Parser();
-    const QCommandLineOption header(
-        QStringLiteral("header"),
-        QStringLiteral("A first line of column labels (名前 name, 過去分詞 pp, …)."));
+    const QCommandLineOption header(QStringLiteral("header"), ToolWords::HeaderHelp());
     p.addOptions({header, OutputOption(OutputDefault::StandardOutput)});
     c.FileArgument();
     int exit = OK;
@@ -62,10 +60,10 @@ int Export(const QStringList& args) {
     QString error;
     QByteArray tsv;
     if (!ExportTsv(bytes, p.isSet(header), &tsv, &error))
-        return Fail(QStringLiteral("export: ") + FileShown(p.positionalArguments().constFirst()) +
-                    QStringLiteral(": ") + error + QStringLiteral("\nnothing written"));
+        return Fail(
+            ToolWords::ExportFailed(FileShown(p.positionalArguments().constFirst()), error));
     if (!WriteWhole(output, tsv, &error))
-        return Fail(QStringLiteral("export: ") + error);
+        return Fail(ToolWords::Failed(QStringLiteral("export"), error));
     return Written(RecordCount(bytes.size()), output);
 }
 

@@ -294,3 +294,62 @@ QString ToolWords::CharacterNamed(const QString& character, const QString& code)
 QString ToolWords::FieldNamed(qint64 field, const QString& name) {
     return tr("field %1 (%2)").arg(Number(field), name);
 }
+
+QString ToolWords::Failed(const QString& command, const QString& error) {
+    return tr("%1: %2").arg(command, error);
+}
+QString ToolWords::FailedNothingWritten(const QString& command, const QString& error) {
+    return tr("%1: %2\nnothing written").arg(command, error);
+}
+QString ToolWords::ListFailedNothingWritten(const QString& command, const QString& error) {
+    return tr("%1: %2; nothing written").arg(command, error);
+}
+QString ToolWords::Warning(const QString& what) {
+    return tr("warning: %1").arg(what);
+}
+QString ToolWords::LeftOut(const QString& what) {
+    return tr("left out: %1").arg(what);
+}
+QString ToolWords::LeftOutCount(qint64 n) {
+    return tr(", %1 left out").arg(Number(n));
+}
+QString ToolWords::FindingLine(const QString& file, const QString& finding) {
+    return tr("%1: %2").arg(file, finding);
+}
+QString ToolWords::WarningLine(const QString& file, const QString& finding) {
+    return tr("%1: warning: %2").arg(file, finding);
+}
+QString ToolWords::NotListed(const QString& file, qint64 n) {
+    return tr("%1: … and %2 more not listed").arg(file, Number(n));
+}
+QString ToolWords::CheckSummary(const QString& file, const QString& records, const QString& faults,
+                                const QString& warnings) {
+    return tr("%1: %2, %3, %4").arg(file, records, faults, warnings);
+}
+QString ToolWords::ExportFailed(const QString& file, const QString& error) {
+    return tr("export: %1: %2\nnothing written").arg(file, error);
+}
+QString ToolWords::ListOrAll() {
+    return tr("give either a LIST or --all");
+}
+QString ToolWords::AllHelp() {
+    return tr("Every verb of the tables.");
+}
+QString ToolWords::TablesHelp() {
+    return tr("Folder of verbs-fr.xml and conjugation-fr.xml.");
+}
+QString ToolWords::ProjectHelp() {
+    return tr("Folder of our etre.txt, glosses.tsv and corrections.tsv.");
+}
+QString ToolWords::NoGlossHelp() {
+    return tr("Bare infinitives, no Japanese gloss.");
+}
+QString ToolWords::ListHelp() {
+    return tr("Infinitives, one a line, # comments (not with --all).");
+}
+QString ToolWords::TsvHelp() {
+    return tr("UTF-8, one verb a line; - for the standard input.");
+}
+QString ToolWords::HeaderHelp() {
+    return tr("A first line of column labels (名前 name, 過去分詞 pp, …).");
+}

@@ -117,4 +117,26 @@ public:
     static QString TooManyFields(const QString& given);
     static QString CharacterNamed(const QString& character, const QString& code);
     static QString FieldNamed(qint64 field, const QString& name);
+
+    // The commands (cli/): what each says when it fails or warns, and its help.
+    static QString Failed(const QString& command, const QString& error);
+    static QString FailedNothingWritten(const QString& command, const QString& error);
+    static QString ListFailedNothingWritten(const QString& command, const QString& error);
+    static QString Warning(const QString& what);
+    static QString LeftOut(const QString& what);
+    static QString LeftOutCount(qint64 n);
+    static QString FindingLine(const QString& file, const QString& finding);
+    static QString WarningLine(const QString& file, const QString& finding);
+    static QString NotListed(const QString& file, qint64 n);
+    static QString CheckSummary(const QString& file, const QString& records, const QString& faults,
+                                const QString& warnings);
+    static QString ExportFailed(const QString& file, const QString& error);
+    static QString ListOrAll();
+    static QString AllHelp();
+    static QString TablesHelp();
+    static QString ProjectHelp();
+    static QString NoGlossHelp();
+    static QString ListHelp();
+    static QString TsvHelp();
+    static QString HeaderHelp();
 };
