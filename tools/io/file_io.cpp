@@ -6,6 +6,7 @@
 #include "data/verb_store.h"
 #include "tools/io/file_calls.h"
 #include "tools/words/message.h"
+#include "tools/words/tool_words.h"
 
 #include <QList>
 
@@ -94,9 +95,7 @@ bool WriteAll(int fd, const Pieces& next, const QString& path, qint64* done) {
 }
 
 QString Written(qint64 done) {
-    return done == 0 ? QStringLiteral("; nothing written")
-                     : QStringLiteral("; only ") + QString::number(done) +
-                           QStringLiteral(" bytes written");
+    return done == 0 ? ToolWords::NothingWritten() : ToolWords::OnlyBytesWritten(done);
 }
 
 // A character device or a FIFO: written straight through, never replaced.
@@ -105,26 +104,24 @@ bool WriteThrough(const QString& path, bool fifo, const Pieces& next, QString* e
     const int fd =
         g_open(NameBytes(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     const auto fail = [&](const QString& why) {
-        *error = FileShown(path) + QStringLiteral(": ") + why;
+        *error = ToolWords::FileFailed(FileShown(path), why);
         if (fd >= 0)
             ::close(fd);
         return false;
     };
     if (fd < 0)
-        return fail((errno == ENXIO && fifo ? QStringLiteral("a FIFO, but no program reads from it")
-                                            : Why(errno)) +
-                    QStringLiteral("; nothing written"));
+        return fail(ToolWords::WithNothingWritten(
+            errno == ENXIO && fifo ? ToolWords::FifoWithoutReader() : Why(errno)));
     // The name may have been swapped for another kind of file since it was looked at.
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        return fail(Why(errno) + QStringLiteral("; nothing written"));
+        return fail(ToolWords::WithNothingWritten(Why(errno)));
     if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
-        return fail((S_ISREG(st.st_mode) ? QStringLiteral("a regular file") : Kind(st.st_mode)) +
-                    QStringLiteral(" when opened, where a device or FIFO was (swapped?); "
-                                   "nothing written"));
+        return fail(ToolWords::SwappedWhenOpened(S_ISREG(st.st_mode) ? ToolWords::RegularFileKind()
+                                                                     : Kind(st.st_mode)));
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return fail(Why(errno) + QStringLiteral("; nothing written"));
+        return fail(ToolWords::WithNothingWritten(Why(errno)));
     qint64 done = 0;
     bool wrote = false;
     try {
@@ -136,8 +133,8 @@ bool WriteThrough(const QString& path, bool fifo, const Pieces& next, QString* e
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
     if (!wrote || !closed) {
-        *error = FileShown(path) + QStringLiteral(": write error: ") +
-                 Why(wrote ? errno : writeError) + Written(done);
+        *error =
+            ToolWords::WriteError(FileShown(path), Why(wrote ? errno : writeError), Written(done));
         return false;
     }
     return true;
@@ -196,11 +193,9 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
             g_temporary = nullptr;
         }
     } const atEnd{fd, temp};
-    const QString what = old ? QStringLiteral("; the file keeps its old bytes")
-                             : QStringLiteral("; nothing written");
+    const QString what = old ? ToolWords::KeepsOldBytes() : ToolWords::NothingWritten();
     if (fd < 0) {
-        *error = FileShown(shownPath) + QStringLiteral(": cannot write in its folder: ") +
-                 Why(made) + what;
+        *error = ToolWords::CannotWriteInFolder(FileShown(shownPath), Why(made), what);
         return false;
     }
     // The new file gets the old one's mode (and owner, where we may), or
@@ -240,17 +235,12 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
     if (!ok) {
         ::unlink(temp.constData());
         if (naming == EEXIST)
-            *error = FileShown(shownPath) +
-                     QStringLiteral(
-                         ": made by another program while this one wrote, and kept; "
-                         "nothing written");
+            *error = ToolWords::MadeWhileWriting(FileShown(shownPath));
         else if (naming == ENOTSUP)
-            *error = FileShown(shownPath) +
-                     QStringLiteral(": this file system cannot make a file only where none is (") +
-                     Why(why) + QStringLiteral("); nothing written. To write it, name it: -o ") +
-                     NameShown(shownPath);
+            *error =
+                ToolWords::NoExclusiveCreate(FileShown(shownPath), Why(why), NameShown(shownPath));
         else
-            *error = FileShown(shownPath) + QStringLiteral(": write error: ") + Why(why) + what;
+            *error = ToolWords::WriteError(FileShown(shownPath), Why(why), what);
     }
     return ok;
 }
@@ -309,24 +299,21 @@ bool WritePieces(const QString& path, const Pieces& next, QString* error, Existi
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0) {
         if (errno != ENOENT) {
-            *error = FileShown(path) + QStringLiteral(": ") + Why(errno) +
-                     QStringLiteral("; nothing written");
+            *error =
+                ToolWords::FileFailed(FileShown(path), ToolWords::WithNothingWritten(Why(errno)));
             return false;
         }
         return Replace(path, native, nullptr, next, error, existing);
     }
     if (existing == Existing::Kept) {
-        *error = FileShown(path) + QStringLiteral(
-                                       ": made by another program while this one read, and kept; "
-                                       "nothing written");
+        *error = ToolWords::MadeWhileReading(FileShown(path));
         return false;
     }
     QByteArray target = native;
     if (S_ISLNK(st.st_mode)) {
         // A link: what it leads to decides; a regular file is replaced where it is.
         if (::stat(native.constData(), &st) != 0) {
-            *error = FileShown(path) + QStringLiteral(": a link to nothing (") + Why(errno) +
-                     QStringLiteral("); nothing written");
+            *error = ToolWords::LinkToNothing(FileShown(path), Why(errno));
             return false;
         }
         char* real = ::realpath(native.constData(), nullptr);
@@ -336,14 +323,12 @@ bool WritePieces(const QString& path, const Pieces& next, QString* error, Existi
     if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
         return WriteThrough(path, S_ISFIFO(st.st_mode), next, error);
     if (!S_ISREG(st.st_mode) || target.isEmpty()) {
-        *error = FileShown(path) + QStringLiteral(": ") + Kind(st.st_mode) +
-                 QStringLiteral(", never replaced; nothing written");
+        *error = ToolWords::NeverReplaced(FileShown(path), Kind(st.st_mode));
         return false;
     }
     // A file its owner made read-only is not replaced behind their back.
     if (::access(target.constData(), W_OK) != 0) {
-        *error = FileShown(path) + QStringLiteral(": ") + Why(errno) +
-                 QStringLiteral("; the file keeps its old bytes");
+        *error = ToolWords::FileFailed(FileShown(path), Why(errno) + ToolWords::KeepsOldBytes());
         return false;
     }
     return Replace(path, target, &st, next, error);
@@ -357,12 +342,12 @@ QString Why(int error) {
 
 QString Kind(mode_t mode) {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return ToolWords::FolderKind();
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return ToolWords::SocketKind();
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
-    return QStringLiteral("not a regular file");
+        return ToolWords::BlockDeviceKind();
+    return ToolWords::NotRegularKind();
 }
 
 bool WriteAll(int fd, const QByteArray& bytes, const QString& path, qint64* done) {

@@ -5,6 +5,7 @@
 
 #include "tools/io/file_calls.h"
 #include "tools/words/message.h"
+#include "tools/words/tool_words.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -76,7 +77,7 @@ bool NameExists(const QString& path) {
 
 QString FileShown(const QString& path, bool output) {
     if (path == u"-")
-        return output ? QStringLiteral("standard output") : QStringLiteral("standard input");
+        return output ? ToolWords::StandardOutputName() : ToolWords::StandardInputName();
     return NameShown(path);
 }
 
@@ -99,9 +100,9 @@ bool OutputApart(const QString& output, const QStringList& inputs, QString* erro
             outputs.append(out);
     };
     if (!output.isEmpty() && output != u"-")
-        add(QStringLiteral("the output ") + NameShown(output), -1);
-    add(QStringLiteral("the standard output"), STDOUT_FILENO);
-    add(QStringLiteral("the standard error"), STDERR_FILENO);
+        add(ToolWords::TheOutput(NameShown(output)), -1);
+    add(ToolWords::TheStandardOutput(), STDOUT_FILENO);
+    add(ToolWords::TheStandardError(), STDERR_FILENO);
     for (const QString& input : inputs) {
         struct stat in {};
         const bool seen = input == u"-" ? ::fstat(STDIN_FILENO, &in) == 0
@@ -111,10 +112,9 @@ bool OutputApart(const QString& output, const QStringList& inputs, QString* erro
         for (const Output& out : outputs) {
             if (in.st_dev != out.st.st_dev || in.st_ino != out.st.st_ino)
                 continue;
-            *error = out.shown + QStringLiteral(" is the same file as ") +
-                     (input == u"-" ? QStringLiteral("the standard input")
-                                    : QStringLiteral("the input ") + NameShown(input)) +
-                     QStringLiteral("; nothing read or written");
+            *error = ToolWords::SameFile(out.shown, input == u"-"
+                                                        ? ToolWords::TheStandardInput()
+                                                        : ToolWords::TheInput(NameShown(input)));
             // Not even this message goes into the input: the status alone tells.
             if (out.fd == STDERR_FILENO) {
                 const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);

@@ -3,6 +3,7 @@
 #include "tools/io/file_io.h"
 
 #include "tools/io/file_calls.h"
+#include "tools/words/tool_words.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -36,7 +37,7 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
     const bool standardInput = path == u"-";
     const QString name = FileShown(path);
     if (standardInput && g_closed[STDIN_FILENO]) {
-        *error = name + QStringLiteral(": closed");
+        *error = ToolWords::Closed(name);
         return false;
     }
     // O_NONBLOCK: the open of a FIFO that no program writes to would wait for ever.
@@ -44,11 +45,11 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
                                  : ::open(NameBytes(path).constData(),
                                           O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        *error = name + QStringLiteral(": ") + Why(errno);
+        *error = ToolWords::FileFailed(name, Why(errno));
         return false;
     }
     const auto fail = [&](const QString& why) {
-        *error = name + QStringLiteral(": ") + why;
+        *error = ToolWords::FileFailed(name, why);
         if (!standardInput)
             ::close(fd);
         bytes->clear();
@@ -58,7 +59,7 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
     if (::fstat(fd, &st) != 0)
         return fail(Why(errno));
     if (S_ISDIR(st.st_mode))
-        return fail(QStringLiteral("is a folder"));
+        return fail(ToolWords::IsAFolder());
     // A FIFO's reads without waiting tell whether a program writes to it:
     // one, and the reads wait for it as for a pipe; none, and it reads as
     // ended. A writer that is opening it just now gets FIFO_WRITER_WAIT_MS.
@@ -71,8 +72,7 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
     };
     if (!standardInput && !askWriter && !blocking())
         return fail(Why(errno));
-    const QString tooBig = QStringLiteral("larger than ") + QString::number(limit >> 20) +
-                           QStringLiteral(" MiB, far more than any real data; not read");
+    const QString tooBig = ToolWords::TooLarge(limit >> 20);
     const bool regular = S_ISREG(st.st_mode);
     if (regular && st.st_size > limit)
         return fail(tooBig);
@@ -99,7 +99,7 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
             ::clock_gettime(CLOCK_MONOTONIC, &now);
             if ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000 >=
                 FIFO_WRITER_WAIT_MS)
-                return fail(QStringLiteral("a FIFO, but no program writes to it; not read"));
+                return fail(ToolWords::FifoWithoutWriter());
             bytes->resize(at);
             ::poll(nullptr, 0, 10);
             continue;
@@ -109,8 +109,7 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
                 bytes->resize(at);
                 continue;
             }
-            return fail(QStringLiteral("read error after ") + QString::number(at) +
-                        QStringLiteral(" bytes: ") + Why(errno));
+            return fail(ToolWords::ReadErrorAfter(at, Why(errno)));
         }
         bytes->resize(at + n);
         if (n == 0)
@@ -119,11 +118,9 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
     if (bytes->size() > limit)
         return fail(tooBig);
     if (regular && bytes->size() < st.st_size)
-        return fail(QStringLiteral("ended after ") + QString::number(bytes->size()) +
-                    QStringLiteral(" of its ") + QString::number(st.st_size) +
-                    QStringLiteral(" bytes (cut short while it was read?)"));
+        return fail(ToolWords::EndedShort(bytes->size(), st.st_size));
     if (!standardInput && ::close(fd) != 0) {
-        *error = name + QStringLiteral(": ") + Why(errno);
+        *error = ToolWords::FileFailed(name, Why(errno));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "tools/io/file_io.h"
 
 #include "tools/io/file_calls.h"
+#include "tools/words/tool_words.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -38,7 +39,7 @@ void GuardStandardStreams() {
 
 bool WriteStdout(const QByteArray& bytes, QString* error) {
     if (g_closed[STDOUT_FILENO]) {
-        *error = QStringLiteral("standard output: closed; nothing written");
+        *error = ToolWords::StandardOutputClosed();
         return false;
     }
     g_stdoutUsed = true;
@@ -49,7 +50,7 @@ bool WriteStdout(const QByteArray& bytes, QString* error) {
             std::signal(SIGPIPE, SIG_DFL);
             std::raise(SIGPIPE);
         }
-        *error = QStringLiteral("standard output: write error: ") + Why(errno);
+        *error = ToolWords::StandardOutputWriteError(Why(errno));
         return false;
     }
     return true;
@@ -60,7 +61,7 @@ bool CloseStdout(QString* error) {
         return true;
     g_stdoutUsed = false;
     if (::close(STDOUT_FILENO) != 0) {
-        *error = QStringLiteral("standard output: write error: ") + Why(errno);
+        *error = ToolWords::StandardOutputWriteError(Why(errno));
         return false;
     }
     return true;

@@ -139,4 +139,42 @@ public:
     static QString ListHelp();
     static QString TsvHelp();
     static QString HeaderHelp();
+
+    // Safe reading and writing (io/): what became of a file, and why.
+    static QString FileFailed(const QString& file, const QString& why);
+    static QString NothingWritten();
+    static QString OnlyBytesWritten(qint64 done);
+    static QString KeepsOldBytes();
+    static QString WithNothingWritten(const QString& why);
+    static QString FifoWithoutReader();
+    static QString SwappedWhenOpened(const QString& kind);
+    static QString RegularFileKind();
+    static QString WriteError(const QString& file, const QString& why, const QString& outcome);
+    static QString CannotWriteInFolder(const QString& file, const QString& why,
+                                       const QString& outcome);
+    static QString MadeWhileWriting(const QString& file);
+    static QString MadeWhileReading(const QString& file);
+    static QString NoExclusiveCreate(const QString& file, const QString& why, const QString& name);
+    static QString LinkToNothing(const QString& file, const QString& why);
+    static QString NeverReplaced(const QString& file, const QString& kind);
+    static QString FolderKind();
+    static QString SocketKind();
+    static QString BlockDeviceKind();
+    static QString NotRegularKind();
+    static QString StandardOutputName();
+    static QString StandardInputName();
+    static QString TheOutput(const QString& name);
+    static QString TheInput(const QString& name);
+    static QString TheStandardOutput();
+    static QString TheStandardError();
+    static QString TheStandardInput();
+    static QString SameFile(const QString& output, const QString& input);
+    static QString Closed(const QString& file);
+    static QString IsAFolder();
+    static QString TooLarge(qint64 mebibytes);
+    static QString FifoWithoutWriter();
+    static QString ReadErrorAfter(qint64 bytes, const QString& why);
+    static QString EndedShort(qint64 read, qint64 size);
+    static QString StandardOutputClosed();
+    static QString StandardOutputWriteError(const QString& why);
 };
