@@ -5,6 +5,7 @@
 #include "tools/cli/commands.h"
 #include "tools/io/file_io.h"
 #include "tools/words/message.h"
+#include "tools/words/tool_words.h"
 
 #include <new>
 
@@ -12,34 +13,15 @@ using namespace cli;
 
 namespace {
 
-const char USAGE[] =
-    "Usage: ronberika-verbs COMMAND [options] ...\n"
-    "Makes, examines and converts the verb data file \"fra_verb.dat\" of ロンベリカ.\n"
-    "\n"
-    "Commands:\n"
-    "  build [LIST] [--all]  build a file from verbiste's tables and a list of infinitives\n"
-    "  list FILE             one line a verb: name, participles, auxiliary, gerund\n"
-    "  show FILE [VERB...]   every field of the named verbs (or record numbers), or of all\n"
-    "  check FILE            report what would hurt a learner; exit status 1 if anything\n"
-    "  import TSV            a UTF-8 tab-separated file (accented letters) to records\n"
-    "  export FILE           records to a UTF-8 tab-separated file (--header: column labels)\n"
-    "  print FILE [VERB...]  a handout to print: an HTML page of the verbs' tables (A4)\n"
-    "\n"
-    "build and import write \"fra_verb.dat\" only when it does not exist yet; -o FILE\n"
-    "names the file to write (and replaces it), -o - the standard output.\n"
-    "Exit status: 0 done, 1 check found faults, 2 an error (no file replaced).\n"
-    "\"ronberika-verbs COMMAND --help\" tells a command's options; see also\n"
-    "ronberika-verbs(1).\n";
-
 int Dispatch(QStringList args, const QString& projectDir) {
     if (args.isEmpty()) {
-        Say(QString::fromUtf8(USAGE));
+        Say(ToolWords::Usage());
         return FAILED;
     }
     const QString command = args.takeFirst();
     g_command = command;
     if (command == u"--help" || command == u"-h" || command == u"help")
-        return Print(QString::fromUtf8(USAGE));
+        return Print(ToolWords::Usage());
     if (command == u"build")
         return Build(args, projectDir);
     if (command == u"list")
@@ -54,8 +36,7 @@ int Dispatch(QStringList args, const QString& projectDir) {
         return Export(args);
     if (command == u"print")
         return PrintHandout(args, projectDir);
-    return Fail(QStringLiteral("no command \"") + Shown(command) +
-                QStringLiteral("\" (see ronberika-verbs --help)"));
+    return Fail(ToolWords::NoCommand(Shown(command)));
 }
 
 }  // namespace
@@ -67,8 +48,8 @@ int RunTool(const QStringList& args, const QString& projectDir) {
     } catch (const std::bad_alloc&) {
         // Whatever the command held is freed by now; a file being replaced
         // kept its old bytes, and the temporary file is gone (file_io.h).
-        exit = Fail(Shown(g_command) + QStringLiteral(": not enough memory to read ") +
-                    (g_input.isEmpty() ? QStringLiteral("its input") : FileShown(g_input)));
+        exit = Fail(ToolWords::NotEnoughMemory(
+            Shown(g_command), g_input.isEmpty() ? ToolWords::ItsInput() : FileShown(g_input)));
     }
     QString error;
     if (!CloseStdout(&error))

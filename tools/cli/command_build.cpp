@@ -12,8 +12,10 @@ namespace cli {
 
 int Build(const QStringList& args, const QString& projectDir) {
     Command c("build", "[LIST]",
-              "Builds a verb data file from verbiste's tables, for the infinitives in LIST\n"
-              "(one a line, # comments, real letters or our notation) or --all of them.");
+              QT_TRANSLATE_NOOP(
+                  "ToolWords",
+                  "Builds a verb data file from verbiste's tables, for the infinitives in LIST\n"
+                  "(one a line, # comments, real letters or our notation) or --all of them."));
     QCommandLineParser& p = c.Parser();
     const QCommandLineOption all(QStringLiteral("all"), ToolWords::AllHelp());
     const QCommandLineOption tables(QStringLiteral("tables"), ToolWords::TablesHelp(),

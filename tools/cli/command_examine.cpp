@@ -17,7 +17,9 @@ using namespace data;
 namespace cli {
 
 int List(const QStringList& args) {
-    Command c("list", "FILE", "One line a verb: name, participles, auxiliary, gerund.");
+    Command c(
+        "list", "FILE",
+        QT_TRANSLATE_NOOP("ToolWords", "One line a verb: name, participles, auxiliary, gerund."));
     c.FileArgument();
     int exit = OK;
     QByteArray bytes;
@@ -36,8 +38,10 @@ int List(const QStringList& args) {
 
 int Show(const QStringList& args) {
     Command c("show", "FILE [VERB...]",
-              "Every field of the named verbs (real letters or our notation) or record\n"
-              "numbers, or of every verb.");
+              QT_TRANSLATE_NOOP(
+                  "ToolWords",
+                  "Every field of the named verbs (real letters or our notation) or record\n"
+                  "numbers, or of every verb."));
     QCommandLineParser& p = c.Parser();
     c.FileAndVerbArguments();
     int exit = OK;
@@ -64,8 +68,10 @@ int Show(const QStringList& args) {
 
 int Check(const QStringList& args) {
     Command c("check", "FILE",
-              "Reports what would hurt a learner in a verb data file: faults (exit status 1)\n"
-              "and warnings about spaces a learner would have to type exactly so.");
+              QT_TRANSLATE_NOOP(
+                  "ToolWords",
+                  "Reports what would hurt a learner in a verb data file: faults (exit status 1)\n"
+                  "and warnings about spaces a learner would have to type exactly so."));
     c.FileArgument();
     int exit = OK;
     if (!c.Parse(args, 1, 1, &exit))

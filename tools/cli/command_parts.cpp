@@ -29,7 +29,7 @@ void Say(const QString& text) {
 }
 
 int Fail(const QString& message) {
-    Say(QStringLiteral("ronberika-verbs: ") + message + u'\n');
+    Say(ToolWords::Program(message) + u'\n');
     return FAILED;
 }
 
@@ -43,24 +43,21 @@ QString OptionValue(const QCommandLineParser& p, const QString& name, const QStr
 }
 
 void Command::FileArgument() {
-    parser_.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A verb data file."));
+    parser_.addPositionalArgument(QStringLiteral("FILE"), ToolWords::FileHelp());
 }
 
 void Command::FileAndVerbArguments() {
     FileArgument();
-    parser_.addPositionalArgument(QStringLiteral("VERB"),
-                                  QStringLiteral("Infinitives or record numbers; all when none."),
+    parser_.addPositionalArgument(QStringLiteral("VERB"), ToolWords::VerbHelp(),
                                   QStringLiteral("[VERB...]"));
 }
 
 QCommandLineOption OutputOption(OutputDefault fallback) {
-    return QCommandLineOption(
-        QStringList{QStringLiteral("o"), QStringLiteral("output")},
-        fallback == OutputDefault::NewVerbFile
-            ? QStringLiteral("The file to write, - for the standard output (default: "
-                             "fra_verb.dat, only when it does not exist).")
-            : QStringLiteral("The file to write (default: the standard output)."),
-        QStringLiteral("FILE"));
+    return QCommandLineOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                              fallback == OutputDefault::NewVerbFile
+                                  ? ToolWords::NewFileOutputHelp()
+                                  : ToolWords::StandardOutputHelp(),
+                              QStringLiteral("FILE"));
 }
 
 bool OutputPath(const Command& c, const QCommandLineParser& p, QString* path, Existing* existing,
@@ -74,18 +71,14 @@ bool OutputPath(const Command& c, const QCommandLineParser& p, QString* path, Ex
     *existing = Existing::Kept;
     struct stat st {};
     if (::lstat(VERB_FILE_NAME, &st) == 0) {
-        *exit = Fail(c.Name() + QStringLiteral(": ") + *path +
-                     QStringLiteral(" already exists here; nothing written. To replace it, name "
-                                    "it: -o ") +
-                     *path + QStringLiteral(" (or -o OTHER.dat for a new file)"));
+        *exit = Fail(ToolWords::AlreadyExists(c.Name(), *path));
         return false;
     }
     return true;
 }
 
 int Written(qint64 verbs, const QString& path, const QString& more) {
-    Say(Counted(verbs, "verb", "verbs") + QStringLiteral(" written to ") + FileShown(path, true) +
-        more + u'\n');
+    Say(ToolWords::WrittenTo(Counted(verbs, "verb", "verbs"), FileShown(path, true), more) + u'\n');
     return OK;
 }
 
@@ -101,7 +94,7 @@ bool Apart(const Command& c, const QString& output, const QStringList& inputs, i
     QString error;
     if (OutputApart(output, inputs, &error))
         return true;
-    *exit = Fail(c.Name() + QStringLiteral(": ") + error);
+    *exit = Fail(ToolWords::Failed(c.Name(), error));
     return false;
 }
 
@@ -109,13 +102,12 @@ bool ReadData(const Command& c, const QString& path, QByteArray* bytes, int* exi
     QString error;
     g_input = path;
     if (!ReadWhole(path, DATA_LIMIT, bytes, &error)) {
-        *exit = Fail(c.Name() + QStringLiteral(": ") + error);
+        *exit = Fail(ToolWords::Failed(c.Name(), error));
         return false;
     }
     QString why;
     if (LooksLikeText(*bytes, &why)) {
-        *exit =
-            Fail(c.Name() + QStringLiteral(": ") + FileShown(path) + QStringLiteral(": ") + why);
+        *exit = Fail(ToolWords::CommandFileFailed(c.Name(), FileShown(path), why));
         return false;
     }
     return true;
@@ -135,10 +127,8 @@ bool Selected(const Command& c, const QStringList& positional, const QByteArray&
         const qint64 n = name.toLongLong(&number);
         if (number) {
             if (n < 1 || n > count) {
-                *exit =
-                    Fail(c.Name() + QStringLiteral(": no record ") + QString::number(n) +
-                         QStringLiteral(" in ") + FileShown(path) +
-                         QStringLiteral(", which holds ") + Counted(count, "record", "records"));
+                *exit = Fail(ToolWords::NoRecord(c.Name(), n, FileShown(path),
+                                                 Counted(count, "record", "records")));
                 return false;
             }
             *records << n;
@@ -148,9 +138,8 @@ bool Selected(const Command& c, const QStringList& positional, const QByteArray&
             index.emplace(bytes);
         const QList<qint64> found = index->Find(name);
         if (found.isEmpty()) {
-            *exit = Fail(c.Name() + QStringLiteral(": no verb \"") + Shown(name) +
-                         QStringLiteral("\" in ") + FileShown(path) +
-                         DidYouMean(NearNames(name, index->Names())));
+            *exit = Fail(ToolWords::NoVerb(c.Name(), Shown(name), FileShown(path),
+                                           DidYouMean(NearNames(name, index->Names()))));
             return false;
         }
         *records += found;

@@ -5,6 +5,7 @@
 
 #include "tools/io/file_io.h"
 #include "tools/words/message.h"
+#include "tools/words/tool_words.h"
 
 #include <QByteArray>
 #include <QCommandLineOption>
@@ -40,9 +41,8 @@ class Command {
 public:
     Command(const char* name, const char* arguments, const char* what)
         : name_(QString::fromLatin1(name)),
-          usage_(QStringLiteral("Usage: ronberika-verbs ") + name_ + QStringLiteral(" [options] ") +
-                 QString::fromLatin1(arguments) + u'\n') {
-        parser_.setApplicationDescription(QString::fromUtf8(what));
+          usage_(ToolWords::CommandUsage(name_, QString::fromLatin1(arguments))) {
+        parser_.setApplicationDescription(ToolWords::Described(what));
     }
     QCommandLineParser& Parser() { return parser_; }
     // The positional FILE, a verb data file; and the VERB... that may follow
@@ -56,7 +56,7 @@ public:
     bool Parse(const QStringList& args, qsizetype minPositional, qsizetype maxPositional,
                int* exit) {
         const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                      QStringLiteral("Show this help."));
+                                      ToolWords::HelpHelp());
         parser_.addOption(help);
         if (!parser_.parse(QStringList{QStringLiteral("ronberika-verbs")} + args)) {
             *exit = UsageError(Shown(parser_.errorText()));
@@ -70,14 +70,13 @@ public:
         }
         const qsizetype n = parser_.positionalArguments().size();
         if (n < minPositional || (maxPositional >= 0 && n > maxPositional)) {
-            *exit = UsageError(QStringLiteral("wrong number of arguments"));
+            *exit = UsageError(ToolWords::WrongArgumentCount());
             return false;
         }
         return true;
     }
     int UsageError(const QString& what) const {
-        return Fail(name_ + QStringLiteral(": ") + what + u'\n' + usage_ +
-                    QStringLiteral("(see ronberika-verbs ") + name_ + QStringLiteral(" --help)"));
+        return Fail(ToolWords::UsageError(name_, what, usage_));
     }
 
 private:

@@ -73,9 +73,12 @@ bool WholeForms(const QByteArray& bytes, const QString& tablesDir, const QString
 }  // namespace
 
 int PrintHandout(const QStringList& args, const QString& projectDir) {
-    Command c("print", "FILE [VERB...]",
-              "Writes a handout to print: one self-contained HTML page (A4) of the conjugation\n"
-              "tables of the named verbs (or record numbers), or of every verb, in real letters.");
+    Command c(
+        "print", "FILE [VERB...]",
+        QT_TRANSLATE_NOOP(
+            "ToolWords",
+            "Writes a handout to print: one self-contained HTML page (A4) of the conjugation\n"
+            "tables of the named verbs (or record numbers), or of every verb, in real letters."));
     QCommandLineParser& p = c.Parser();
     const QCommandLineOption notation(
         QStringLiteral("notation"),

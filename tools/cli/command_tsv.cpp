@@ -14,9 +14,11 @@ namespace cli {
 
 int Import(const QStringList& args) {
     Command c("import", "TSV",
-              "Turns a UTF-8 tab-separated file (one verb a line, 53 fields, real accented\n"
-              "letters; a header line as export --header writes it is skipped) into records.\n"
-              "UTF-16 with a byte order mark (Excel's \"Unicode text\") is read as well.");
+              QT_TRANSLATE_NOOP(
+                  "ToolWords",
+                  "Turns a UTF-8 tab-separated file (one verb a line, 53 fields, real accented\n"
+                  "letters; a header line as export --header writes it is skipped) into records.\n"
+                  "UTF-16 with a byte order mark (Excel's \"Unicode text\") is read as well."));
     QCommandLineParser& p = c.Parser();
     p.addOption(OutputOption(OutputDefault::NewVerbFile));
     p.addPositionalArgument(QStringLiteral("TSV"), ToolWords::TsvHelp());
@@ -43,8 +45,10 @@ int Import(const QStringList& args) {
 
 int Export(const QStringList& args) {
     Command c("export", "FILE",
-              "Writes the records as UTF-8 tab-separated text, one verb a line, real accented\n"
-              "letters, for a spreadsheet; import reads it back.");
+              QT_TRANSLATE_NOOP(
+                  "ToolWords",
+                  "Writes the records as UTF-8 tab-separated text, one verb a line, real accented\n"
+                  "letters, for a spreadsheet; import reads it back."));
     QCommandLineParser& p = c.Parser();
     const QCommandLineOption header(QStringLiteral("header"), ToolWords::HeaderHelp());
     p.addOptions({header, OutputOption(OutputDefault::StandardOutput)});

@@ -465,3 +465,90 @@ QString ToolWords::StandardOutputClosed() {
 QString ToolWords::StandardOutputWriteError(const QString& why) {
     return tr("standard output: write error: %1").arg(why);
 }
+
+QString ToolWords::Usage() {
+    return tr(
+        "Usage: ronberika-verbs COMMAND [options] ...\n"
+        "Makes, examines and converts the verb data file \"fra_verb.dat\" of ロンベリカ.\n"
+        "\n"
+        "Commands:\n"
+        "  build [LIST] [--all]  build a file from verbiste's tables and a list of "
+        "infinitives\n"
+        "  list FILE             one line a verb: name, participles, auxiliary, gerund\n"
+        "  show FILE [VERB...]   every field of the named verbs (or record numbers), or of "
+        "all\n"
+        "  check FILE            report what would hurt a learner; exit status 1 if "
+        "anything\n"
+        "  import TSV            a UTF-8 tab-separated file (accented letters) to records\n"
+        "  export FILE           records to a UTF-8 tab-separated file (--header: column "
+        "labels)\n"
+        "  print FILE [VERB...]  a handout to print: an HTML page of the verbs' tables "
+        "(A4)\n"
+        "\n"
+        "build and import write \"fra_verb.dat\" only when it does not exist yet; -o FILE\n"
+        "names the file to write (and replaces it), -o - the standard output.\n"
+        "Exit status: 0 done, 1 check found faults, 2 an error (no file replaced).\n"
+        "\"ronberika-verbs COMMAND --help\" tells a command's options; see also\n"
+        "ronberika-verbs(1).\n");
+}
+QString ToolWords::Described(const char* what) {
+    return tr(what);
+}
+QString ToolWords::CommandUsage(const QString& command, const QString& arguments) {
+    return tr("Usage: ronberika-verbs %1 [options] %2\n").arg(command, arguments);
+}
+QString ToolWords::UsageError(const QString& command, const QString& what, const QString& usage) {
+    return tr("%1: %2\n%3(see ronberika-verbs %1 --help)").arg(command, what, usage);
+}
+QString ToolWords::Program(const QString& message) {
+    return tr("ronberika-verbs: %1").arg(message);
+}
+QString ToolWords::NoCommand(const QString& command) {
+    return tr("no command \"%1\" (see ronberika-verbs --help)").arg(command);
+}
+QString ToolWords::NotEnoughMemory(const QString& command, const QString& input) {
+    return tr("%1: not enough memory to read %2").arg(command, input);
+}
+QString ToolWords::ItsInput() {
+    return tr("its input");
+}
+QString ToolWords::HelpHelp() {
+    return tr("Show this help.");
+}
+QString ToolWords::FileHelp() {
+    return tr("A verb data file.");
+}
+QString ToolWords::VerbHelp() {
+    return tr("Infinitives or record numbers; all when none.");
+}
+QString ToolWords::NewFileOutputHelp() {
+    return tr(
+        "The file to write, - for the standard output (default: fra_verb.dat, only when "
+        "it does not exist).");
+}
+QString ToolWords::StandardOutputHelp() {
+    return tr("The file to write (default: the standard output).");
+}
+QString ToolWords::WrongArgumentCount() {
+    return tr("wrong number of arguments");
+}
+QString ToolWords::AlreadyExists(const QString& command, const QString& path) {
+    return tr("%1: %2 already exists here; nothing written. To replace it, name it: -o %2 (or "
+              "-o OTHER.dat for a new file)")
+        .arg(command, path);
+}
+QString ToolWords::WrittenTo(const QString& verbs, const QString& file, const QString& more) {
+    return tr("%1 written to %2%3").arg(verbs, file, more);
+}
+QString ToolWords::CommandFileFailed(const QString& command, const QString& file,
+                                     const QString& why) {
+    return tr("%1: %2: %3").arg(command, file, why);
+}
+QString ToolWords::NoRecord(const QString& command, qint64 n, const QString& file,
+                            const QString& holds) {
+    return tr("%1: no record %2 in %3, which holds %4").arg(command, Number(n), file, holds);
+}
+QString ToolWords::NoVerb(const QString& command, const QString& name, const QString& file,
+                          const QString& near) {
+    return tr("%1: no verb \"%2\" in %3%4").arg(command, name, file, near);
+}

@@ -177,4 +177,29 @@ public:
     static QString EndedShort(qint64 read, qint64 size);
     static QString StandardOutputClosed();
     static QString StandardOutputWriteError(const QString& why);
+
+    // The command line (cli/): its usage, each command's, and what they share.
+    static QString Usage();
+    // A command's description, marked where the command is made (QT_TRANSLATE_NOOP).
+    static QString Described(const char* what);
+    static QString CommandUsage(const QString& command, const QString& arguments);
+    static QString UsageError(const QString& command, const QString& what, const QString& usage);
+    static QString Program(const QString& message);
+    static QString NoCommand(const QString& command);
+    static QString NotEnoughMemory(const QString& command, const QString& input);
+    static QString ItsInput();
+    static QString HelpHelp();
+    static QString FileHelp();
+    static QString VerbHelp();
+    static QString NewFileOutputHelp();
+    static QString StandardOutputHelp();
+    static QString WrongArgumentCount();
+    static QString AlreadyExists(const QString& command, const QString& path);
+    static QString WrittenTo(const QString& verbs, const QString& file, const QString& more);
+    static QString CommandFileFailed(const QString& command, const QString& file,
+                                     const QString& why);
+    static QString NoRecord(const QString& command, qint64 n, const QString& file,
+                            const QString& holds);
+    static QString NoVerb(const QString& command, const QString& name, const QString& file,
+                          const QString& near);
 };
