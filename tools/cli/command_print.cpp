@@ -11,6 +11,7 @@
 #include "tools/verbiste/verb_builder.h"
 #include "tools/verbiste/verbiste_tables.h"
 #include "tools/words/message.h"
+#include "tools/words/tool_words.h"
 #include "tools/words/vocabulary.h"
 
 #include <array>
@@ -80,32 +81,17 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
             "Writes a handout to print: one self-contained HTML page (A4) of the conjugation\n"
             "tables of the named verbs (or record numbers), or of every verb, in real letters."));
     QCommandLineParser& p = c.Parser();
-    const QCommandLineOption notation(
-        QStringLiteral("notation"),
-        QStringLiteral("Forms as the drill expects them typed (pre'fe`re), a key to the drill."));
-    const QCommandLineOption tables(
-        QStringLiteral("tables"),
-        QStringLiteral("Folder of verbiste's verbs-fr.xml, which tells je hais from j'habite."),
-        QStringLiteral("DIR"), QString::fromLatin1(VERBISTE_DIR));
-    const QCommandLineOption title(
-        QStringLiteral("title"), QStringLiteral("The page's title (default: 活用表 and the file)."),
-        QStringLiteral("TEXT"));
-    const QCommandLineOption tenses(
-        QStringLiteral("tenses"),
-        QStringLiteral("The tenses to print, in order, by label or key, comma-separated:\n") +
-            TenseChoices() + QStringLiteral("\n(default: the drill's eight, pres to imper)."),
-        QStringLiteral("LIST"));
-    const QCommandLineOption exercise(
-        QStringLiteral("exercise"),
-        QStringLiteral("A worksheet: the forms left blank, the key on pages of their own after."));
-    const QCommandLineOption notes(
-        QStringLiteral("notes"),
-        QStringLiteral("check's findings on the page, in Japanese (else on standard error only)."));
-    const QCommandLineOption project(
-        QStringLiteral("project"),
-        QStringLiteral("Folder of our etre.txt, glosses.tsv and corrections.tsv, with which a "
-                       "form stored cut is built whole again."),
-        QStringLiteral("DIR"), projectDir);
+    const QCommandLineOption notation(QStringLiteral("notation"), ToolWords::NotationHelp());
+    const QCommandLineOption tables(QStringLiteral("tables"), ToolWords::AspirateTablesHelp(),
+                                    QStringLiteral("DIR"), QString::fromLatin1(VERBISTE_DIR));
+    const QCommandLineOption title(QStringLiteral("title"), ToolWords::TitleHelp(),
+                                   QStringLiteral("TEXT"));
+    const QCommandLineOption tenses(QStringLiteral("tenses"), ToolWords::TensesHelp(TenseChoices()),
+                                    QStringLiteral("LIST"));
+    const QCommandLineOption exercise(QStringLiteral("exercise"), ToolWords::ExerciseHelp());
+    const QCommandLineOption notes(QStringLiteral("notes"), ToolWords::NotesHelp());
+    const QCommandLineOption project(QStringLiteral("project"), ToolWords::WholeFormsProjectHelp(),
+                                     QStringLiteral("DIR"), projectDir);
     p.addOptions({title, tenses, exercise, notes, notation, tables, project,
                   OutputOption(OutputDefault::StandardOutput)});
     c.FileAndVerbArguments();
@@ -117,15 +103,13 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
         for (const QString& name : p.value(tenses).split(u',', Qt::SkipEmptyParts)) {
             const std::optional<int> t = PrintedTenseNamed(name);
             if (!t)
-                return c.UsageError(QStringLiteral("no tense \"") + Shown(name.trimmed()) +
-                                    QStringLiteral("\"; the tenses are ") + TenseChoices());
+                return c.UsageError(ToolWords::NoTense(Shown(name.trimmed()), TenseChoices()));
             if (request.tenses.contains(*t))
-                return c.UsageError(QStringLiteral("the tense \"") + Shown(name.trimmed()) +
-                                    QStringLiteral("\" is named twice"));
+                return c.UsageError(ToolWords::TenseTwice(Shown(name.trimmed())));
             request.tenses << *t;
         }
         if (request.tenses.isEmpty())
-            return c.UsageError(QStringLiteral("--tenses names no tense"));
+            return c.UsageError(ToolWords::NoTenseNamed());
     }
     request.title = p.value(title).trimmed();
     request.exercise = p.isSet(exercise);
@@ -140,11 +124,8 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
         return exit;
     // As import and check: more records than the format's count holds is no verb file.
     if (const qint64 count = RecordCount(bytes.size()); count > FORMAT_RECORD_LIMIT)
-        return Fail(
-            QStringLiteral("print: ") + FileShown(path) + QStringLiteral(": ") +
-            Counted(count, "record", "records") + QStringLiteral(", more than the ") +
-            QString::number(FORMAT_RECORD_LIMIT) +
-            QStringLiteral(" that the format's 16-bit record count holds; nothing written"));
+        return Fail(ToolWords::PrintTooManyRecords(
+            FileShown(path), Counted(count, "record", "records"), FORMAT_RECORD_LIMIT));
     request.fileName = path;
     request.notation = p.isSet(notation);
     if (!Selected(c, p.positionalArguments(), bytes, &request.records, &exit))
@@ -152,30 +133,29 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
     if (NeedsAspirateH(bytes, request.records)) {
         VerbTables read;
         if (!LoadVerbTables(p.value(tables), &read, &error))
-            return Fail(QStringLiteral("print: ") + error + QStringLiteral("\nnothing written"));
+            return Fail(ToolWords::FailedNothingWritten(QStringLiteral("print"), error));
         request.aspirateH = read.aspirateH;
     }
     if (!WholeForms(bytes, p.value(tables), p.value(project), &request))
-        Say(
-            QStringLiteral("print: warning: verbiste's tables could not be read: forms stored cut "
-                           "are printed marked as cut (…)\n"));
+        Say(ToolWords::PrintWithoutTables() + u'\n');
     // check's findings go to standard error; on the page only with --notes.
     qsizetype said = 0;
     for (qint64 n : request.records)
         for (const Fault& f : HandoutFindings(bytes, request, n))
             if (said++ < CHECK_LISTED)
-                Say(QStringLiteral("print: ") + FileShown(path) +
-                    (f.IsWarning() ? QStringLiteral(": warning: ") : QStringLiteral(": ")) +
-                    f.message + u'\n');
+                Say(ToolWords::Failed(QStringLiteral("print"),
+                                      f.IsWarning()
+                                          ? ToolWords::WarningLine(FileShown(path), f.message)
+                                          : ToolWords::FindingLine(FileShown(path), f.message)) +
+                    u'\n');
     if (said > CHECK_LISTED)
-        Say(QStringLiteral("print: ") + FileShown(path) + QStringLiteral(": … and ") +
-            QString::number(said - CHECK_LISTED) + QStringLiteral(" more (check lists them)\n"));
+        Say(ToolWords::PrintNotListed(FileShown(path), said - CHECK_LISTED) + u'\n');
     g_input = path;
     // Written as it is made: the page is three times the records' bytes.
     HandoutPieces page(bytes, request);
     if (!WritePieces(
             output, [&](QByteArray* piece) { return page.Next(piece); }, &error))
-        return Fail(QStringLiteral("print: ") + error);
+        return Fail(ToolWords::Failed(QStringLiteral("print"), error));
     return Written(request.records.size(), output);
 }
 

@@ -552,3 +552,51 @@ QString ToolWords::NoVerb(const QString& command, const QString& name, const QSt
                           const QString& near) {
     return tr("%1: no verb \"%2\" in %3%4").arg(command, name, file, near);
 }
+
+QString ToolWords::NotationHelp() {
+    return tr("Forms as the drill expects them typed (pre'fe`re), a key to the drill.");
+}
+QString ToolWords::AspirateTablesHelp() {
+    return tr("Folder of verbiste's verbs-fr.xml, which tells je hais from j'habite.");
+}
+QString ToolWords::TitleHelp() {
+    return tr("The page's title (default: 活用表 and the file).");
+}
+QString ToolWords::TensesHelp(const QString& choices) {
+    return tr("The tenses to print, in order, by label or key, comma-separated:\n%1\n(default: "
+              "the drill's eight, pres to imper).")
+        .arg(choices);
+}
+QString ToolWords::ExerciseHelp() {
+    return tr("A worksheet: the forms left blank, the key on pages of their own after.");
+}
+QString ToolWords::NotesHelp() {
+    return tr("check's findings on the page, in Japanese (else on standard error only).");
+}
+QString ToolWords::WholeFormsProjectHelp() {
+    return tr(
+        "Folder of our etre.txt, glosses.tsv and corrections.tsv, with which a form "
+        "stored cut is built whole again.");
+}
+QString ToolWords::NoTense(const QString& name, const QString& choices) {
+    return tr("no tense \"%1\"; the tenses are %2").arg(name, choices);
+}
+QString ToolWords::TenseTwice(const QString& name) {
+    return tr("the tense \"%1\" is named twice").arg(name);
+}
+QString ToolWords::NoTenseNamed() {
+    return tr("--tenses names no tense");
+}
+QString ToolWords::PrintTooManyRecords(const QString& file, const QString& records, qint64 most) {
+    return tr("print: %1: %2, more than the %3 that the format's 16-bit record count holds; "
+              "nothing written")
+        .arg(file, records, Number(most));
+}
+QString ToolWords::PrintWithoutTables() {
+    return tr(
+        "print: warning: verbiste's tables could not be read: forms stored cut are "
+        "printed marked as cut (…)");
+}
+QString ToolWords::PrintNotListed(const QString& file, qint64 n) {
+    return tr("print: %1: … and %2 more (check lists them)").arg(file, Number(n));
+}

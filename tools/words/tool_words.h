@@ -202,4 +202,19 @@ public:
                             const QString& holds);
     static QString NoVerb(const QString& command, const QString& name, const QString& file,
                           const QString& near);
+
+    // print (cli/command_print): its options' help and its messages.
+    static QString NotationHelp();
+    static QString AspirateTablesHelp();
+    static QString TitleHelp();
+    static QString TensesHelp(const QString& choices);
+    static QString ExerciseHelp();
+    static QString NotesHelp();
+    static QString WholeFormsProjectHelp();
+    static QString NoTense(const QString& name, const QString& choices);
+    static QString TenseTwice(const QString& name);
+    static QString NoTenseNamed();
+    static QString PrintTooManyRecords(const QString& file, const QString& records, qint64 most);
+    static QString PrintWithoutTables();
+    static QString PrintNotListed(const QString& file, qint64 n);
 };
