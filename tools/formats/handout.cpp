@@ -8,6 +8,7 @@
 #include "tools/formats/records.h"
 #include "tools/io/file_io.h"
 #include "tools/words/message.h"
+#include "tools/words/tool_words.h"
 
 #include <algorithm>
 
@@ -70,8 +71,8 @@ public:
                 Verb(request_.records[i]);
             } else {
                 out_ += QStringLiteral("</section>\n<section class=\"key\">\n<h1>") +
-                        Escaped(Title()) +
-                        QStringLiteral(" <span class=\"part\">解答</span></h1>\n");
+                        Escaped(Title()) + QStringLiteral(" <span class=\"part\">") +
+                        ToolWords::HandoutKey() + QStringLiteral("</span></h1>\n");
             }
         } else if (next_ == passes * (verbs + 1) - 1) {
             out_ += QStringLiteral("</section>\n</body>\n</html>\n");
@@ -86,7 +87,7 @@ public:
 
 private:
     QString Title() const {
-        return request_.title.isEmpty() ? QStringLiteral("活用表 ") + FileShown(request_.fileName)
+        return request_.title.isEmpty() ? ToolWords::HandoutTitle(FileShown(request_.fileName))
                                         : Shown(request_.title);
     }
 
@@ -101,36 +102,33 @@ private:
         const QString style = Style(title);
         // Without a title of the teacher's the file's name follows 活用表, in
         // the Latin letters of a file name.
-        const QString heading = request_.title.isEmpty()
-                                    ? QStringLiteral("活用表 <span class=\"fr\">") +
+        const QString heading =
+            request_.title.isEmpty()
+                ? ToolWords::HandoutTitle(QStringLiteral("<span class=\"fr\">") +
                                           Escaped(FileShown(request_.fileName)) +
-                                          QStringLiteral("</span>")
-                                    : Escaped(title);
+                                          QStringLiteral("</span>"))
+                : Escaped(title);
         out_ += QStringLiteral(
                     "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\"/>\n"
                     "<meta name=\"viewport\" content=\"width=device-width\"/>\n<title>") +
                 Escaped(title) + QStringLiteral("</title>\n<style>") + style +
                 QStringLiteral("</style>\n</head>\n<body>\n<section>\n<h1>") + heading +
-                (request_.exercise && !title.contains(QStringLiteral("練習"))
-                     ? QStringLiteral(" <span class=\"part\">練習</span>")
+                (request_.exercise && !title.contains(ToolWords::HandoutWorksheet())
+                     ? QStringLiteral(" <span class=\"part\">") + ToolWords::HandoutWorksheet() +
+                           QStringLiteral("</span>")
                      : QString()) +
                 QStringLiteral("</h1>\n<p class=\"about\">") +
-                QString::number(request_.records.size()) +
-                (request_.notation ? QStringLiteral("語。綴りはドリルで入力するとおり（e' = é）。")
-                                   : QStringLiteral("語。")) +
-                (request_.exercise ? QStringLiteral("主語に合わせて、点線の上に活用形を書きましょう"
-                                                    "。解答は後のページにあります。</p>\n")
-                                   : QStringLiteral("主語は活用形の左に添えてあります（代名動詞は "
-                                                    "je me lève のように）。</p>\n"));
+                ToolWords::HandoutVerbCount(request_.records.size(), request_.notation) +
+                (request_.exercise ? ToolWords::HandoutExerciseAbout()
+                                   : ToolWords::HandoutSubjectsAbout()) +
+                QStringLiteral("</p>\n");
         // The file's own findings that no printed verb shows, with check's count.
         QList<Fault> whole;
         for (const Fault& f : fileFaults_)
             if (f.record == 0 || !request_.records.contains(f.record))
                 whole.append(f);
         if (request_.notes && !whole.isEmpty())
-            Notes(whole, QStringLiteral("ronberika-verbs check の指摘（ファイル全体）: 不具合 ") +
-                             QString::number(file.faults) + QStringLiteral("、警告 ") +
-                             QString::number(file.warnings));
+            Notes(whole, ToolWords::HandoutFileNotes(file.faults, file.warnings));
     }
 
     // A field's text as printed: trimmed, in the page's letters, controls shown
@@ -162,8 +160,9 @@ private:
             out_ +=
                 QStringLiteral("<p>") + Escaped(FindingInJapanese(f)) + QStringLiteral("</p>\n");
         if (found.size() > VERB_FINDINGS)
-            out_ += QStringLiteral("<p>ほかに ") + QString::number(found.size() - VERB_FINDINGS) +
-                    QStringLiteral(" 件（ronberika-verbs check ですべて表示されます）</p>\n");
+            out_ += QStringLiteral("<p>") +
+                    ToolWords::HandoutMoreFindings(found.size() - VERB_FINDINGS) +
+                    QStringLiteral("</p>\n");
         out_ += QStringLiteral("</div>\n");
     }
 
@@ -233,7 +232,7 @@ private:
         if (!gloss.isEmpty())
             out_ += QStringLiteral("<span class=\"gloss\">") + Escaped(Shown(gloss)) +
                     QStringLiteral("</span>");
-        out_ += QStringLiteral("<span class=\"record\">No. ") + QString::number(n) +
+        out_ += QStringLiteral("<span class=\"record\">") + ToolWords::HandoutRecord(n) +
                 QStringLiteral("</span></div>\n<dl class=\"head\">");
         for (int k = PAST_PART_FIELD; k < HEAD_FIELDS; ++k)
             out_ += QStringLiteral("<div><dt>") + HeadLabel(k) +
@@ -242,8 +241,7 @@ private:
                     Dashed(Text(stored(k))) + QStringLiteral("</dd></div>");
         out_ += QStringLiteral("</dl>\n");
         if (!marked.isEmpty() && !blank_)
-            Notes(marked, QStringLiteral("ronberika-verbs check の指摘（＊の欄。この語はデータの"
-                                         "まま印刷しています）"));
+            Notes(marked, ToolWords::HandoutVerbNotes());
         out_ += QStringLiteral("<div class=\"tenses\">\n");
         const QString typedVerb = VerbOfName(name);
         for (int t : tenses_) {

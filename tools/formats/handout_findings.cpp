@@ -4,6 +4,7 @@
 
 #include "data/verb_record.h"
 #include "tools/formats/handout_parts.h"
+#include "tools/words/tool_words.h"
 #include "tools/words/vocabulary.h"
 
 #include <limits>
@@ -39,62 +40,53 @@ QList<Fault> HandoutFindings(const QByteArray& bytes, const HandoutRequest& requ
     return found;
 }
 
-QString FindingInJapanese(const Fault& fault) {
-    QString what;
-    switch (fault.kind) {
+namespace {
+
+// A kind of check's findings as the page tells it.
+QString KindInJapanese(Fault::Kind kind) {
+    switch (kind) {
         case Fault::NoRecords:
-            what = QStringLiteral("ファイルが空で、動詞がありません");
-            break;
+            return ToolWords::HandoutNoRecords();
         case Fault::PartialRecord:
-            what = QStringLiteral("ファイルの最後のレコードが途中で切れています");
-            break;
+            return ToolWords::HandoutPartialRecord();
         case Fault::TooManyRecords:
-            what = QStringLiteral("レコードが 32,767 件を超えています");
-            break;
+            return ToolWords::HandoutTooManyRecords();
         case Fault::NulBytes:
-            what = QStringLiteral("NUL バイトが入っています");
-            break;
+            return ToolWords::HandoutNulBytes();
         case Fault::Undecodable:
-            what = QStringLiteral("CP932 ではないバイトが入っています");
-            break;
+            return ToolWords::HandoutUndecodable();
         case Fault::NotSpaceAfter:
-            what = QStringLiteral("形のあとに空白でない文字があり、学習者には入力できません");
-            break;
+            return ToolWords::HandoutNotSpaceAfter();
         case Fault::EmptySlot:
-            what = QStringLiteral("形があるはずの欄が空です");
-            break;
+            return ToolWords::HandoutEmptySlot();
         case Fault::SecondCode:
-            what = QStringLiteral("文字が CP932 の二つ目の符号で書かれています");
-            break;
+            return ToolWords::HandoutSecondCode();
         case Fault::LeadingSpace:
-            what = QStringLiteral("形が空白で始まっています");
-            break;
+            return ToolWords::HandoutLeadingSpace();
         case Fault::DoubledSpace:
-            what = QStringLiteral("空白が二つ続いています");
-            break;
+            return ToolWords::HandoutDoubledSpace();
         case Fault::SpaceByComma:
-            what = QStringLiteral("コンマの隣に空白があります（別の形は a,b と書きます）");
-            break;
+            return ToolWords::HandoutSpaceByComma();
         case Fault::NotAscii:
-            what = QStringLiteral(
-                "学習者が入力できない文字があります（形は e' のような表記で書きます）");
-            break;
+            return ToolWords::HandoutNotAscii();
         case Fault::NameCut:
-            what = QStringLiteral("名前が動詞リストの幅に収まりません");
-            break;
+            return ToolWords::HandoutNameCut();
         case Fault::FullForm:
-            what = QStringLiteral(
-                "20 文字いっぱいの形です（もっと長い形が切れているのかもしれません）");
-            break;
+            return ToolWords::HandoutFullForm();
         case Fault::SheetText:
-            what = QStringLiteral(
-                "数字・日付・数式または引用符が入っています（表計算ソフトで変わった？）");
-            break;
+            return ToolWords::HandoutSheetText();
     }
+    return QString();
+}
+
+}  // namespace
+
+QString FindingInJapanese(const Fault& fault) {
+    const QString what = KindInJapanese(fault.kind);
     if (fault.field < 0)
-        return fault.record > 0 ? QStringLiteral("No. ") + QString::number(fault.record) +
-                                      QStringLiteral(": ") + what
-                                : what;
-    return (fault.field < HEAD_FIELDS ? HeadLabel(fault.field) : ColumnLabel(fault.field)) +
-           QStringLiteral(": ") + what;
+        return fault.record > 0
+                   ? ToolWords::HandoutFinding(ToolWords::HandoutRecord(fault.record), what)
+                   : what;
+    return ToolWords::HandoutFinding(
+        fault.field < HEAD_FIELDS ? HeadLabel(fault.field) : ColumnLabel(fault.field), what);
 }

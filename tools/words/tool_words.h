@@ -217,4 +217,34 @@ public:
     static QString PrintTooManyRecords(const QString& file, const QString& records, qint64 most);
     static QString PrintWithoutTables();
     static QString PrintNotListed(const QString& file, qint64 n);
+
+    // The handout page's Japanese (formats/handout*): its title, its lines
+    // about the page, and check's findings as the page tells them.
+    static QString HandoutTitle(const QString& file);
+    static QString HandoutKey();
+    static QString HandoutWorksheet();
+    static QString HandoutVerbCount(qint64 n, bool notation);
+    static QString HandoutExerciseAbout();
+    static QString HandoutSubjectsAbout();
+    static QString HandoutFileNotes(qint64 faults, qint64 warnings);
+    static QString HandoutVerbNotes();
+    static QString HandoutMoreFindings(qint64 n);
+    static QString HandoutRecord(qint64 n);
+    static QString HandoutFinding(const QString& where, const QString& what);
+    // Each kind of check's findings, as the page tells it.
+    static QString HandoutNoRecords();
+    static QString HandoutPartialRecord();
+    static QString HandoutTooManyRecords();
+    static QString HandoutNulBytes();
+    static QString HandoutUndecodable();
+    static QString HandoutNotSpaceAfter();
+    static QString HandoutEmptySlot();
+    static QString HandoutSecondCode();
+    static QString HandoutLeadingSpace();
+    static QString HandoutDoubledSpace();
+    static QString HandoutSpaceByComma();
+    static QString HandoutNotAscii();
+    static QString HandoutNameCut();
+    static QString HandoutFullForm();
+    static QString HandoutSheetText();
 };
