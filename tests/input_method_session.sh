@@ -32,19 +32,25 @@ if [ "${2:-}" != --inside ]; then
     chmod 755 "$work"
     # nobody may not reach the build tree (a clone under a folder only its
     # owner can enter): the desktop runs copies of this script and the program.
+    # So is a tool the PATH finds there first (a stand-in the build tree made).
     cp "$0" "$work/session.sh" && cp "$program" "$work/program" || skip "cannot copy the test into $work"
     program=$work/program
+    mkdir "$work/bin" || skip "cannot make $work/bin"
     as_user=()
     if [ "$(id -u)" -eq 0 ]; then
-        chown -R nobody:nogroup "$work"
         as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+        for tool in Xvfb dbus-daemon ibus-daemon ibus xdotool; do
+            found=$(command -v "$tool")
+            "${as_user[@]}" test -x "$found" || cp "$found" "$work/bin/" || skip "cannot copy $found into $work"
+        done
+        chown -R nobody:nogroup "$work"
     fi
     # A clean environment, but the sanitizers' settings (the sanitizer tree).
     keep=()
     for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS ASAN_SYMBOLIZER_PATH LLVM_SYMBOLIZER_PATH; do
         [ -n "${!name:-}" ] && keep+=("$name=${!name}")
     done
-    "${as_user[@]}" env -i PATH="$PATH" HOME="$work/home" TMPDIR="$work" CI="${CI:-}" \
+    "${as_user[@]}" env -i PATH="$work/bin:$PATH" HOME="$work/home" TMPDIR="$work" CI="${CI:-}" \
         LANG=C.UTF-8 "${keep[@]}" bash -c 'cd "$1" && exec bash session.sh "$2" --inside "$1"' _ "$work" "$program"
     exit $?
 fi
