@@ -17,6 +17,10 @@ QString Bracketed(const QString& text) {
     return u'[' + text + u']';
 }
 
+bool InCi() {
+    return qgetenv("CI") == "true";
+}
+
 void Settle() {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();

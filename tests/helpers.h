@@ -18,6 +18,19 @@ QString Padded(const QString& text);
 // Text between brackets, so that trailing spaces show in a message.
 QString Bracketed(const QString& text);
 
+// True under CI=true, where a check that cannot run here must fail, not skip.
+bool InCi();
+
+// Skips the test function with its reason, or under CI=true fails it: a
+// skipped check has checked nothing. For a QtTest function (it returns).
+#define RBK_SKIP(why)                                                                       \
+    do {                                                                                    \
+        const QString rbkWhy_ = (why);                                                      \
+        if (InCi())                                                                         \
+            QFAIL(qPrintable(rbkWhy_ + QStringLiteral(" (CI=true: this check must run)"))); \
+        QSKIP(qPrintable(rbkWhy_));                                                         \
+    } while (false)
+
 // Writes a fixture file whole, or stops the test program: no check after a
 // fixture that was not written means anything.
 void WriteFile(const QString& path, const QByteArray& bytes);

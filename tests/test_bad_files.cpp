@@ -73,13 +73,26 @@ QStringList Unprivileged(QString* why) {
     if (::geteuid() != 0)
         return {};
     QStringList setpriv{"setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"};
-    QProcess probe;
-    probe.start(setpriv.first(), setpriv.mid(1) + QStringList{"test", "-x", DriverPath()});
-    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit ||
-        probe.exitCode() != 0) {
+    const auto runs = [&](const QString& driver) {
+        QProcess probe;
+        probe.start(setpriv.first(), setpriv.mid(1) + QStringList{"test", "-x", driver});
+        return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit &&
+               probe.exitCode() == 0;
+    };
+    if (runs(DriverPath()))
+        return setpriv;
+    // nobody cannot reach the build tree (a clone under a folder only its
+    // owner may enter): a copy of the driver in a folder open to all runs.
+    static QTemporaryDir copies;
+    const QString copy = copies.filePath("driver");
+    if (!QFile::exists(copy) &&
+        (!QFile::copy(DriverPath(), copy) || ::chmod(QFile::encodeName(copies.path()), 0755) != 0))
+        return {};
+    if (!runs(copy)) {
         *why = "setpriv cannot run the driver as nobody here";
         return {};
     }
+    qputenv("RBK_DRIVER", QFile::encodeName(copy));
     return setpriv;
 }
 
@@ -220,7 +233,7 @@ private slots:
             QString why;
             prefix = Unprivileged(&why);
             if (!why.isEmpty())
-                QSKIP(qPrintable(why));
+                RBK_SKIP(why);
             if (!bytes.isEmpty())
                 dir.WriteData(bytes);
             if (!prefix.isEmpty()) {

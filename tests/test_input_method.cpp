@@ -23,10 +23,6 @@ QByteArray Etre() {
     return Record(fields);
 }
 
-bool InCi() {
-    return qgetenv("CI") == "true";
-}
-
 // Keys as the X server gets them from a keyboard. xdotool picks each letter's
 // key in the layout in force.
 void Xdotool(const QStringList& args) {

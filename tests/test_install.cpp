@@ -178,7 +178,7 @@ private slots:
         const QString built = QStringLiteral(RBK_DATA_FILE);
         const QString installed = Installed("share/ronberika/fra_verb.dat");
         if (!RBK_HAS_DATA_TOOL && !QFileInfo::exists(built))
-            QSKIP("this build makes no default data");
+            RBK_SKIP(QStringLiteral("this build makes no default data"));
         QVERIFY2(QFileInfo(installed).isFile(), "fra_verb.dat is not installed");
         QCOMPARE(Contents(installed), Contents(built));
     }
@@ -399,7 +399,7 @@ private slots:
     void lintianClean() {
         const QString lintian = QStandardPaths::findExecutable(QStringLiteral("lintian"));
         if (lintian.isEmpty())
-            QSKIP("lintian is not installed");
+            RBK_SKIP(QStringLiteral("lintian is not installed"));
         QVERIFY2(!deb.isEmpty(), "no package was made");
         const Run run = RunTool(lintian, {"--fail-on", "error,warning", deb}, 240000);
         QStringList complaints;

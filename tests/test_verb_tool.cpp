@@ -112,6 +112,15 @@ QString MakeDevice(const QString& name, unsigned minor) {
     return QString();
 }
 
+// Only root may make device nodes: a user's run skips those rows, but a run
+// as root (CI's) that cannot make one fails.
+#define SkipWithoutNodes(why)   \
+    do {                        \
+        if (::geteuid() == 0)   \
+            RBK_SKIP(why);      \
+        QSKIP(qPrintable(why)); \
+    } while (false)
+
 // A socket bound to a name in the working folder; it stays open for the test.
 int MakeSocket(const QString& name) {
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -275,7 +284,7 @@ private slots:
             QVERIFY(QFile::link("missing", "target"));
         }
         if (!why.isEmpty())
-            QSKIP(qPrintable(why));
+            SkipWithoutNodes(why);
         dir.Snapshot();
         const mode_t before = Type("target");
 
@@ -708,7 +717,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, said);
         if (QStandardPaths::findExecutable("prlimit").isEmpty())
-            QSKIP("needs prlimit to limit the tool's file size");
+            RBK_SKIP(QStringLiteral("needs prlimit to limit the tool's file size"));
         WorkDir dir;
         Fill(dir);
         WriteFile("target", "old bytes");
@@ -731,8 +740,9 @@ private slots:
     // A file its owner made read-only is not replaced by someone who may
     // write in its folder (as root the tool runs the test as nobody).
     void readOnlyFileIsNotReplaced() {
-        if (::geteuid() != 0 || QStandardPaths::findExecutable("setpriv").isEmpty())
-            QSKIP("needs root and setpriv to run the tool as another user");
+        const bool root = ::geteuid() == 0;
+        if (root && QStandardPaths::findExecutable("setpriv").isEmpty())
+            RBK_SKIP(QStringLiteral("needs setpriv to run the tool as another user"));
         WorkDir dir;
         Fill(dir);
         WriteFile("target", "old bytes");
@@ -744,9 +754,13 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("LC_ALL", "C.UTF-8");  // messages in English
         tool.setProcessEnvironment(env);
-        tool.start("setpriv",
-                   {"--reuid=65534", "--regid=65534", "--clear-groups",
-                    qEnvironmentVariable("RBK_VERBTOOL"), "import", "good.tsv", "-o", "target"});
+        // Root may write any file, so as root the tool runs as nobody.
+        QStringList command{qEnvironmentVariable("RBK_VERBTOOL"), "import", "good.tsv", "-o",
+                            "target"};
+        if (root)
+            command = QStringList{"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"} +
+                      command;
+        tool.start(command.first(), command.mid(1));
         QVERIFY(tool.waitForFinished(120000));
         const QString err = QString::fromUtf8(tool.readAllStandardError());
         QCOMPARE(tool.exitCode(), 2);
@@ -1003,7 +1017,7 @@ private slots:
         if (input == u"zero") {
             const QString why = MakeDevice("zero", 5);
             if (!why.isEmpty())
-                QSKIP(qPrintable(why));
+                SkipWithoutNodes(why);
         } else {
             QFile huge(input);
             QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(129) << 20));
