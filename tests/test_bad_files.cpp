@@ -85,9 +85,8 @@ QStringList Unprivileged(QString* why) {
     // owner may enter): a copy of the driver in a folder open to all runs.
     static QTemporaryDir copies;
     const QString copy = copies.filePath("driver");
-    if (!QFile::exists(copy) &&
-        (!QFile::copy(DriverPath(), copy) || ::chmod(QFile::encodeName(copies.path()), 0755) != 0))
-        return {};
+    if (!QFile::exists(copy) && QFile::copy(DriverPath(), copy))
+        ::chmod(QFile::encodeName(copies.path()), 0755);
     if (!runs(copy)) {
         *why = "setpriv cannot run the driver as nobody here";
         return {};
