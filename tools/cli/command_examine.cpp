@@ -94,9 +94,9 @@ int Check(const QStringList& args) {
     const qint64 unlisted = report.faults + report.warnings - report.listed.size();
     if (unlisted > 0)
         out += ToolWords::NotListed(name, unlisted) + u'\n';
-    out += ToolWords::CheckSummary(name, Counted(RecordCount(bytes.size()), "record", "records"),
-                                   Counted(report.faults, "fault", "faults"),
-                                   Counted(report.warnings, "warning", "warnings")) +
+    out += ToolWords::CheckSummary(name, ToolWords::Records(RecordCount(bytes.size())),
+                                   ToolWords::Faults(report.faults),
+                                   ToolWords::Warnings(report.warnings)) +
            u'\n';
     if (const int printed = Print(out); printed != OK)
         return printed;

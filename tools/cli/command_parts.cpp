@@ -78,7 +78,7 @@ bool OutputPath(const Command& c, const QCommandLineParser& p, QString* path, Ex
 }
 
 int Written(qint64 verbs, const QString& path, const QString& more) {
-    Say(ToolWords::WrittenTo(Counted(verbs, "verb", "verbs"), FileShown(path, true), more) + u'\n');
+    Say(ToolWords::WrittenTo(ToolWords::Verbs(verbs), FileShown(path, true), more) + u'\n');
     return OK;
 }
 
@@ -127,8 +127,8 @@ bool Selected(const Command& c, const QStringList& positional, const QByteArray&
         const qint64 n = name.toLongLong(&number);
         if (number) {
             if (n < 1 || n > count) {
-                *exit = Fail(ToolWords::NoRecord(c.Name(), n, FileShown(path),
-                                                 Counted(count, "record", "records")));
+                *exit = Fail(
+                    ToolWords::NoRecord(c.Name(), n, FileShown(path), ToolWords::Records(count)));
                 return false;
             }
             *records << n;

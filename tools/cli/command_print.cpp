@@ -124,8 +124,8 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
         return exit;
     // As import and check: more records than the format's count holds is no verb file.
     if (const qint64 count = RecordCount(bytes.size()); count > FORMAT_RECORD_LIMIT)
-        return Fail(ToolWords::PrintTooManyRecords(
-            FileShown(path), Counted(count, "record", "records"), FORMAT_RECORD_LIMIT));
+        return Fail(ToolWords::PrintTooManyRecords(FileShown(path), ToolWords::Records(count),
+                                                   FORMAT_RECORD_LIMIT));
     request.fileName = path;
     request.notation = p.isSet(notation);
     if (!Selected(c, p.positionalArguments(), bytes, &request.records, &exit))

@@ -215,7 +215,7 @@ bool RecordOfLine(const TsvLine& cols, QByteArray* rec, QString* what) {
     const bool imperative = HasImperative(rec->constData());
     for (int k = cols.given; k < FIELD_COUNT; ++k)
         if (Expected(k, impersonal, imperative)) {
-            *what = ToolWords::FieldsMissing(Counted(cols.given, "field", "fields"), FieldShown(k));
+            *what = ToolWords::FieldsMissing(ToolWords::Fields(cols.given), FieldShown(k));
             return false;
         }
     return true;

@@ -105,7 +105,7 @@ public:
         // write empty ones past the last; RecordOfLine checks that the ones
         // dropped may be empty.
         if (extraFilled) {
-            *what = ToolWords::TooManyFields(Counted(count, "field", "fields"));
+            *what = ToolWords::TooManyFields(ToolWords::Fields(count));
             return false;
         }
         cols->given = static_cast<int>(std::min<qsizetype>(count, FIELD_COUNT));

@@ -61,7 +61,3 @@ QString Shown(const QString& text) {
 QString NameShown(const QString& name) {
     return Visible(name);
 }
-
-QString Counted(qint64 n, const char* one, const char* many) {
-    return QString::number(n) + u' ' + QString::fromLatin1(n == 1 ? one : many);
-}

@@ -17,6 +17,3 @@ inline constexpr qsizetype SHOWN_MAX = 80;
 QString Shown(const QString& text);
 // A file name, whole, its control and format characters shown as Shown() shows them.
 QString NameShown(const QString& name);
-
-// "1 verb", "12 verbs".
-QString Counted(qint64 n, const char* one, const char* many);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tools/words/tool_words.h"
 
+#include "data/verb_record.h"
+
 namespace {
 QString Number(qint64 n) {
     return QString::number(n);
@@ -681,4 +683,42 @@ QString ToolWords::HandoutFullForm() {
 }
 QString ToolWords::HandoutSheetText() {
     return tr("数字・日付・数式または引用符が入っています（表計算ソフトで変わった？）");
+}
+
+QString ToolWords::Verbs(qint64 n) {
+    return (n == 1 ? tr("%1 verb") : tr("%1 verbs")).arg(Number(n));
+}
+QString ToolWords::Records(qint64 n) {
+    return (n == 1 ? tr("%1 record") : tr("%1 records")).arg(Number(n));
+}
+QString ToolWords::Fields(qint64 n) {
+    return (n == 1 ? tr("%1 field") : tr("%1 fields")).arg(Number(n));
+}
+QString ToolWords::Faults(qint64 n) {
+    return (n == 1 ? tr("%1 fault") : tr("%1 faults")).arg(Number(n));
+}
+QString ToolWords::Warnings(qint64 n) {
+    return (n == 1 ? tr("%1 warning") : tr("%1 warnings")).arg(Number(n));
+}
+QString ToolWords::HeadFieldName(int k) {
+    switch (k) {
+        case data::NAME_FIELD:
+            return tr("name");
+        case data::PAST_PART_FIELD:
+            return tr("past participle");
+        case data::PRES_PART_FIELD:
+            return tr("present participle");
+        case data::AUX_FIELD:
+            return tr("auxiliary");
+        default:
+            return tr("gerund");
+    }
+}
+QString ToolWords::ConjugationField(int tense, const QString& person) {
+    static const char* const tenses[data::TENSE_COUNT] = {
+        QT_TR_NOOP("indicative present"),    QT_TR_NOOP("indicative imperfect"),
+        QT_TR_NOOP("indicative future"),     QT_TR_NOOP("subjunctive present"),
+        QT_TR_NOOP("subjunctive imperfect"), QT_TR_NOOP("conditional present"),
+        QT_TR_NOOP("simple past"),           QT_TR_NOOP("imperative")};
+    return tr("%1 %2").arg(tr(tenses[tense]), person);
 }

@@ -247,4 +247,14 @@ public:
     static QString HandoutNameCut();
     static QString HandoutFullForm();
     static QString HandoutSheetText();
+
+    // Counts ("1 verb", "12 verbs") and the names of a record's fields in
+    // messages and in show ("past participle", "indicative present tu").
+    static QString Verbs(qint64 n);
+    static QString Records(qint64 n);
+    static QString Fields(qint64 n);
+    static QString Faults(qint64 n);
+    static QString Warnings(qint64 n);
+    static QString HeadFieldName(int k);  // k < HEAD_FIELDS
+    static QString ConjugationField(int tense, const QString& person);
 };

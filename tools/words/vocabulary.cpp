@@ -1,26 +1,16 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tools/words/vocabulary.h"
 
+#include "tools/words/tool_words.h"
+
 #include <QStringList>
 
 using namespace data;
 
 QString FieldName(int k) {
-    switch (k) {
-        case NAME_FIELD:
-            return QStringLiteral("name");
-        case PAST_PART_FIELD:
-            return QStringLiteral("past participle");
-        case PRES_PART_FIELD:
-            return QStringLiteral("present participle");
-        case AUX_FIELD:
-            return QStringLiteral("auxiliary");
-        case GERUND_FIELD:
-            return QStringLiteral("gerund");
-        default:
-            break;
-    }
-    return QLatin1String(TENSE_NAMES[TenseOf(k)]) + u' ' + QLatin1String(PERSONS[PersonOf(k)]);
+    if (k < HEAD_FIELDS)
+        return ToolWords::HeadFieldName(k);
+    return ToolWords::ConjugationField(TenseOf(k), QLatin1String(PERSONS[PersonOf(k)]));
 }
 
 std::optional<int> FieldByKey(const QString& key) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The verb-data tool's words for a record, in one place: the persons' and
-// tenses' names and keys, each field's English name and its key in our
-// corrections and the tab-separated form, the record bounds the tool keeps,
-// the verb lists' width with the one rule it is measured by, and what counts
-// as a control character. The numbers themselves (fields, tenses, persons)
-// are the record format's, in data/verb_record.h.
+// The verb-data tool's words for a record, in one place: the persons' names
+// and the tenses' keys, each field's English name (its words in tool_words.h)
+// and its key in our corrections and the tab-separated form, the record
+// bounds the tool keeps, the verb lists' width with the one rule it is
+// measured by, and what counts as a control character. The numbers themselves (fields, tenses,
+// persons) are the record format's, in data/verb_record.h.
 #pragma once
 
 #include "data/verb_record.h"
@@ -22,10 +22,6 @@ inline constexpr const char* PERSONS[data::PERSON_COUNT] = {"je",   "tu",   "il"
 // The tenses' keys in our corrections ("pres.je"), in tense order.
 inline constexpr const char* TENSE_KEYS[data::TENSE_COUNT] = {"pres",    "imparf", "fut", "subj",
                                                               "subjimp", "cond",   "ps",  "imper"};
-// The tenses in English, for messages ("indicative present tu").
-inline constexpr const char* TENSE_NAMES[data::TENSE_COUNT] = {
-    "indicative present",    "indicative imperfect", "indicative future", "subjunctive present",
-    "subjunctive imperfect", "conditional present",  "simple past",       "imperative"};
 // The head fields' keys: the tab-separated header ("名前 name") and, for the
 // participles and the gerund, our corrections ("pp", "ppr", "gerund").
 inline constexpr const char* HEAD_KEYS[data::HEAD_FIELDS] = {"name", "pp", "ppr", "aux", "gerund"};
