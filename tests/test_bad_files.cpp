@@ -92,6 +92,24 @@ QStringList Unprivileged(QString* why) {
         return {};
     }
     qputenv("RBK_DRIVER", QFile::encodeName(copy));
+    // The sanitizer tree's leak suppressions sit in the source tree, as far
+    // out of nobody's reach: they go beside the copy.
+    QByteArray lsan = qgetenv("LSAN_OPTIONS");
+    const qsizetype at = lsan.indexOf("suppressions=");
+    if (at >= 0) {
+        const qsizetype from = at + qsizetype(sizeof "suppressions=") - 1;
+        qsizetype end = lsan.indexOf(':', from);
+        if (end < 0)
+            end = lsan.size();
+        const QString supp = copies.filePath("lsan.supp");
+        if (!QFile::exists(supp) &&
+            !QFile::copy(QFile::decodeName(lsan.mid(from, end - from)), supp)) {
+            *why = "the leak suppressions cannot be copied where nobody may read them";
+            return {};
+        }
+        lsan.replace(from, end - from, QFile::encodeName(supp));
+        qputenv("LSAN_OPTIONS", lsan);
+    }
     return setpriv;
 }
 
