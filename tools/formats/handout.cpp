@@ -25,19 +25,12 @@ QString Escaped(const QString& text) {
     return text.toHtmlEscaped().replace(u'\'', QStringLiteral("&#39;"));
 }
 
-QString Trimmed(const FIX20& f) {
-    QString s = f.Text();
-    while (s.endsWith(u' ')) s.chop(1);
-    return s;
-}
+using field_text::Trimmed;
 
 // Record n, filled out with spaces where the file ends first, as check reads it.
 VerbRecord Record(const QByteArray& bytes, qint64 n) {
-    QByteArray rec = bytes.mid((n - 1) * RECORD_BYTES, RECORD_BYTES);
-    if (rec.size() < RECORD_BYTES)
-        rec.append(RECORD_BYTES - rec.size(), ' ');
     VerbRecord decoded;
-    DecodeRecord(rec.constData(), &decoded);
+    DecodeRecord(field_text::RecordBytes(bytes, n).constData(), &decoded);
     return decoded;
 }
 
