@@ -189,10 +189,10 @@ RecordView VerbStore::VERB_REC() const {
 void VerbStore::FillVerbList(ListSink& list) {
     if (!ReadNow())
         return;
-    if (!named_) {
+    // Decoded on the first call: the count is final once the bytes are in.
+    if (names_.size() != count_) {
         names_.reserve(static_cast<qsizetype>(count_));
         for (qint64 n = 1; n <= count_; ++n) names_.append(FieldText(RecordBytes(n)));
-        named_ = true;
     }
     list.AddItems(names_);
 }
@@ -207,7 +207,6 @@ void VerbStore::CloseVerbFile() {
     recNo_ = 0;
     bytes_.reset();
     names_ = QStringList();
-    named_ = false;
 }
 
 }  // namespace data

@@ -92,8 +92,7 @@ private:
     // The file's bytes as read at start-up, filled out with spaces to whole
     // records.
     std::unique_ptr<char[]> bytes_;
-    QStringList names_;
-    bool named_ = false;
+    QStringList names_;  // field 0 of every record, once listed
 };
 
 }  // namespace data
