@@ -34,6 +34,8 @@ bool InCi();
 // Writes a fixture file whole, or stops the test program: no check after a
 // fixture that was not written means anything.
 void WriteFile(const QString& path, const QByteArray& bytes);
+// Reads a fixture file whole, or stops the test program.
+QByteArray ReadFile(const QString& path);
 
 // Runs deferred handlers and posted events, as the event loop would between
 // two of the learner's actions.

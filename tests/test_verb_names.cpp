@@ -24,10 +24,7 @@ using namespace data;
 namespace {
 
 QByteArray DefaultData() {
-    QFile f(QStringLiteral(RBK_DEFAULT_DATA));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("cannot read the default data %s", RBK_DEFAULT_DATA);
-    return f.readAll();
+    return ReadFile(QStringLiteral(RBK_DEFAULT_DATA));
 }
 
 }  // namespace

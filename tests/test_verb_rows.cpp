@@ -23,10 +23,7 @@
 namespace {
 
 QByteArray DefaultData() {
-    QFile f(QStringLiteral(RBK_DEFAULT_DATA));
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("cannot read the default data %s", RBK_DEFAULT_DATA);
-    return f.readAll();
+    return ReadFile(QStringLiteral(RBK_DEFAULT_DATA));
 }
 
 // Every row of `list` as its painting drew it: the list scrolled a page at a
