@@ -97,11 +97,8 @@ private slots:
     }
 
     void answerBoxGetsTheLettersTyped() {
-        if (const QString why = KanaInTheControl(); !why.isEmpty()) {
-            if (InCi())
-                QFAIL(qPrintable(why + " (CI=true: the input method must be reached)"));
-            QSKIP(qPrintable(why));
-        }
+        if (const QString why = KanaInTheControl(); !why.isEmpty())
+            RBK_SKIP(why);
         RBK_VERB* s = OpenDrill();
         QVERIFY(s);
         QCOMPARE(program->state.ANSWER[0], data::FIX20("suis"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "xvfb.h"
 
+#include "helpers.h"
+
 #include <QByteArray>
 
 #include <fcntl.h>
@@ -89,7 +91,7 @@ bool StartOwnDisplay(QString* why) {
 }
 
 int NoOwnDisplay(const QString& why) {
-    if (qgetenv("CI") == "true") {
+    if (InCi()) {
         std::fprintf(stderr, "FAIL: %s (CI=true: the drawing tests must run)\n", qPrintable(why));
         return 1;
     }
