@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-2.0-or-later
+// The tool's words: safe reading and writing, the standard streams.
+#include "tools/words/tool_words.h"
+
+#include "data/verb_record.h"
+
+namespace {
+QString Number(qint64 n) {
+    return QString::number(n);
+}
+}  // namespace
+
+QString ToolWords::FileFailed(const QString& file, const QString& why) {
+    return tr("%1: %2").arg(file, why);
+}
+QString ToolWords::NothingWritten() {
+    return tr("; nothing written");
+}
+QString ToolWords::OnlyBytesWritten(qint64 done) {
+    return tr("; only %1 bytes written").arg(Number(done));
+}
+QString ToolWords::KeepsOldBytes() {
+    return tr("; the file keeps its old bytes");
+}
+QString ToolWords::WithNothingWritten(const QString& why) {
+    return tr("%1; nothing written").arg(why);
+}
+QString ToolWords::FifoWithoutReader() {
+    return tr("a FIFO, but no program reads from it");
+}
+QString ToolWords::SwappedWhenOpened(const QString& kind) {
+    return tr("%1 when opened, where a device or FIFO was (swapped?); nothing written").arg(kind);
+}
+QString ToolWords::RegularFileKind() {
+    return tr("a regular file");
+}
+QString ToolWords::WriteError(const QString& file, const QString& why, const QString& outcome) {
+    return tr("%1: write error: %2%3").arg(file, why, outcome);
+}
+QString ToolWords::CannotWriteInFolder(const QString& file, const QString& why,
+                                       const QString& outcome) {
+    return tr("%1: cannot write in its folder: %2%3").arg(file, why, outcome);
+}
+QString ToolWords::MadeWhileWriting(const QString& file) {
+    return tr("%1: made by another program while this one wrote, and kept; nothing written")
+        .arg(file);
+}
+QString ToolWords::MadeWhileReading(const QString& file) {
+    return tr("%1: made by another program while this one read, and kept; nothing written")
+        .arg(file);
+}
+QString ToolWords::NoExclusiveCreate(const QString& file, const QString& why, const QString& name) {
+    return tr("%1: this file system cannot make a file only where none is (%2); nothing "
+              "written. To write it, name it: -o %3")
+        .arg(file, why, name);
+}
+QString ToolWords::LinkToNothing(const QString& file, const QString& why) {
+    return tr("%1: a link to nothing (%2); nothing written").arg(file, why);
+}
+QString ToolWords::NeverReplaced(const QString& file, const QString& kind) {
+    return tr("%1: %2, never replaced; nothing written").arg(file, kind);
+}
+QString ToolWords::FolderKind() {
+    return tr("a folder");
+}
+QString ToolWords::SocketKind() {
+    return tr("a socket");
+}
+QString ToolWords::BlockDeviceKind() {
+    return tr("a block device");
+}
+QString ToolWords::NotRegularKind() {
+    return tr("not a regular file");
+}
+QString ToolWords::StandardOutputName() {
+    return tr("standard output");
+}
+QString ToolWords::StandardInputName() {
+    return tr("standard input");
+}
+QString ToolWords::TheOutput(const QString& name) {
+    return tr("the output %1").arg(name);
+}
+QString ToolWords::TheInput(const QString& name) {
+    return tr("the input %1").arg(name);
+}
+QString ToolWords::TheStandardOutput() {
+    return tr("the standard output");
+}
+QString ToolWords::TheStandardError() {
+    return tr("the standard error");
+}
+QString ToolWords::TheStandardInput() {
+    return tr("the standard input");
+}
+QString ToolWords::SameFile(const QString& output, const QString& input) {
+    return tr("%1 is the same file as %2; nothing read or written").arg(output, input);
+}
+QString ToolWords::Closed(const QString& file) {
+    return tr("%1: closed").arg(file);
+}
+QString ToolWords::IsAFolder() {
+    return tr("is a folder");
+}
+QString ToolWords::TooLarge(qint64 mebibytes) {
+    return tr("larger than %1 MiB, far more than any real data; not read").arg(Number(mebibytes));
+}
+QString ToolWords::FifoWithoutWriter() {
+    return tr("a FIFO, but no program writes to it; not read");
+}
+QString ToolWords::ReadErrorAfter(qint64 bytes, const QString& why) {
+    return tr("read error after %1 bytes: %2").arg(Number(bytes), why);
+}
+QString ToolWords::EndedShort(qint64 read, qint64 size) {
+    return tr("ended after %1 of its %2 bytes (cut short while it was read?)")
+        .arg(Number(read), Number(size));
+}
+QString ToolWords::StandardOutputClosed() {
+    return tr("standard output: closed; nothing written");
+}
+QString ToolWords::StandardOutputWriteError(const QString& why) {
+    return tr("standard output: write error: %1").arg(why);
+}
