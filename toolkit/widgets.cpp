@@ -129,8 +129,8 @@ void CommandButton::SetFocus() {
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
-    // Held by test_answer_sheet's longPasteIsCut and the benchmark's
-    // 10,000,000-character paste row.
+    // Held by test_answer_sheet's pasted ("10,000,000 letters") and the
+    // benchmark's 10,000,000-character paste row.
     setMaxLength(LENGTH_LIMIT);
     setFocusPolicy(Qt::StrongFocus);
 }
