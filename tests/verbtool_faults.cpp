@@ -22,7 +22,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <cerrno>
-#include <csignal>
 
 namespace {
 
@@ -85,10 +84,8 @@ int RenameWithoutNoReplace(const char*, const char*) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
-    GuardStandardStreams();
-    RemoveTemporaryOnSignals();
+    // As the tool that ships sets up its process.
+    PrepareToolProcess();
     QCoreApplication app(argc, argv);
     const QString fault = qEnvironmentVariable("RBK_FAULT");
     const qsizetype colon = fault.lastIndexOf(u':');

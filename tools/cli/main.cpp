@@ -7,8 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <csignal>
-
 namespace {
 
 // Our project files: installed beside the tool, or the source tree's.
@@ -23,13 +21,7 @@ QString DefaultProjectDir() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // A file size limit or a FIFO named by -o whose reader goes away is a
-    // write error with a message, not a silent end by signal. Standard
-    // output whose reader goes still ends by the signal (file_io.cpp).
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
-    GuardStandardStreams();
-    RemoveTemporaryOnSignals();
+    PrepareToolProcess();
     QCoreApplication app(argc, argv);
     // Not app.arguments(), which decodes them lossily: file names stay their bytes.
     return RunTool(ToolArguments(argc, argv), DefaultProjectDir());

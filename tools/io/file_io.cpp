@@ -247,6 +247,13 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
 
 }  // namespace
 
+void PrepareToolProcess() {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    GuardStandardStreams();
+    RemoveTemporaryOnSignals();
+}
+
 void RemoveTemporaryOnSignals() {
     for (int s : CLEANUP_SIGNALS) {
         struct sigaction action {};

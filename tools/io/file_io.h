@@ -94,6 +94,12 @@ QString FileShown(const QString& path, bool output = false);
 // ".fra_verb.dat.XXXXXX" behind. Called once, first thing.
 void RemoveTemporaryOnSignals();
 
+// What the tool's process sets up first thing, before Qt: the two guards
+// above, and a file size limit or a FIFO named by -o whose reader goes away
+// made a write error with a message, not a silent end by signal. Standard
+// output whose reader goes still ends by the signal (WriteStdout).
+void PrepareToolProcess();
+
 // The one call through which every write goes (`path` names the file as
 // given, "-" the standard output): ::write by default. The test build
 // replaces it to hold a write open until it is sent a signal.
