@@ -28,6 +28,15 @@ char32_t FirstNotAscii(const QString& text) {
     return 0;
 }
 
+// Whether `text` starts with an ASCII character that is not a digit, so that
+// no pattern opening with \d can match it (\d takes Unicode's digits too).
+bool StartsOffDigit(const QString& text) {
+    if (text.isEmpty())
+        return true;
+    const char16_t c = text.front().unicode();
+    return c < 0x80 && (c < u'0' || c > u'9');
+}
+
 // check's findings as they come: every one counted, the first `limit` kept
 // with their message.
 class Findings {
@@ -92,22 +101,28 @@ public:
     // What is wrong with field k's bytes, then what is missing or hard to type.
     void Field(int k) {
         const char* f = FieldBytes(bytes_.constData(), k);
-        const QString text = decoded_.Field(k).Text();
-        // CP932 has no U+FFFD of its own: every one marks a byte that did not decode.
-        const bool undecodable = text.contains(QChar(QChar::ReplacementCharacter));
-        ByteFaults(k, f, undecodable);
+        const FIX20& field = decoded_.Field(k);
+        // CP932 has no U+FFFD of its own: every one marks a byte that did not
+        // decode. A field of ASCII characters has none and is not converted.
+        bool ascii = true;
+        for (int i = 0; i < FIX20::LEN && ascii; ++i) ascii = field.At(i) < 0x80;
+        const bool undecodable =
+            !ascii && field.Text().contains(QChar(QChar::ReplacementCharacter));
+        // Each check below reads the same trimmed text: made once.
+        const QString form = Trimmed(field);
+        ByteFaults(k, f, form, undecodable);
         // A record the file holds in part is reported once, for the file.
         if (!partial_ && Blank(f) && Expected(k, impersonal_, imperative_))
             Add(k, Fault::EmptySlot, ToolWords::EmptySlot());
         // The name is only listed, never typed.
         if (k != NAME_FIELD)
-            FormWarnings(k, undecodable);
-        SheetWarning(k);
+            FormWarnings(k, form, undecodable);
+        SheetWarning(k, form);
     }
 
 private:
-    void ByteFaults(int k, const char* f, bool undecodable) {
-        const QByteArray raw(f, FIELD_BYTES);
+    void ByteFaults(int k, const char* f, const QString& form, bool undecodable) {
+        const QByteArrayView raw(f, FIELD_BYTES);
         if (raw.contains('\0'))
             Add(k, Fault::NulBytes, ToolWords::NulBytes());
         if (undecodable)
@@ -116,14 +131,14 @@ private:
         const int end = static_cast<int>(std::find_if(f, f + FIELD_BYTES, IsControlByte) - f);
         if (std::any_of(f + end, f + FIELD_BYTES, [](char c) { return c != ' ' && c != '\0'; }))
             Add(k, Fault::NotSpaceAfter,
-                ToolWords::NotSpacesAfter(QString::fromLatin1(raw.toHex(' '))));
+                ToolWords::NotSpacesAfter(QString::fromLatin1(raw.toByteArray().toHex(' '))));
         // A character with two CP932 codes comes back from the TSV form
         // with its usual one; only text outside ASCII can have them.
         if (!undecodable && end == FIELD_BYTES &&
             std::any_of(raw.begin(), raw.end(), [](char c) { return c & 0x80; })) {
             const QByteArray own = TrimmedBytes(f);
             QByteArray again;
-            if (EncodeCp932(Trimmed(decoded_.Field(k)), &again) && again != own)
+            if (EncodeCp932(form, &again) && again != own)
                 Add(k, Fault::SecondCode,
                     ToolWords::SecondCode(QString::fromLatin1(own.toHex(' ')),
                                           QString::fromLatin1(again.toHex(' '))));
@@ -132,8 +147,7 @@ private:
 
     // The spaces a learner would have to type exactly so, and letters no
     // learner can type.
-    void FormWarnings(int k, bool undecodable) {
-        const QString form = Trimmed(decoded_.Field(k));
+    void FormWarnings(int k, const QString& form, bool undecodable) {
         if (form.startsWith(u' '))
             Add(k, Fault::LeadingSpace, ToolWords::LeadingSpace());
         if (form.contains(QStringLiteral("  ")))
@@ -152,8 +166,8 @@ private:
     // What a spreadsheet makes of a column not formatted as text: "01" as 1,
     // "1/2" as a date, "=1+1" as 2; and a quoted field taken as text with its
     // quotes. No French form holds a digit or a double quote.
-    void SheetWarning(int k) {
-        const QString form = Trimmed(decoded_.Field(k)).trimmed();
+    void SheetWarning(int k, const QString& trimmedForm) {
+        const QString form = trimmedForm.trimmed();
         static const QRegularExpression date(
             QStringLiteral(R"(^\d{1,4}[/.-]\d{1,2}([/.-]\d{1,4})?$)"));
         static const QRegularExpression time(
@@ -167,9 +181,11 @@ private:
             return;  // a gloss may hold anything else
         else if (form.startsWith(u'=') || form.startsWith(u'+') || form.startsWith(u'@'))
             warn(ToolWords::LooksLikeFormula());
-        else if (date.match(form).hasMatch())
+        // Both patterns start with a digit; a form that starts with an ASCII
+        // character of another kind (nearly all) needs neither match.
+        else if (!StartsOffDigit(form) && date.match(form).hasMatch())
             warn(ToolWords::LooksLikeDate());
-        else if (time.match(form).hasMatch())
+        else if (!StartsOffDigit(form) && time.match(form).hasMatch())
             warn(ToolWords::LooksLikeTime());
         else if (std::any_of(form.cbegin(), form.cend(),
                              [](QChar c) { return c >= u'0' && c <= u'9'; }))

@@ -22,6 +22,20 @@ QByteArray RecordBytes(const QByteArray& bytes, qint64 n) {
 }
 
 QString Trimmed(const FIX20& f) {
+    int n = FIX20::LEN;
+    while (n > 0 && f.At(n - 1) == U' ') --n;
+    // Nearly every field is ASCII: its UTF-16 text is its characters, made
+    // without FIX20::Text()'s 32-bit conversion and the chopping after it.
+    bool ascii = true;
+    for (int i = 0; i < n && ascii; ++i) ascii = f.At(i) < 0x80;
+    if (ascii) {
+        if (n == 0)
+            return QStringLiteral("");  // empty, not null, as the chopped text is
+        QString s(n, Qt::Uninitialized);
+        QChar* out = s.data();
+        for (int i = 0; i < n; ++i) out[i] = QChar(static_cast<char16_t>(f.At(i)));
+        return s;
+    }
     QString s = f.Text();
     while (s.endsWith(u' ')) s.chop(1);
     return s;
