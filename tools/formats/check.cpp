@@ -150,9 +150,11 @@ private:
     void FormWarnings(int k, const QString& form, bool undecodable) {
         if (form.startsWith(u' '))
             Add(k, Fault::LeadingSpace, ToolWords::LeadingSpace());
-        if (form.contains(QStringLiteral("  ")))
+        // Both look for a space: most forms have none.
+        const bool spaced = form.contains(u' ');
+        if (spaced && form.contains(QStringLiteral("  ")))
             Add(k, Fault::DoubledSpace, ToolWords::DoubledSpace());
-        if (form.contains(QStringLiteral(" ,")) || form.contains(QStringLiteral(", ")))
+        if (spaced && (form.contains(QStringLiteral(" ,")) || form.contains(QStringLiteral(", "))))
             Add(k, Fault::SpaceByComma, ToolWords::SpaceByComma());
         const char32_t wide = FirstNotAscii(form);
         if (!undecodable && wide)
