@@ -8,12 +8,6 @@ namespace drill {
 
 namespace {
 constexpr int ENTER = 13;
-const QString VRAI = data::Words::Right();
-const QString FAUX = data::Words::Wrong();
-// What a screen reader says for them: the Japanese word, then the French one
-// the screen shows.
-const QString VRAI_SPOKEN = data::Words::RightSpoken();
-const QString FAUX_SPOKEN = data::Words::WrongSpoken();
 
 // A form as a speech engine should read it: real letters, no padding.
 QString Spoken(const data::FIX20& form) {
@@ -74,21 +68,22 @@ void AnswerSheet::OnBoxKey(int i, int& keyCode) {
     TYPED[at] = entry.read;
     if (!(TYPED[at] == ANSWER[at])) {
         w_.V_MSG->SetForeColor(tk::Red());
-        w_.V_MSG->SetText(FAUX);
+        w_.V_MSG->SetText(data::Words::Wrong());
         box->SetText(QString());
         box->SetFocus();
-        tk::Announce(box->Widget(), FAUX_SPOKEN);
+        // What a screen reader says: the Japanese word, then the French one shown.
+        tk::Announce(box->Widget(), data::Words::WrongSpoken());
         return;
     }
     w_.V_MSG->SetForeColor(tk::Blue());
-    w_.V_MSG->SetText(VRAI);
+    w_.V_MSG->SetText(data::Words::Right());
     if (i == N() - 1) {
         ClearSheet();
         w_.home->SetFocus();
     } else {
         w_.V_CONJ[at + 1]->SetFocus();
     }
-    tk::Announce(box->Widget(), VRAI_SPOKEN);
+    tk::Announce(box->Widget(), data::Words::RightSpoken());
 }
 
 void AnswerSheet::OnHint() {
