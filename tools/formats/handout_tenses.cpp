@@ -27,6 +27,9 @@ bool Elides(const QString& typed, bool aspirateH) {
 
 QString PrintedLetters(const QString& typed) {
     QString s = FromNotation(typed);
+    // Every pattern below holds "oe" in some case; most forms have none.
+    if (!s.contains(QLatin1StringView("oe"), Qt::CaseInsensitive))
+        return s;
     s.replace(QStringLiteral("oeu"), QStringLiteral("œu"))
         .replace(QStringLiteral("Oeu"), QStringLiteral("Œu"))
         .replace(QStringLiteral("OEU"), QStringLiteral("ŒU"))
