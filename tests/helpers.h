@@ -25,7 +25,7 @@ bool InCi();
 // skipped check has checked nothing. For a QtTest function (it returns).
 #define RBK_SKIP(why)                                                                       \
     do {                                                                                    \
-        const QString rbkWhy_ = (why);                                                      \
+        const QString& rbkWhy_ = (why);                                                     \
         if (InCi())                                                                         \
             QFAIL(qPrintable(rbkWhy_ + QStringLiteral(" (CI=true: this check must run)"))); \
         QSKIP(qPrintable(rbkWhy_));                                                         \
