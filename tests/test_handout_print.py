@@ -408,13 +408,16 @@ def main():
         check_pdf(Pdf("key.pdf"), few, range(1, len(few) + 1), "few.dat", aspirate,
                   notation=typed)
 
-        # The whole default file: no verb split, two to a page.
-        run([tool, "print", default_data, "-o", "all.html"])
+        # The whole default file: no verb split, two to a page. Printed from
+        # a copy here: the heading names the file, and the clone's own path
+        # may hold any word ("/check/..."), which the scan below would find.
+        shutil.copyfile(default_data, "fra_verb.dat")
+        run([tool, "print", "fra_verb.dat", "-o", "all.html"])
         began = time.monotonic()
         chromium_pdf(chromium, os.path.join(home, "all.html"), "all.pdf", home)
         print("chromium printed the whole default file in %.1f s" % (time.monotonic() - began))
         pdf = Pdf("all.pdf")
-        check_pdf(pdf, default, range(1, len(default) + 1), default_data, aspirate,
+        check_pdf(pdf, default, range(1, len(default) + 1), "fra_verb.dat", aspirate,
                   full_pages=True)
         print("%d verbs on %d pages" % (len(default), pdf.pages))
         # Correct forms that fill 20 characters bring no note, and nothing
