@@ -8,9 +8,16 @@
 
 namespace {
 
-QString CodeShown(char32_t c) {
-    return QStringLiteral("<U+") + QString::number(uint(c), 16).rightJustified(4, u'0').toUpper() +
-           u'>';
+// <U+001B>: four hex digits at least. Written in place: a damaged file
+// shows one for each of millions of bytes (check, print).
+void AppendCode(QString& out, char32_t c) {
+    char16_t code[12] = {u'<', u'U', u'+'};
+    int n = 3;
+    int digits = 4;
+    while (digits < 8 && (c >> (4 * digits)) != 0) ++digits;
+    for (int d = digits - 1; d >= 0; --d) code[n++] = u"0123456789ABCDEF"[(c >> (4 * d)) & 0xf];
+    code[n++] = u'>';
+    out.append(QStringView(code, n));
 }
 
 // Control characters as <U+0009>, and so format characters, which a terminal
@@ -25,7 +32,7 @@ QString Visible(QStringView text) {
         if (u.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             const char32_t c = QChar::surrogateToUcs4(u, text[i + 1]);
             if (QChar::category(c) == QChar::Other_Format)
-                out += CodeShown(c);
+                AppendCode(out, c);
             else
                 out += text.mid(i, 2);
             ++i;
@@ -34,7 +41,7 @@ QString Visible(QStringView text) {
                    QString::number(u.unicode() - 0xdc00, 16).rightJustified(2, u'0');
         } else if (IsControl(u.unicode()) || u.isSurrogate() ||
                    u.category() == QChar::Other_Format) {
-            out += CodeShown(u.unicode());
+            AppendCode(out, u.unicode());
         } else {
             out += u;
         }
