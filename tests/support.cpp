@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
+#include <QMetaMethod>
 #include <QProcess>
 #include <QTest>
 
@@ -304,4 +305,35 @@ DriverRun RunDriver(const QString& dir, const QStringList& args, const QStringLi
     run.out = QString::fromUtf8(proc.readAllStandardOutput());
     run.err = QString::fromUtf8(proc.readAllStandardError());
     return run;
+}
+
+int RunTestsAllBut(QObject* test, int argc, char** argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    if (args.size() < 3 || args[1] != u"--all-but")
+        return QTest::qExec(test, argc, argv);
+    const QString but = args[2];
+    args.remove(1, 2);
+    // QtTest's own rule: a test function is a private slot, not a data
+    // function, nor one of the four it calls around the others.
+    const QStringList around{"initTestCase", "cleanupTestCase", "init", "cleanup"};
+    const QMetaObject* meta = test->metaObject();
+    bool found = false;
+    QStringList names;
+    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+        const QMetaMethod m = meta->method(i);
+        const QString name = QString::fromLatin1(m.name());
+        if (m.methodType() != QMetaMethod::Slot || m.access() != QMetaMethod::Private ||
+            name.endsWith(u"_data") || around.contains(name))
+            continue;
+        if (name == but)
+            found = true;
+        else
+            names << name;
+    }
+    if (!found) {
+        std::fprintf(stderr, "--all-but %s: no such test function\n", qPrintable(but));
+        return 1;
+    }
+    return QTest::qExec(test, args.mid(0, 1) + names + args.mid(1));
 }

@@ -21,6 +21,8 @@
 #include <memory>
 #include <optional>
 
+class QObject;
+
 // One record of the data file: field k of `fields` (missing ones blank),
 // each encoded as CP932 and filled out with spaces to 20 bytes.
 QByteArray Record(const QStringList& fields);
@@ -137,3 +139,8 @@ QString DriverPath();
 // it, such as setpriv) if given; `env` adds or replaces variables.
 DriverRun RunDriver(const QString& dir, const QStringList& args = {},
                     const QStringList& prefix = {}, const QStringList& env = {});
+
+// QtTest's run of `test` with the program's arguments, where a first argument
+// "--all-but NAME" runs every test function but NAME: a function that mostly
+// waits runs as a CTest entry of its own, beside the rest of its program.
+int RunTestsAllBut(QObject* test, int argc, char** argv);

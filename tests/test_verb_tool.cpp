@@ -11,6 +11,7 @@
 #include "tools/io/file_io.h"
 #include "tools/verbiste/verbiste_tables.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -1483,5 +1484,12 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestVerbTool)
+// The FIFO rows wait out the tool's grace for a writer, two seconds each:
+// CTest runs them as an entry of their own (tests/CMakeLists.txt).
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    TestVerbTool test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return RunTestsAllBut(&test, argc, argv);
+}
 #include "test_verb_tool.moc"
