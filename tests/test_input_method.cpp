@@ -2,7 +2,8 @@
 // A learner whose Japanese input method is on, in hiragana: keys typed on the
 // X server (xdotool, through XTest) reach the verb drill's answer box as the
 // letters typed, while another line edit still gets kana. Run by
-// input_method_session.sh on a desktop of its own with ibus and mozc.
+// input_method_session.sh on a desktop of its own, with ibus and mozc, and
+// again with fcitx5 and mozc.
 #include "support.h"
 
 #include "data/verb_record.h"
@@ -67,27 +68,48 @@ class TestInputMethod : public QObject, ProgramOnData {
         return s;
     }
 
-    // "suis" typed into the control line edit: kana, or the input method was
-    // not reached (and nothing below would mean anything). Empty when reached.
-    QString KanaInTheControl() {
-        control.clear();
-        control.show();
-        control.activateWindow();
-        if (!QTest::qWaitForWindowActive(&control))
-            return "the control window was not activated";
-        control.setFocus();
-        TypeKeys("suis");
-        PressKey("Return");
-        if (QTest::qWaitFor([&] { return HasKana(control.text()); }, 10000))
-            return {};
-        return "the input method was not reached: the control line edit got [" + control.text() +
+    // "suis" typed into a line edit with the input method on: kana, or the
+    // input method was not reached (and nothing typed elsewhere would mean
+    // anything). Empty when reached. fcitx5's Qt plug-in gives a window its
+    // input context a moment after the focus (the keys before it pass as
+    // typed), so while the letters come as typed they are typed again, a few
+    // times, until kana come.
+    static QString KanaIn(QLineEdit& edit) {
+        edit.show();
+        edit.activateWindow();
+        if (!QTest::qWaitForWindowActive(edit.window()))
+            return "the window of " + edit.objectName() + " was not activated";
+        edit.setFocus();
+        for (int tries = 0; tries < 5; ++tries) {
+            edit.clear();
+            TypeKeys("suis");
+            PressKey("Return");
+            if (QTest::qWaitFor([&] { return HasKana(edit.text()) || edit.text() == "suis"; },
+                                10000) &&
+                HasKana(edit.text()))
+                return {};
+            QTest::qWait(500);
+        }
+        return "the input method was not reached: " + edit.objectName() + " got [" + edit.text() +
                "]";
+    }
+    QString KanaInTheControl() { return KanaIn(control); }
+    // A line edit of the drill's own window gets kana: the input context the
+    // answer boxes share is live, so letters in a box are the box's doing.
+    static QString KanaInTheDrillWindow(RBK_VERB* s) {
+        auto* edit = new QLineEdit(s);
+        edit->setObjectName("a line edit of the drill's window");
+        edit->setGeometry(0, 0, 120, 30);
+        const QString why = KanaIn(*edit);
+        delete edit;
+        return why;
     }
 
 private slots:
     void initTestCase() {
         QCOMPARE(QGuiApplication::platformName(), "xcb");
         control.setWindowTitle("control");
+        control.setObjectName("the control line edit");
         control.resize(300, 40);
     }
     void init() { Start(Etre()); }
@@ -102,6 +124,7 @@ private slots:
         RBK_VERB* s = OpenDrill();
         QVERIFY(s);
         QCOMPARE(program->state.ANSWER[0], data::FIX20("suis"));
+        QCOMPARE(KanaInTheDrillWindow(s), QString());
         QTest::mouseClick(s->V_CONJ[0]->Widget(), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), s->V_CONJ[0]->Widget());
         TypeKeys("suis");
@@ -140,6 +163,7 @@ private slots:
         QVERIFY(layout.waitForFinished(10000) && layout.exitCode() == 0);
         RBK_VERB* s = OpenDrill(tense);
         QVERIFY(s);
+        QCOMPARE(KanaInTheDrillWindow(s), QString());
         QTest::mouseClick(s->V_CONJ[box]->Widget(), Qt::LeftButton);
         Xdotool(QStringList{"key", "--delay", "60"} + keys);
         QTRY_COMPARE(s->V_CONJ[box]->Text(), typed);

@@ -176,9 +176,9 @@ void TextBox::SetInputMethod(bool on) {
 }
 
 QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
-    // Qt 6.4's ibus plug-in asks the focused widget, and a line edit answers
-    // true whatever its attribute says (held by test_input_method, with ibus
-    // and mozc in hiragana).
+    // Qt 6.4's ibus plug-in and fcitx5's Qt 6 plug-in ask the focused widget,
+    // and a line edit answers true whatever its attribute says (held by
+    // test_input_method and test_input_method_fcitx, mozc in hiragana).
     if (query == Qt::ImEnabled && !inputMethod_)
         return false;
     return QLineEdit::inputMethodQuery(query);
