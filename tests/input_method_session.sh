@@ -12,8 +12,8 @@
 set -uo pipefail
 
 SKIP=77
-im=$1
-program=$2
+im=${1:-}
+program=${2:-}
 
 skip() {
     if [ "${CI:-}" = true ]; then
@@ -63,7 +63,8 @@ if [ "${3:-}" != --inside ]; then
         [ -n "${!name:-}" ] && keep+=("$name=${!name}")
     done
     "${as_user[@]}" env -i PATH="$work/bin:$PATH" HOME="$work/home" TMPDIR="$work" CI="${CI:-}" \
-        LANG=C.UTF-8 "${keep[@]}" bash -c 'cd "$1" && exec bash session.sh "$2" "$3" --inside "$1"' _ "$work" "$im" "$program"
+        LANG=C.UTF-8 "${keep[@]}" bash -c 'cd "$1" && exec bash session.sh "$2" "$3" --inside "$1"' _ \
+        "$work" "$im" "$program"
     exit $?
 fi
 
