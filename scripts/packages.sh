@@ -13,12 +13,14 @@ DATA_PACKAGES=(verbiste)
 # headless Chromium and reads the PDF back with poppler, in the fonts the page
 # names; the input method test types on Xvfb with xdotool while ibus runs mozc,
 # then fcitx5 runs mozc (its module and Qt 6's plug-in for fcitx5 are packages
-# of their own, only recommended; dbus-send asks fcitx5 for its group); the
-# screen reader test asks the AT-SPI bus for its address with gdbus.
+# of their own, only recommended; dbus-send asks fcitx5 for its group), and
+# setxkbmap gives it a French layout; the screen reader test asks the AT-SPI
+# bus for its address with gdbus.
 TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file lintian clang-format
     openbox dbus dbus-x11 at-spi2-core python3-pyatspi orca qt6-base-private-dev chromium poppler-utils
     fonts-liberation libglib2.0-bin
-    ibus ibus-mozc mozc-server xdotool fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-bin)
+    ibus ibus-mozc mozc-server xdotool fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-bin
+    x11-xkb-utils)
 # The sanitizer tree and the fuzz targets: clang and its runtimes, and llvm
 # for the symbolizer that turns a report's addresses into lines.
 SANITIZER_PACKAGES=(clang libclang-rt-dev llvm)
