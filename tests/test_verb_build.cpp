@@ -91,6 +91,9 @@ class TestVerbBuild : public QObject {
 
     VerbTables tables_;
     ProjectData project_;
+    // The file of pronominal(), built at its first row: every row reads
+    // one field of the same build.
+    QByteArray pronominalFile_;
 
 private slots:
     void initTestCase() {
@@ -364,19 +367,22 @@ private slots:
         QFETCH(int, record);
         QFETCH(int, field);
         QFETCH(QString, expected);
-        QTemporaryDir out;
-        BuildRequest request;
-        request.projectDir = QStringLiteral(RBK_PROJECT_DATA);
-        request.output = out.filePath(QStringLiteral("fra_verb.dat"));
-        // As a teacher may type them: extra spaces, our notation, a curly apostrophe.
-        request.verbs = QStringList{"lever",      "se lever",   "s'appeler", "s’habiller",
-                                    "se  ha^ter", "s'en aller", "s'asseoir"};
-        BuildReport report;
-        QString error;
-        QVERIFY2(BuildFile(request, &report, &error), qPrintable(error));
-        QFile f(request.output);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray bytes = f.readAll();
+        if (pronominalFile_.isEmpty()) {
+            QTemporaryDir out;
+            BuildRequest request;
+            request.projectDir = QStringLiteral(RBK_PROJECT_DATA);
+            request.output = out.filePath(QStringLiteral("fra_verb.dat"));
+            // As a teacher may type them: extra spaces, our notation, a curly apostrophe.
+            request.verbs = QStringList{"lever",      "se lever",   "s'appeler", "s’habiller",
+                                        "se  ha^ter", "s'en aller", "s'asseoir"};
+            BuildReport report;
+            QString error;
+            QVERIFY2(BuildFile(request, &report, &error), qPrintable(error));
+            QFile f(request.output);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            pronominalFile_ = f.readAll();
+        }
+        const QByteArray& bytes = pronominalFile_;
         QCOMPARE(bytes.size(), 7 * RECORD_BYTES);
         const int at = (record - 1) * RECORD_BYTES + field * FIELD_BYTES;
         QCOMPARE(DecodeField(bytes.constData() + at).Text(), Padded(expected));
