@@ -14,6 +14,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 // One record: être with its present tense; the other fields blank.
@@ -97,12 +99,11 @@ class TestInputMethod : public QObject, ProgramOnData {
     // A line edit of the drill's own window gets kana: the input context the
     // answer boxes share is live, so letters in a box are the box's doing.
     static QString KanaInTheDrillWindow(RBK_VERB* s) {
-        auto* edit = new QLineEdit(s);
+        // Owned here, and gone before the answer box is typed into.
+        const std::unique_ptr<QLineEdit> edit = std::make_unique<QLineEdit>(s);
         edit->setObjectName("a line edit of the drill's window");
         edit->setGeometry(0, 0, 120, 30);
-        const QString why = KanaIn(*edit);
-        delete edit;
-        return why;
+        return KanaIn(*edit);
     }
 
 private slots:
