@@ -32,9 +32,25 @@ if [ ${#missing[@]} -eq 1 ]; then
 else
     echo "Installing ${#missing[@]} packages…"
 fi
+# apt-get's lock timeout covers dpkg's lock, not the package lists' one that
+# an update takes: while another apt (an automatic update, a second set-up
+# command) holds that, wait for it, up to ten minutes, instead of failing.
+apt_update() {
+    local try out
+    for try in $(seq 60); do
+        if out=$("$@" apt-get -o DPkg::Lock::Timeout=600 update -q 2>&1); then
+            echo "$out"
+            return 0
+        fi
+        echo "$out"
+        grep -q "Could not get lock" <<<"$out" || return 1
+        sleep 10
+    done
+    return 1
+}
 {
     echo "== $(date -u '+%F %T') installing: ${missing[*]}"
-    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -q &&
+    apt_update "${sudo[@]}" &&
         "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
             apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}" &&
         # fontconfig may be set up before the fonts of the same run: bring the
