@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // Every control of every screen against its layout table: place and size in
-// pixels (twips / 15), caption, colours as painted and font as resolved on
+// pixels (twips / 15, rounded), caption, colours as painted and font as resolved on
 // this system (the IPA substitutes), and each screen's place and client size.
 // The tables are written out here from the layout, not from the screens' code.
 #include "support.h"
@@ -52,7 +52,7 @@ QColor DefaultButton() {
 }
 
 void Columns() {
-    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QRect>("pixels");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("font");  // empty: the control shows no text
     QTest::addColumn<int>("points");
@@ -62,12 +62,13 @@ void Columns() {
     QTest::addColumn<int>("align");
 }
 
-// One control of a table (the screen itself is the row named after it).
-void Row(const char* control, int left, int top, int width, int height, const QString& caption,
-         const QString& font, int points, const QColor& back, const QColor& text,
-         Align align = NotALabel, bool bold = false) {
-    QTest::newRow(control) << QRect(left, top, width, height) << caption << font << points << bold
-                           << back << text << int(align);
+// One control of a table (the screen itself is the row named after it), its
+// place and size in pixels: the layout's twips / 15, to the nearest pixel,
+// written out as numbers (1332 twips make 89 px, not 88).
+void Row(const char* control, QRect pixels, const QString& caption, const QString& font, int points,
+         const QColor& back, const QColor& text, Align align = NotALabel, bool bold = false) {
+    QTest::newRow(control) << pixels << caption << font << points << bold << back << text
+                           << int(align);
 }
 
 // The colour covering most of the widget as painted: its background.
@@ -92,7 +93,7 @@ class TestLayout : public QObject, ProgramOnData {
 
     // Checks the current row against the control of that name on the screen.
     void Check(ScreenId id, const char* screenName) {
-        QFETCH(QRect, twips);
+        QFETCH(QRect, pixels);
         QFETCH(QString, caption);
         QFETCH(QString, font);
         QFETCH(int, points);
@@ -107,8 +108,7 @@ class TestLayout : public QObject, ProgramOnData {
         QWidget* w = name == QLatin1String(screenName) ? screen : screen->findChild<QWidget*>(name);
         QVERIFY2(w, qPrintable(name + " is missing"));
 
-        const QRect px(tk::Px(twips.x()), tk::Px(twips.y()), tk::Px(twips.width()),
-                       tk::Px(twips.height()));
+        const QRect& px = pixels;
         const QPalette pal = w->palette();
         QPalette::ColorRole backRole = QPalette::Window, textRole = QPalette::WindowText;
         QString shown;
@@ -170,119 +170,115 @@ private slots:
 
     void mainScreen_data() {
         Columns();
-        Row("RBK_MAIN", 1245, 2295, 7965, 5295, "ロンベリカ", "", 0, BLUE, BLUE);
-        Row("Command5", 1800, 3600, 975, 495, "分詞", P_GOTHIC, 12, DefaultButton(), ButtonText());
-        Row("Picture1", 240, 720, 480, 480, "", "", 0, BLUE, BLUE);
-        Row("Command4", 4680, 3600, 975, 495, "その他", P_GOTHIC, 12, Window(), ButtonText());
-        Row("Command3", 6120, 3600, 1332, 1092, "終了", P_GOTHIC, 12, Window(), ButtonText());
-        Row("Command2", 3240, 3600, 975, 495, "代名詞", P_GOTHIC, 12, Window(), ButtonText());
-        Row("Command1", 360, 3600, 975, 495, "動詞", GOTHIC, 12, Window(), ButtonText());
-        Row("Label2(1)", 1680, 2160, 3495, 255, "フランス語 活用練習ドリル", P_GOTHIC, 12, YELLOW,
+        Row("RBK_MAIN", {83, 153, 531, 353}, "ロンベリカ", "", 0, BLUE, BLUE);
+        Row("Command5", {120, 240, 65, 33}, "分詞", P_GOTHIC, 12, DefaultButton(), ButtonText());
+        Row("Picture1", {16, 48, 32, 32}, "", "", 0, BLUE, BLUE);
+        Row("Command4", {312, 240, 65, 33}, "その他", P_GOTHIC, 12, Window(), ButtonText());
+        Row("Command3", {408, 240, 89, 73}, "終了", P_GOTHIC, 12, Window(), ButtonText());
+        Row("Command2", {216, 240, 65, 33}, "代名詞", P_GOTHIC, 12, Window(), ButtonText());
+        Row("Command1", {24, 240, 65, 33}, "動詞", GOTHIC, 12, Window(), ButtonText());
+        Row("Label2(1)", {112, 144, 233, 17}, "フランス語 活用練習ドリル", P_GOTHIC, 12, YELLOW,
             WindowText(), Left);
-        Row("Label2(0)", 3360, 1560, 735, 255, "V1.0.0", P_GOTHIC, 12, YELLOW, WindowText(), Left);
-        Row("Label1", 960, 720, 5775, 495, "ロンベリカソフト", GOTHIC, 24, YELLOW, WindowText(),
+        Row("Label2(0)", {224, 104, 49, 17}, "V1.0.0", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("Label1", {64, 48, 385, 33}, "ロンベリカソフト", GOTHIC, 24, YELLOW, WindowText(),
             Left);
     }
     void mainScreen() { Check(ScreenId::Main, "RBK_MAIN"); }
 
     void verbScreen_data() {
         Columns();
-        Row("RBK_VERB", 1305, 1965, 7965, 5175, "動詞の活用練習", MINCHO, 24, GREEN, BLUE);
-        Row("List2", 4200, 720, 2175, 1020, "", MINCHO, 12, Window(), WindowText());
-        Row("List1", 960, 720, 2055, 1020, "", MINCHO, 12, Window(), WindowText());
-        Row("Command3", 6720, 4320, 732, 612, "？", GOTHIC, 18, Window(), ButtonText(), NotALabel,
+        Row("RBK_VERB", {87, 131, 531, 345}, "動詞の活用練習", MINCHO, 24, GREEN, BLUE);
+        Row("List2", {280, 48, 145, 68}, "", MINCHO, 12, Window(), WindowText());
+        Row("List1", {64, 48, 137, 68}, "", MINCHO, 12, Window(), WindowText());
+        Row("Command3", {448, 288, 49, 41}, "？", GOTHIC, 18, Window(), ButtonText(), NotALabel,
             true);
-        Row("V_MSG", 6600, 2640, 855, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("Command2", 4200, 4440, 1332, 492, "キャンセル", P_GOTHIC, 12, Window(), ButtonText());
-        Row("Command1", 1800, 4440, 1215, 495, "開始", P_GOTHIC, 12, Window(), ButtonText());
-        Row("V_CONJ(5)", 3720, 3480, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(4)", 3720, 3000, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(3)", 3720, 2520, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(2)", 1320, 3480, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(1)", 1320, 3000, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(0)", 1320, 2520, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("Label5", 6720, 2160, 615, 255, "判定", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
-        Row("Label4", 4800, 360, 615, 255, "時制", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
-        Row("Label3", 1560, 360, 615, 255, "動詞", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
-        Row("Label2(0)", 2160, 2160, 615, 255, "単数", MINCHO, 12, YELLOW, WindowText(), Centred);
-        Row("Label2(1)", 4560, 2160, 615, 255, "複数", MINCHO, 12, YELLOW, WindowText(), Centred);
-        Row("Label1(2)", 360, 3600, 735, 255, "３人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
-        Row("Label1(1)", 360, 3120, 735, 255, "２人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
-        Row("Label1(0)", 360, 2640, 735, 255, "１人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("V_MSG", {440, 176, 57, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("Command2", {280, 296, 89, 33}, "キャンセル", P_GOTHIC, 12, Window(), ButtonText());
+        Row("Command1", {120, 296, 81, 33}, "開始", P_GOTHIC, 12, Window(), ButtonText());
+        Row("V_CONJ(5)", {248, 232, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(4)", {248, 200, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(3)", {248, 168, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(2)", {88, 232, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(1)", {88, 200, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(0)", {88, 168, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("Label5", {448, 144, 41, 17}, "判定", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+        Row("Label4", {320, 24, 41, 17}, "時制", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+        Row("Label3", {104, 24, 41, 17}, "動詞", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+        Row("Label2(0)", {144, 144, 41, 17}, "単数", MINCHO, 12, YELLOW, WindowText(), Centred);
+        Row("Label2(1)", {304, 144, 41, 17}, "複数", MINCHO, 12, YELLOW, WindowText(), Centred);
+        Row("Label1(2)", {24, 240, 49, 17}, "３人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("Label1(1)", {24, 208, 49, 17}, "２人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("Label1(0)", {24, 176, 49, 17}, "１人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
     }
     void verbScreen() { Check(ScreenId::Verb, "RBK_VERB"); }
 
     void participleScreen_data() {
         Columns();
-        Row("RBK_PART", 1305, 1965, 7965, 5175, "分詞の活用練習", MINCHO, 24, GREEN, BLUE);
-        Row("List1", 480, 720, 2055, 1020, "", MINCHO, 12, Window(), WindowText());
-        Row("Command3", 6720, 4320, 732, 612, "？", GOTHIC, 18, Window(), ButtonText(), NotALabel,
+        Row("RBK_PART", {87, 131, 531, 345}, "分詞の活用練習", MINCHO, 24, GREEN, BLUE);
+        Row("List1", {32, 48, 137, 68}, "", MINCHO, 12, Window(), WindowText());
+        Row("Command3", {448, 288, 49, 41}, "？", GOTHIC, 18, Window(), ButtonText(), NotALabel,
             true);
-        Row("V_MSG", 6600, 2640, 855, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("Command2", 4200, 4440, 1332, 492, "キャンセル", P_GOTHIC, 12, Window(), ButtonText());
-        Row("Command1", 1800, 4440, 1215, 495, "開始", P_GOTHIC, 12, Window(), ButtonText());
-        Row("V_CONJ(3)", 3120, 3480, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(2)", 3120, 3000, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(1)", 3120, 2520, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(0)", 3120, 2040, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("Label1(3)", 1200, 3600, 1575, 255, "ジェロンディフ", P_GOTHIC, 12, YELLOW,
-            ButtonText(), Left);
-        Row("Label1(2)", 1200, 3120, 855, 255, "助動詞", P_GOTHIC, 12, YELLOW, ButtonText(), Left);
-        Row("Label1(1)", 1200, 2640, 1095, 255, "現在分詞", P_GOTHIC, 12, YELLOW, ButtonText(),
+        Row("V_MSG", {440, 176, 57, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("Command2", {280, 296, 89, 33}, "キャンセル", P_GOTHIC, 12, Window(), ButtonText());
+        Row("Command1", {120, 296, 81, 33}, "開始", P_GOTHIC, 12, Window(), ButtonText());
+        Row("V_CONJ(3)", {208, 232, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(2)", {208, 200, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(1)", {208, 168, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(0)", {208, 136, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("Label1(3)", {80, 240, 105, 17}, "ジェロンディフ", P_GOTHIC, 12, YELLOW, ButtonText(),
             Left);
-        Row("Label1(0)", 1200, 2160, 1095, 255, "過去分詞", P_GOTHIC, 12, YELLOW, ButtonText(),
-            Left);
-        Row("Label5", 6720, 2160, 615, 255, "判定", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
-        Row("Label3", 1080, 360, 615, 255, "動詞", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+        Row("Label1(2)", {80, 208, 57, 17}, "助動詞", P_GOTHIC, 12, YELLOW, ButtonText(), Left);
+        Row("Label1(1)", {80, 176, 73, 17}, "現在分詞", P_GOTHIC, 12, YELLOW, ButtonText(), Left);
+        Row("Label1(0)", {80, 144, 73, 17}, "過去分詞", P_GOTHIC, 12, YELLOW, ButtonText(), Left);
+        Row("Label5", {448, 144, 41, 17}, "判定", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+        Row("Label3", {72, 24, 41, 17}, "動詞", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
     }
     void participleScreen() { Check(ScreenId::Part, "RBK_PART"); }
 
     void pronounScreen_data() {
         Columns();
-        Row("RBK_NOUN", 1305, 1965, 7965, 5175, "代名詞の活用練習", P_GOTHIC, 12, GREEN,
-            WindowText());
-        Row("List1", 960, 840, 2895, 780, "", P_GOTHIC, 12, Window(), WindowText());
-        Row("Command3", 6720, 4320, 732, 612, "？", GOTHIC, 18, Window(), ButtonText(), NotALabel,
+        Row("RBK_NOUN", {87, 131, 531, 345}, "代名詞の活用練習", P_GOTHIC, 12, GREEN, WindowText());
+        Row("List1", {64, 56, 193, 52}, "", P_GOTHIC, 12, Window(), WindowText());
+        Row("Command3", {448, 288, 49, 41}, "？", GOTHIC, 18, Window(), ButtonText(), NotALabel,
             true);
-        Row("V_MSG", 6600, 2640, 855, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("Command2", 4200, 4440, 1332, 492, "キャンセル", P_GOTHIC, 12, Window(), ButtonText());
-        Row("Command1", 1800, 4440, 1215, 495, "開始", P_GOTHIC, 12, Window(), ButtonText());
-        Row("V_CONJ(5)", 3720, 3480, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(4)", 3720, 3000, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(3)", 3720, 2520, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(2)", 1320, 3480, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(1)", 1320, 3000, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(0)", 1320, 2520, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("Label5", 6720, 2160, 615, 255, "判定", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
-        Row("Label3", 1680, 360, 732, 252, "代名詞", P_GOTHIC, 12, YELLOW, WindowText(), Left);
-        Row("Label2(0)", 2160, 2040, 615, 255, "単数", MINCHO, 12, YELLOW, WindowText(), Centred);
-        Row("Label2(1)", 4320, 2040, 615, 255, "複数", MINCHO, 12, YELLOW, WindowText(), Centred);
-        Row("Label1(2)", 360, 3600, 735, 255, "３人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
-        Row("Label1(1)", 360, 3120, 735, 255, "２人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
-        Row("Label1(0)", 360, 2640, 735, 255, "１人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("V_MSG", {440, 176, 57, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("Command2", {280, 296, 89, 33}, "キャンセル", P_GOTHIC, 12, Window(), ButtonText());
+        Row("Command1", {120, 296, 81, 33}, "開始", P_GOTHIC, 12, Window(), ButtonText());
+        Row("V_CONJ(5)", {248, 232, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(4)", {248, 200, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(3)", {248, 168, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(2)", {88, 232, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(1)", {88, 200, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(0)", {88, 168, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("Label5", {448, 144, 41, 17}, "判定", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+        Row("Label3", {112, 24, 49, 17}, "代名詞", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("Label2(0)", {144, 136, 41, 17}, "単数", MINCHO, 12, YELLOW, WindowText(), Centred);
+        Row("Label2(1)", {288, 136, 41, 17}, "複数", MINCHO, 12, YELLOW, WindowText(), Centred);
+        Row("Label1(2)", {24, 240, 49, 17}, "３人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("Label1(1)", {24, 208, 49, 17}, "２人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("Label1(0)", {24, 176, 49, 17}, "１人称", P_GOTHIC, 12, YELLOW, WindowText(), Left);
     }
     void pronounScreen() { Check(ScreenId::Noun, "RBK_NOUN"); }
 
     void articleScreen_data() {
         Columns();
-        Row("RBK_OTHR", 1305, 1965, 7965, 5175, "その他の活用練習", MINCHO, 24, GREEN,
-            WindowText());
-        Row("List1", 960, 840, 2055, 780, "", P_GOTHIC, 12, Window(), WindowText());
-        Row("Command3", 6720, 4320, 732, 612, "？", GOTHIC, 18, Window(), ButtonText(), NotALabel,
+        Row("RBK_OTHR", {87, 131, 531, 345}, "その他の活用練習", MINCHO, 24, GREEN, WindowText());
+        Row("List1", {64, 56, 137, 52}, "", P_GOTHIC, 12, Window(), WindowText());
+        Row("Command3", {448, 288, 49, 41}, "？", GOTHIC, 18, Window(), ButtonText(), NotALabel,
             true);
-        Row("V_MSG", 6600, 2640, 855, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("Command2", 4200, 4440, 1332, 492, "キャンセル", P_GOTHIC, 12, Window(), ButtonText());
-        Row("Command1", 1920, 4440, 1215, 495, "開始", P_GOTHIC, 12, Window(), ButtonText());
-        Row("V_CONJ(3)", 3720, 3000, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(2)", 3720, 2520, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(1)", 1320, 3000, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("V_CONJ(0)", 1320, 2520, 2415, 495, "", MINCHO, 12, Window(), BLUE);
-        Row("Label5", 6720, 2160, 615, 255, "判定", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
-        Row("Label3", 1440, 360, 612, 252, "項目", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
-        Row("Label2(0)", 2160, 2040, 615, 255, "単数", MINCHO, 12, YELLOW, WindowText(), Centred);
-        Row("Label2(1)", 4440, 2040, 615, 255, "複数", MINCHO, 12, YELLOW, WindowText(), Centred);
-        Row("Label1(1)", 360, 3120, 495, 255, "女性", P_GOTHIC, 12, YELLOW, WindowText(), Left);
-        Row("Label1(0)", 360, 2640, 495, 255, "男性", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("V_MSG", {440, 176, 57, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("Command2", {280, 296, 89, 33}, "キャンセル", P_GOTHIC, 12, Window(), ButtonText());
+        Row("Command1", {128, 296, 81, 33}, "開始", P_GOTHIC, 12, Window(), ButtonText());
+        Row("V_CONJ(3)", {248, 200, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(2)", {248, 168, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(1)", {88, 200, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("V_CONJ(0)", {88, 168, 161, 33}, "", MINCHO, 12, Window(), BLUE);
+        Row("Label5", {448, 144, 41, 17}, "判定", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+        Row("Label3", {96, 24, 41, 17}, "項目", P_GOTHIC, 12, YELLOW, WindowText(), Centred);
+        Row("Label2(0)", {144, 136, 41, 17}, "単数", MINCHO, 12, YELLOW, WindowText(), Centred);
+        Row("Label2(1)", {296, 136, 41, 17}, "複数", MINCHO, 12, YELLOW, WindowText(), Centred);
+        Row("Label1(1)", {24, 208, 33, 17}, "女性", P_GOTHIC, 12, YELLOW, WindowText(), Left);
+        Row("Label1(0)", {24, 176, 33, 17}, "男性", P_GOTHIC, 12, YELLOW, WindowText(), Left);
     }
     void articleScreen() { Check(ScreenId::Othr, "RBK_OTHR"); }
 
