@@ -81,7 +81,7 @@ QByteArray Exported(QByteArray bytes) {
         text = QString::fromUtf8(bytes);
     }
     const QChar end = !text.contains(u'\n') && text.contains(u'\r') ? u'\r' : u'\n';
-    const QString header = TsvHeader()[GERUND_FIELD];
+    const QString header = TsvHeader().at(GERUND_FIELD);
     QString out;
     for (QString line : text.split(end)) {
         while (line.endsWith(u'\r')) line.chop(1);
