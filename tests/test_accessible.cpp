@@ -11,6 +11,7 @@
 #include "screens/rbk_verb.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 
@@ -40,6 +41,35 @@ QStringList Announced(QWidget* window, const std::vector<QPointer<QWidget>>& bef
         if (std::find(before.begin(), before.end(), w) == before.end())
             said << QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
     return said;
+}
+
+// The boundary kinds a screen reader asks by, with their names for messages.
+struct Boundary {
+    QAccessible::TextBoundaryType type;
+    const char* name;
+};
+constexpr Boundary BOUNDARIES[] = {
+    {QAccessible::CharBoundary, "char"},         {QAccessible::WordBoundary, "word"},
+    {QAccessible::SentenceBoundary, "sentence"}, {QAccessible::ParagraphBoundary, "paragraph"},
+    {QAccessible::LineBoundary, "line"},         {QAccessible::NoBoundary, "no boundary"},
+};
+
+// One answer of the text interface: the text and where it starts and ends.
+struct Piece {
+    QString text;
+    int start, end;
+    bool operator==(const Piece&) const = default;
+};
+char* toString(const Piece& p) {
+    return QTest::toString(QStringLiteral("\"%1\" %2-%3").arg(p.text).arg(p.start).arg(p.end));
+}
+
+Piece Ask(QAccessibleTextInterface* t, int which, int offset, QAccessible::TextBoundaryType type) {
+    Piece p{{}, -9, -9};
+    p.text = which < 0   ? t->textBeforeOffset(offset, type, &p.start, &p.end)
+             : which > 0 ? t->textAfterOffset(offset, type, &p.start, &p.end)
+                         : t->textAtOffset(offset, type, &p.start, &p.end);
+    return p;
 }
 
 }  // namespace
@@ -309,6 +339,122 @@ private slots:
         QCOMPARE(Announced(s, before), QStringList{});
         QCOMPARE(s->V_MSG->Text(), "Vrai ");
         QCOMPARE(Focus(), s->V_CONJ[1]->Widget());
+    }
+
+    // Every boundary at every offset of a box, the end of its text included,
+    // answers at once and rightly: the pieces of each kind lie end to end over
+    // the text, the piece before and after an offset are its neighbours, and
+    // the end is in no character, word or sentence but on the one line.
+    // Qt 6.4.2's own answer loops for ever at the end (word and sentence), so
+    // the toolkit serves this itself; on a later Qt those questions go to
+    // Qt's own line edit too, and a pass there shows the toolkit's can go.
+    void textAtEveryOffset_data() {
+        QTest::addColumn<bool>("qtOwn");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("words");
+        struct Row {
+            const char* name;
+            QString text;
+            QStringList words;
+        };
+        const Row rows[] = {
+            {"empty", QString(), {}},
+            {"one word", QStringLiteral("suis"), {"suis"}},
+            {"words, trailing space", QStringLiteral("nous sommes "), {"nous", " ", "sommes", " "}},
+            {"verdict", QStringLiteral("Vrai "), {"Vrai", " "}},
+            // A hint as the box shows it: the notation, all 20 characters.
+            {"hint, 20 characters",
+             QStringLiteral("pre'fe`rent         "),
+             {"pre'fe", "`", "rent", "         "}},
+            {"longest form",
+             QStringLiteral("nous inte'ressassions"),
+             {"nous", " ", "inte'ressassions"}},
+        };
+        for (const Row& r : rows) QTest::addRow("%s", r.name) << false << r.text << r.words;
+#if QT_VERSION > QT_VERSION_CHECK(6, 4, 2)
+        for (const Row& r : rows)
+            QTest::addRow("Qt's own, %s", r.name) << true << r.text << r.words;
+#endif
+    }
+    void textAtEveryOffset() {
+        QFETCH(bool, qtOwn);
+        QFETCH(QString, text);
+        QFETCH(QStringList, words);
+        QWidget window;
+        QLineEdit qtBox(&window);
+        tk::TextBox box(&window);
+        QWidget* w = qtOwn ? static_cast<QWidget*>(&qtBox) : box.Widget();
+        if (qtOwn)
+            qtBox.setText(text);
+        else
+            box.SetText(text);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(a);
+        QAccessibleTextInterface* t = a->textInterface();
+        QVERIFY(t);
+        QCOMPARE(t->characterCount(), text.size());
+        const int length = int(text.size());
+        if (qtOwn) {
+            // Only what loops in Qt 6.4.2: an answer at all is the pass.
+            for (auto type : {QAccessible::WordBoundary, QAccessible::SentenceBoundary})
+                Ask(t, 0, length, type);
+            return;
+        }
+        for (const Boundary& b : BOUNDARIES) {
+            const bool whole = b.type == QAccessible::LineBoundary ||
+                               b.type == QAccessible::ParagraphBoundary ||
+                               b.type == QAccessible::NoBoundary;
+            QStringList pieces;
+            for (int offset = 0; offset <= length; ++offset) {
+                const QByteArray where = QByteArray(b.name) + " at " + QByteArray::number(offset);
+                const Piece at = Ask(t, 0, offset, b.type);
+                const Piece before = Ask(t, -1, offset, b.type);
+                const Piece after = Ask(t, 1, offset, b.type);
+                for (const Piece& p : {at, before, after}) {
+                    QVERIFY2(0 <= p.start && p.start <= p.end && p.end <= length, where);
+                    QVERIFY2(p.text == text.mid(p.start, p.end - p.start), where);
+                }
+                if (whole) {
+                    QVERIFY2((at == Piece{text, 0, length}), where);
+                    QVERIFY2(before.text.isEmpty() && after.text.isEmpty(), where);
+                    continue;
+                }
+                if (offset == length) {
+                    // After the last piece: nothing at the end, the last piece before it.
+                    QVERIFY2((at == Piece{{}, length, length}), where);
+                    QVERIFY2((after == Piece{{}, length, length}), where);
+                    QVERIFY2(before.end == length &&
+                                 (length == 0 ? before.text.isEmpty() : !before.text.isEmpty()),
+                             where);
+                    if (length > 0)
+                        QVERIFY2(before.text == pieces.back(), where);
+                    continue;
+                }
+                QVERIFY2(at.start <= offset && offset < at.end, where);
+                QVERIFY2(before.end == at.start || (at.start == 0 && before.text.isEmpty()), where);
+                QVERIFY2(after.start == at.end || (at.end == length && after.text.isEmpty()),
+                         where);
+                if (at.start == offset)
+                    pieces << at.text;
+            }
+            if (whole)
+                continue;
+            QCOMPARE(pieces.join(QString()), text);
+            if (b.type == QAccessible::CharBoundary)
+                QCOMPARE(pieces.size(), text.size());
+            else if (b.type == QAccessible::WordBoundary)
+                QCOMPARE(pieces, words);
+            else
+                QCOMPARE(pieces, text.isEmpty() ? QStringList{} : QStringList{text});
+        }
+        // The caret's offset (-2, AT-SPI's) and the end (-1, Qt's).
+        if (qtOwn)
+            qtBox.setCursorPosition(0);
+        else
+            box.SetText(text);
+        QCOMPARE(Ask(t, 0, -2, QAccessible::WordBoundary), Ask(t, 0, 0, QAccessible::WordBoundary));
+        QCOMPARE(Ask(t, 0, -1, QAccessible::WordBoundary),
+                 Ask(t, 0, length, QAccessible::WordBoundary));
     }
 
     // What a screen reader reads after a wrong entry: the box it is in, the

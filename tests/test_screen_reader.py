@@ -36,6 +36,8 @@ VERBS = [
 FIELDS = 53
 
 KEY_RETURN = 0xFF0D
+KEY_HOME, KEY_LEFT, KEY_RIGHT, KEY_END = 0xFF50, 0xFF51, 0xFF53, 0xFF57
+SHIFT_MASK, CONTROL_MASK = 1 << 0, 1 << 2
 
 
 # Read before the session replaces the environment.
@@ -431,6 +433,13 @@ def run(session, home, program, tool, pyatspi, GLib):
         pyatspi.Registry.generateKeyboardEvent(keysym, None, pyatspi.KEY_SYM)
         listener.pump(0.05)
 
+    def press_with(mask, keysym):
+        """A key with modifiers held, as locked modifiers for the one key."""
+        pyatspi.Registry.generateKeyboardEvent(mask, None, pyatspi.KEY_LOCKMODIFIERS)
+        press(keysym)
+        pyatspi.Registry.generateKeyboardEvent(mask, None, pyatspi.KEY_UNLOCKMODIFIERS)
+        listener.pump(0.05)
+
     def type_text(text):
         for ch in text:
             press(ord(ch))
@@ -563,6 +572,39 @@ def run(session, home, program, tool, pyatspi, GLib):
     for w in ("Vrai", "Faux", "préfères"):
         hits = [line for line in heard if w in line]
         check(len(hits) == 1, "Orca says %s once: %s" % (w, hits))
+    orca_idle()
+
+    # Moving by word and to either end of a filled box, as Orca follows the
+    # caret and asks for the word at the end the caret left, then Enter: the
+    # program still answers and Orca still speaks.
+    type_text("pre'fe`res")
+    orca_idle()
+    for mask, key in ((CONTROL_MASK, KEY_LEFT), (CONTROL_MASK, KEY_RIGHT),
+                      (CONTROL_MASK | SHIFT_MASK, KEY_LEFT), (0, KEY_HOME), (0, KEY_END)):
+        press_with(mask, key)
+        orca_idle()
+    # Every boundary at every offset of the box, through AT-SPI.
+    text = box.queryText()
+    length = text.characterCount
+    check(length == len("pre'fe`res"), "the program still answers: the box holds the typed form")
+    boundaries = (pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START,
+                  pyatspi.TEXT_BOUNDARY_WORD_END, pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+                  pyatspi.TEXT_BOUNDARY_SENTENCE_END, pyatspi.TEXT_BOUNDARY_LINE_START,
+                  pyatspi.TEXT_BOUNDARY_LINE_END)
+    wrong = []
+    for boundary in boundaries:
+        for offset in range(length + 1):
+            for ask in (text.getTextBeforeOffset, text.getTextAtOffset,
+                        text.getTextAfterOffset):
+                piece, start, end = ask(offset, boundary)
+                if piece != text.getText(start, end) and piece:
+                    wrong.append((ask.__name__, offset, boundary, piece, start, end))
+    check(not wrong, "every boundary at every offset answers what the box holds: %s" % wrong)
+    heard_mark = len(speech(orca_log))
+    press(KEY_RETURN)
+    listener.wait_for("the focus on the box after the word moves",
+                      lambda e: e["type"] == "focus:" and e["name"] == "３人称 単数")
+    check(orca_said("Vrai", heard_mark), "Orca says Vrai after the word moves")
     return 0
 
 

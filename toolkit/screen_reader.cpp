@@ -2,6 +2,7 @@
 #include "toolkit/screen_reader.h"
 
 #include "toolkit/list_box.h"
+#include "toolkit/text_box_access.h"
 #include "toolkit/widgets.h"
 
 #include <QAccessibleWidget>
@@ -40,6 +41,8 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
     // by test_accessible.
     if (auto* screen = qobject_cast<Screen*>(object); screen && screen->isWindow())
         return new QAccessibleWidget(screen, QAccessible::Window);
+    if (TextBox* box = TextBox::Of(object))
+        return TextBoxAccessible(box);
     return nullptr;
 }
 

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+class QAccessibleInterface;
+
 namespace tk {
 
 class Composer;
@@ -118,6 +120,8 @@ public:
 
     QWidget* Widget() { return this; }
     const QWidget* Widget() const { return this; }
+    // Where the caret is drawn, in the box's coordinates.
+    QRect CaretRect() const { return cursorRect(); }
     // The box a widget is, or null (qobject_cast cannot see a private base).
     static TextBox* Of(QObject* object);
     // What screens set while they build a box, as Qt does it.
@@ -137,6 +141,9 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 
 private:
+    // What a screen reader reads of the box is served by the toolkit itself.
+    friend QAccessibleInterface* TextBoxAccessible(TextBox* box);
+
     void TypeKey(QKeyEvent* e);
 
     bool inputMethod_ = true;
