@@ -4,14 +4,13 @@
 #include <iconv.h>
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cerrno>
 
 namespace data {
 
 namespace {
 
-// One converter per direction and thread, opened on first use and kept.
+// One converter per direction, opened on first use and kept.
 class Converter {
 public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
@@ -32,7 +31,7 @@ private:
 // The C library's converter, run over the whole text: every byte that does
 // not decode becomes one U+FFFD and the conversion goes on after it.
 QString DecodeWithIconv(const char* bytes, qsizetype n) {
-    thread_local Converter conv("UTF-16LE", "CP932");
+    static Converter conv("UTF-16LE", "CP932");
     QString result;
     if (!conv.Ok()) {  // no CP932 in this C library: keep ASCII, mark the rest
         for (qsizetype i = 0; i < n; ++i) {
@@ -70,8 +69,7 @@ QString DecodeWithIconv(const char* bytes, qsizetype n) {
 // it, remembered on first sight: a list of many thousand names then costs a
 // table look-up a character instead of a call into the converter. CP932 has no
 // shift states, so each character decodes the same wherever it stands. The
-// tables are shared by all threads: an entry only ever goes from unknown to
-// the one value the converter gives, so racing writers write the same thing.
+// program and the tool decode on one thread, so the tables are plain.
 class Cp932Memo {
 public:
     // Single-byte entries: a kind in the high half, the character in the low.
@@ -87,16 +85,13 @@ public:
     static constexpr char16_t PAIR_BAD = 0xFFFE, PAIR_OTHER = 0xFFFF;
 
     static quint32 Single(unsigned char b) {
-        quint32 e = single_[b].load(std::memory_order_relaxed);
-        if (e == Unknown) {
+        quint32& e = single_[b];
+        if (e == Unknown)
             e = LookUp(reinterpret_cast<const char*>(&b), 1);
-            single_[b].store(e, std::memory_order_relaxed);
-        }
         return e;
     }
     static char16_t Pair(unsigned char lead, unsigned char trail) {
-        std::atomic<char16_t>& slot = pairs_[lead * 256u + trail];
-        char16_t c = slot.load(std::memory_order_relaxed);
+        char16_t& c = pairs_[lead * 256u + trail];
         if (c == 0) {
             const char two[2] = {static_cast<char>(lead), static_cast<char>(trail)};
             const quint32 e = LookUp(two, 2);
@@ -104,14 +99,13 @@ public:
                     ? static_cast<char16_t>(e & 0xFFFFu)
                 : e == Bad ? PAIR_BAD
                            : PAIR_OTHER;
-            slot.store(c, std::memory_order_relaxed);
         }
         return c;
     }
 
 private:
     static quint32 LookUp(const char* bytes, size_t n) {
-        thread_local Converter conv("UTF-16LE", "CP932");
+        static Converter conv("UTF-16LE", "CP932");
         if (!conv.Ok())
             return Other;
         iconv(conv.Get(), nullptr, nullptr, nullptr, nullptr);
@@ -135,8 +129,8 @@ private:
         return Other;  // anything else: leave the text to the converter itself
     }
 
-    static inline std::array<std::atomic<quint32>, 256> single_{};
-    static inline std::array<std::atomic<char16_t>, 65536> pairs_{};
+    static inline std::array<quint32, 256> single_{};
+    static inline std::array<char16_t, 65536> pairs_{};
 };
 
 }  // namespace
@@ -203,7 +197,7 @@ bool EncodeCp932(const QString& text, QByteArray* out) {
 
     // CP932 has no U+FEFF, and glibc's converter refuses one at the start as
     // anywhere else (EILSEQ), not taking it for a byte order mark.
-    thread_local Converter conv("CP932", "UTF-8");
+    static Converter conv("CP932", "UTF-8");
     if (!conv.Ok())
         return false;
     iconv(conv.Get(), nullptr, nullptr, nullptr, nullptr);
