@@ -161,8 +161,10 @@ private slots:
         QCOMPARE(etre.rows.mid(0, 6), QStringList({"je suis", "tu es", "il est", "nous sommes",
                                                    "vous êtes", "ils sont"}));
         QCOMPARE(etre.rows[6], "je x");
-        // The imperative has no subject; its empty persons show as a dash.
-        QCOMPARE(etre.rows.mid(42), QStringList({"–", "sois", "–", "soyons", "soyez", "–"}));
+        // The imperative's persons are labelled as textbooks do; those it
+        // lacks show as a dash.
+        QCOMPARE(etre.rows.mid(42),
+                 QStringList({"–", "(tu) sois", "–", "(nous) soyons", "(vous) soyez", "–"}));
         QCOMPARE(etre.notes.join(u"\n"), QString());
         QCOMPARE(etre.faulty, QStringList());
         const Printed& lever = real.verbs[1];
@@ -170,13 +172,15 @@ private slots:
         QCOMPARE(lever.rows.mid(0, 6),
                  QStringList({"je me lève", "tu te lèves", "il se lève", "nous nous levons",
                               "vous vous levez", "ils se lèvent"}));
-        QCOMPARE(lever.rows.mid(42),
-                 QStringList({"–", "lève-toi", "–", "levons-nous", "levez-vous", "–"}));
+        QCOMPARE(lever.rows.mid(42), QStringList({"–", "(tu) lève-toi", "–", "(nous) levons-nous",
+                                                  "(vous) levez-vous", "–"}));
         QCOMPARE(lever.id, "r2");
         const Printed& falloir = real.verbs[2];
         QCOMPARE(falloir.head, QStringList({"fallu", "–", "avoir", "–"}));
-        QCOMPARE(falloir.rows.mid(0, 6),
-                 QStringList({"je –", "tu –", "il faut", "nous –", "vous –", "ils –"}));
+        // An impersonal verb prints its il row alone, in every tense.
+        QCOMPARE(falloir.rows.size(), TENSE_COUNT);
+        QCOMPARE(falloir.rows.mid(0, 2), QStringList({"il faut", "il –"}));
+        QCOMPARE(falloir.rows.last(), "–");
 
         const Page typed = Parse(HandoutPage(bytes, Request({2, 1}, true)));
         QVERIFY2(typed.error.isEmpty(), qPrintable(typed.error));
@@ -338,6 +342,11 @@ private slots:
                                             << "e^tre"
                                             << "assis"
                                             << "nous sommes assis(es)";
+        // vous may be one person: the same two marks for every verb.
+        QTest::newRow("vous vous êtes assis(e)(s)") << pc << int(VOUS) << "s'asseoir"
+                                                    << "e^tre"
+                                                    << "assis"
+                                                    << "vous e^tes assis(e)(s)";
         QTest::newRow("ils se sont assis") << pc << int(ILS) << "s'asseoir"
                                            << "e^tre"
                                            << "assis"
@@ -397,8 +406,7 @@ private slots:
                               "nous nous sommes levé(e)s", "vous vous êtes levé(e)(s)",
                               "ils se sont levés"}));
         QCOMPARE(lever.rows.mid(12, 3), QStringList({"que je x", "que tu x", "qu'il x"}));
-        QCOMPARE(page.verbs[2].rows.mid(0, 6),
-                 QStringList({"je –", "tu –", "il a fallu", "nous –", "vous –", "ils –"}));
+        QCOMPARE(page.verbs[2].rows, QStringList({"il a fallu", "il faut", "qu'il –"}));
         // Labels and keys name the tenses; a name of neither names none.
         QCOMPARE(PrintedTenseNamed(" 複合過去"), std::optional<int>(PASSE_COMPOSE));
         QCOMPARE(PrintedTenseNamed("subjimp"), std::optional<int>(SUBJ_IMPERFECT));
@@ -424,6 +432,23 @@ private slots:
         QCOMPARE(page.verbs[0].rows[6], "je ");
         QCOMPARE(page.verbs[2].rows[6], "je me suis levé(e)");
         QCOMPARE(page.verbs[3].rows[0], "je vais");
+        // The auxiliary is the compound tense's answer: not in the
+        // worksheet's head line, and no j' that would tell avoir; the key
+        // has both.
+        QCOMPARE(page.verbs[0].head, QStringList({"levé", "se levant", "en se levant"}));
+        QCOMPARE(page.verbs[2].head, QStringList({"levé", "se levant", "être", "en se levant"}));
+        // No record number on a student's page; the key has them.
+        QVERIFY(!html.left(html.indexOf("<section class=\"key\">")).contains("No. "));
+        QVERIFY(html.mid(html.indexOf("<section class=\"key\">")).contains("No. 2"));
+        HandoutRequest avoir = Request({1});
+        avoir.exercise = true;
+        avoir.tenses = {PASSE_COMPOSE, SUBJ_PASSE};
+        const Page avoirPage =
+            Parse(HandoutPage(WithJe(QStringLiteral("avoir 持つ"), "ai"), avoir));
+        QCOMPARE(avoirPage.verbs[0].rows[0], "je ");
+        QCOMPARE(avoirPage.verbs[0].rows[6], "que je ");
+        QCOMPARE(avoirPage.verbs[1].rows[0], "j'ai pp");
+        QCOMPARE(avoirPage.verbs[1].rows[6], "que j'aie pp");
         // The key starts a page of its own.
         QCOMPARE(html.count("<section class=\"key\">"), 1);
         QVERIFY(html.indexOf("<section class=\"key\">") < html.indexOf("id=\"r2\""));

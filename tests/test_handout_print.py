@@ -6,14 +6,19 @@ reads back the text with its positions. Each verb's every form must be on the
 page of the verb's heading, on one line beside its subject (a form wrapped or
 a verb split across pages fails), no two words may overlap and no word may
 pass the page's margins (a table that overflows fails), every page is
-numbered and the title names the file.
+numbered, the title is the teacher's whole or 活用表 and the file's own name,
+and a student's page holds no English word, record number or teachers' note.
 
     test_handout_print.py TOOL DEFAULT_DATA VERBISTE_DIR
 
-Three handouts: the lesson (être, avoir, se lever: two pages at most), a few
-verbs of every kind (pronominal, impersonal, an aspirate h, a mute h, a record
-of 20-character forms, markup characters and an empty slot that check reports)
-in real letters and in our notation, and the whole default file.
+The handouts: the lesson (être, avoir, se lever: two pages at most), a few
+verbs of every kind (pronominal, impersonal with its il row alone, an
+aspirate h, a mute h, a record of 20-character forms, markup characters and
+an empty slot that check reports) in real letters and in our notation, the
+whole default file, lessons and worksheets of the passé composé (its
+auxiliary kept off the worksheet), a title of 87 characters, and a lesson of
+five verbs: its pages balanced, vous's agreement marks, its worksheet's rows
+as tall as written ones and level with the tables beside them.
 """
 import os
 import re
@@ -33,6 +38,11 @@ PERSONS = ["je", "tu", "il", "nous", "vous", "ils"]
 TENSES = ["直説法現在", "直説法半過去", "直説法単純未来", "接続法現在", "接続法半過去", "条件法現在",
           "直説法単純過去", "命令法"]
 HEAD_LABELS = ["過去分詞", "現在分詞", "助動詞", "ジェロンディフ"]
+COMPOUND = ["複合過去", "直説法大過去", "直説法前未来", "条件法過去", "接続法過去"]
+# Words a page for students must not hold: the tool's English, a record's
+# number, the teachers' notes.
+ENGLISH = ["No.", "record", "records", "warning", "field", "fields", "characters", "expected",
+           "check", "standard", "input", "verbs", "verb", "the", "and", "of", "page"]
 
 failures = []
 
@@ -181,8 +191,8 @@ def check_pdf(pdf, recs, selected, title, aspirate, notation=None, max_pages=Non
         fail("%s: pages of %s, not A4" % (where, pdf.size))
     if max_pages and pdf.pages > max_pages:
         fail("%s: %d pages, more than %d" % (where, pdf.pages, max_pages))
-    if not re.search(r"^Title:\s+" + re.escape(pdf_title or "活用表 " + title) + "$", pdf.info,
-                     re.M):
+    if not re.search(r"^Title:\s+" + re.escape(pdf_title or "活用表 " + os.path.basename(title))
+                     + "$", pdf.info, re.M):
         fail("%s: the PDF's title does not name the file:\n%s" % (where, pdf.info))
     for font in ("IPAPGothic", "LiberationSerif"):
         if font not in pdf.fonts:
@@ -191,13 +201,13 @@ def check_pdf(pdf, recs, selected, title, aspirate, notation=None, max_pages=Non
         fail("%s: a fallback font, so a letter is missing from the page's fonts:\n%s"
              % (where, pdf.fonts))
 
-    # Where each verb starts: its heading line ends with "No. N".
+    # Where each verb starts: its heading, in the order the verbs were chosen.
     starts = {}
-    for page in range(pdf.pages):
-        for mid, ws in pdf.lines[page]:
-            for i in range(len(ws) - 1):
-                if ws[i][4] == "No." and ws[i + 1][4].isdigit():
-                    starts.setdefault(int(ws[i + 1][4]), []).append((page, mid))
+    found = headings(pdf)
+    if len(found) != len(selected):
+        fail("%s: %d verb headings for %d verbs" % (where, len(found), len(selected)))
+    for n, (page, mid, _) in zip(selected, found):
+        starts.setdefault(n, []).append((page, mid))
     for page in range(pdf.pages):
         number = "%d / %d" % (page + 1, pdf.pages)
         if not has(pdf.text(page, pdf.size[1] - 60, pdf.size[1]), number):
@@ -233,16 +243,23 @@ def check_pdf(pdf, recs, selected, title, aspirate, notation=None, max_pages=Non
                 fail("%s: record %d (%s): %s not on its page %d as one line, in:\n  %s"
                      % (where, n, verb, what, page + 1, "\n  ".join(lines)))
 
-        expect("the name", verb + (" " + gloss if gloss else "") + " No. " + str(n))
+        expect("the name", verb + (" " + gloss if gloss else ""))
         for k, label in enumerate(HEAD_LABELS, 1):
             expect(label, label + " " + (shown[k] or "–"))
+        persons = printed_persons(rec)
+        if persons != list(range(6)):
+            # An impersonal verb: its il row alone, no row of dashes.
+            for p in set(range(6)) - set(persons):
+                if has(lines, PERSONS[p] + " –"):
+                    fail("%s: record %d (%s) prints a row \"%s –\" though impersonal:\n  %s"
+                         % (where, n, verb, PERSONS[p], "\n  ".join(lines)))
         for t, tense in enumerate(TENSES):
             expect(tense, tense)
-            for p in range(6):
+            for p in persons:
                 form = shown[5 + t * 6 + p]
                 if t == 7:
                     if form:
-                        expect("the imperative's " + PERSONS[p], form)
+                        expect("the imperative's " + PERSONS[p], "(%s) %s" % (PERSONS[p], form))
                     continue
                 label = subject(p, rec[5 + t * 6 + p], verb_and_gloss(rec[0])[0], aspirate, t)
                 cell = form or "–"
@@ -250,6 +267,54 @@ def check_pdf(pdf, recs, selected, title, aspirate, notation=None, max_pages=Non
                 expect("%s %s" % (tense, PERSONS[p]), label + " " + cell, label + cell,
                        begins=typed_length(rec[5 + t * 6 + p]) == 20)
     return starts
+
+
+def printed_persons(rec):
+    """The persons a record's tables show: an impersonal verb's il (and ils,
+    where it has one) alone, else all six."""
+    others = [rec[5 + t * 6 + p] for t in range(8) for p in (0, 1, 3, 4)]
+    imperative = [rec[5 + 7 * 6 + p] for p in range(6)]
+    if any(others) or any(imperative) or not rec[5 + 2]:
+        return list(range(6))
+    return [2, 5] if any(rec[5 + t * 6 + 5] for t in range(7)) else [2]
+
+
+def headings(pdf):
+    """Each verb's heading in page order: (page, mid, text). A heading is the
+    name in 17 pt serif at the left margin, a box of about 19 pt (Japanese
+    words have taller boxes, the rest of the page smaller letters)."""
+    found = []
+    for page in range(pdf.pages):
+        for mid, ws in pdf.lines[page]:
+            first = ws[0]
+            if abs(first[0] - SIDE_MARGIN) < 1.5 and 17 < first[3] - first[1] < 21 and \
+                    not any(ord(c) >= 0x3000 for c in first[4]):
+                found.append((page, mid, " ".join(w[4] for w in ws)))
+    return found
+
+
+def tables(pdf, page, top, bottom):
+    """The tense tables of one verb, between two heights of a page: for each
+    caption its label, its left and middle and the middles of its rows (each
+    row a line of Latin words under the caption, in the caption's columns)."""
+    words = [w for w in pdf.words[page] if top <= (w[1] + w[3]) / 2 < bottom]
+    captions = [w for w in words if w[4] in TENSES or w[4] in COMPOUND]
+    column = (pdf.size[0] - 2 * SIDE_MARGIN) / 4
+    found = []
+    for c in captions:
+        span = 2 if c[4] in COMPOUND else 1
+        cmid = (c[1] + c[3]) / 2
+        below = [o for o in captions if abs(o[0] - c[0]) < 2 and (o[1] + o[3]) / 2 > cmid + 5]
+        end = min([(o[1] + o[3]) / 2 for o in below] + [bottom])
+        mids = []
+        for w in sorted(words, key=lambda w: (w[1] + w[3]) / 2):
+            mid = (w[1] + w[3]) / 2
+            if c[0] - 1 <= w[0] < c[0] + span * column - 4 and cmid + 5 < mid < end - 5 and \
+                    not any(ord(ch) >= 0x3000 for ch in w[4]):
+                if not mids or mid - mids[-1] > 3:
+                    mids.append(mid)
+        found.append((c[4], c[0], cmid, mids))
+    return found
 
 
 def lesson_lines(pdf):
@@ -285,9 +350,24 @@ def check_lesson(tool, chromium, home, default_data, default, index):
         fail("%s: the tenses are not in the order chosen: %s" % (where, captions))
 
 
+def student_pages_plain(pdf, pages, where):
+    """No English word, record number or note for teachers on the pages a
+    student gets."""
+    for page in pages:
+        text = " ".join(pdf.text(page, 0, pdf.size[1]))
+        for word in ENGLISH:
+            if re.search(r"(?<![\w.])" + re.escape(word) + r"(?![\w])", text):
+                fail("%s: page %d, a student's, holds the English \"%s\":\n%s"
+                     % (where, page + 1, word, text))
+        if "主語は活用形の左" in text:
+            fail("%s: page %d holds the note on subjects meant for teachers" % (where, page + 1))
+
+
 def check_worksheet(tool, chromium, home, default_data, default, index):
     """A worksheet: the forms blank beside their subjects, then the key on
-    pages of its own, with the same numbers, and no verb split."""
+    pages of its own, with the record numbers there only, and no verb split.
+    A compound tense's auxiliary is an answer: not in the head line, and the
+    subject is je, never the j' of "j'ai"."""
     names = ["e^tre", "avoir", "aller", "finir", "se lever"]
     run([tool, "print", default_data, *names, "--exercise", "--tenses", "pres,pc",
          "--title", "第4課", "-o", "sheet.html"])
@@ -295,31 +375,42 @@ def check_worksheet(tool, chromium, home, default_data, default, index):
     pdf = Pdf("sheet.pdf")
     where = "sheet.pdf"
     numbers = [index[FROM_TYPED.get(n, n)] + 1 for n in names]
-    starts = {}
     key_page = None
     for page in range(pdf.pages):
-        for mid, ws in pdf.lines[page]:
-            line = " ".join(w[4] for w in ws)
-            if line.startswith("第4課 解答"):
-                key_page = page if key_page is None else key_page
-            for i in range(len(ws) - 1):
-                if ws[i][4] == "No." and ws[i + 1][4].isdigit():
-                    starts.setdefault(int(ws[i + 1][4]), []).append((page, mid))
+        for line in pdf.text(page, 0, pdf.size[1]):
+            if line.startswith("第4課 解答") and key_page is None:
+                key_page = page
     if key_page is None:
         fail("%s: no key (第4課 解答)" % where)
         return
+    found = headings(pdf)
+    if len(found) != 2 * len(names):
+        fail("%s: %d headings for %d verbs twice" % (where, len(found), len(names)))
+        return
+    starts = {}
+    for n, (page, mid, _) in zip(numbers + numbers, found):
+        starts.setdefault(n, []).append((page, mid))
     for n in numbers:
-        at = starts.get(n, [])
-        if len(at) != 2 or not (at[0][0] < key_page <= at[1][0]):
+        at = starts[n]
+        if not (at[0][0] < key_page <= at[1][0]):
             fail("%s: record %d's headings at %s, not once before the key's page %d and once on "
                  "or after it" % (where, n, at, key_page + 1))
             return
+    student_pages_plain(pdf, range(key_page), where)
     order = sorted((p, mid, n) for n, at in starts.items() for p, mid in at)
     for n in numbers:
         rec = default[n - 1]
         for copy, (page, top) in enumerate(starts[n]):
             later = [mid for p, mid, _ in order if p == page and mid > top]
-            lines = pdf.text(page, top - 12, later[0] - 12 if later else pdf.size[1] - 40)
+            bottom = later[0] - 12 if later else pdf.size[1] - 40
+            lines = pdf.text(page, top - 12, bottom)
+            if copy == 0 and has(lines, "助動詞"):
+                fail("%s: record %d's auxiliary is on the worksheet of a compound tense:\n  %s"
+                     % (where, n, "\n  ".join(lines)))
+            if copy == 1 and not has(lines, "助動詞 " + rec[3]):
+                fail("%s: record %d's auxiliary is not in the key" % (where, n))
+            if copy == 1 and not has(lines, "No. %d" % n):
+                fail("%s: record %d's number is not in the key" % (where, n))
             for p in range(6):
                 form = rec[5 + p]
                 label = subject(p, form, verb_and_gloss(rec[0])[0], set())
@@ -334,6 +425,104 @@ def check_worksheet(tool, chromium, home, default_data, default, index):
                 elif not has(lines, label + " " + form, label + form):
                     fail("%s: record %d: \"%s %s\" not in the key on its page %d"
                          % (where, n, label, form, page + 1))
+            # The passé composé's subjects: je on the worksheet (avoir's
+            # "j'ai eu" would tell the auxiliary), elided in the key.
+            pc = [t for t in tables(pdf, page, top - 12, bottom) if t[0] == "複合過去"]
+            pc_words = [w[4] for w in pdf.words[page]
+                        if pc and pc[0][1] - 1 <= w[0] < pc[0][1] + 60
+                        and abs((w[1] + w[3]) / 2 - (pc[0][3] or [0])[0]) < 2]
+            if not pc_words:
+                fail("%s: record %d: no passé composé table" % (where, n))
+            elif copy == 0 and pc_words[0] != "je":
+                fail("%s: record %d: the passé composé's je row begins %s on the worksheet"
+                     % (where, n, pc_words))
+
+
+def check_title(tool, chromium, home, default_data):
+    """A teacher's title of 87 characters, with markup characters, printed
+    whole: in the PDF's title and on the page, wrapped, never cut."""
+    title = ("Leçon 12 : le passé composé avec être et l'accord du participe <passé> & "
+             "exercices 第12課")
+    assert len(title) == 87, len(title)
+    run([tool, "print", default_data, "aller", "--title", title, "-o", "title.html"])
+    chromium_pdf(chromium, os.path.join(home, "title.html"), "title.pdf", home)
+    pdf = Pdf("title.pdf")
+    if not re.search(r"^Title:\s+" + re.escape(title) + "$", pdf.info, re.M):
+        fail("title.pdf: the PDF's title is not the teacher's whole:\n%s" % pdf.info)
+    # Below the margin's line, which repeats it (cut or not, as Chromium sets it).
+    top = "".join("".join(pdf.text(0, 25, 120)).split())
+    if "".join(title.split()) not in top:
+        fail("title.pdf: the title is not on the page whole:\n%s" % "\n".join(pdf.text(0, 0, 120)))
+    student_pages_plain(pdf, range(pdf.pages), "title.pdf")
+
+
+def check_five(tool, chromium, home, default_data, default, index):
+    """The teacher's lesson of five verbs: the pages balanced, the agreement
+    marks by one rule, and on its worksheet every row as tall as a written
+    one, the tables side by side lined up row by row."""
+    verbs = ["aller", "avoir", "se lever", "finir", "s'asseoir"]
+    for tenses in ("pres,pc,subj", "pres,pc,subj,imper"):
+        run([tool, "print", default_data, *verbs, "--tenses", tenses, "-o", "five.html"])
+        chromium_pdf(chromium, os.path.join(home, "five.html"), "five.pdf", home)
+        pdf = Pdf("five.pdf")
+        where = "five.pdf (%s)" % tenses
+        found = headings(pdf)
+        counts = [sum(1 for h in found if h[0] == page) for page in range(pdf.pages)]
+        if sum(counts) != 5 or max(counts) - min(counts) > 1:
+            fail("%s: verbs per page %s, not balanced" % (where, counts))
+        student_pages_plain(pdf, range(pdf.pages), where)
+        lines = lesson_lines(pdf)
+        for wanted in ("vous êtes allé(e)(s)", "vous vous êtes assis(e)(s)",
+                       "nous nous sommes assis(es)", "ils se sont assis", "il s'est assis",
+                       "vous vous êtes levé(e)(s)"):
+            if not has(lines, wanted):
+                fail("%s: \"%s\" not on a line of its own:\n  %s"
+                     % (where, wanted, "\n  ".join(lines)))
+        if has(lines, "assis(es)") and not has(lines, "sommes assis(es)"):
+            fail("%s: assis(es) printed beside another subject than nous" % where)
+
+    run([tool, "print", default_data, *verbs, "--tenses", "pres,pc,subj,imper", "--exercise",
+         "-o", "five-sheet.html"])
+    chromium_pdf(chromium, os.path.join(home, "five-sheet.html"), "five-sheet.pdf", home)
+    pdf = Pdf("five-sheet.pdf")
+    where = "five-sheet.pdf"
+    found = headings(pdf)
+    if len(found) != 10:
+        fail("%s: %d headings, not 5 twice" % (where, len(found)))
+        return
+    pitch = {True: [], False: []}  # rows' heights, on the worksheet and in the key
+    for i, (page, top, text) in enumerate(found):
+        later = [mid for p, mid, _ in found if p == page and mid > top]
+        bottom = later[0] - 12 if later else pdf.size[1] - 40
+        sheet = i < 5
+        got = tables(pdf, page, top - 12, bottom)
+        if [t[0] for t in got] != ["直説法現在", "複合過去", "接続法現在", "命令法"]:
+            fail("%s: %s: tables %s" % (where, text, [t[0] for t in got]))
+            continue
+        for label, x, cmid, mids in got:
+            if len(mids) != 6:
+                fail("%s: %s: %s has %d rows, not 6 (a blank row lost its height?)"
+                     % (where, text, label, len(mids)))
+            pitch[sheet] += [b - a for a, b in zip(mids, mids[1:])]
+        # Tables side by side: the same rows, person by person.
+        for label, x, cmid, mids in got[1:3]:
+            if len(mids) == len(got[0][3]) and \
+                    any(abs(a - b) > 0.6 for a, b in zip(mids, got[0][3])):
+                fail("%s: %s: the rows of %s are not level with the present's: %s and %s"
+                     % (where, text, label, mids, got[0][3]))
+        if sheet:
+            imper = [w[4] for w in pdf.words[page]
+                     if got[3][1] - 1 <= w[0] < got[3][1] + 60 and got[3][2] + 5 <
+                     (w[1] + w[3]) / 2 < bottom]
+            if imper != ["–", "(tu)", "–", "(nous)", "(vous)", "–"]:
+                fail("%s: %s: the imperative's rows on the worksheet read %s"
+                     % (where, text, imper))
+    if pitch[True] and pitch[False]:
+        if min(pitch[True]) < min(pitch[False]) - 0.5:
+            fail("%s: a worksheet row %.1f pt high, a written row %.1f pt"
+                 % (where, min(pitch[True]), min(pitch[False])))
+        print("rows: %.2f to %.2f pt on the worksheet, %.2f to %.2f pt in the key"
+              % (min(pitch[True]), max(pitch[True]), min(pitch[False]), max(pitch[False])))
 
 
 # The verbs a test names in our notation, by their real letters.
@@ -422,11 +611,7 @@ def main():
         print("%d verbs on %d pages" % (len(default), pdf.pages))
         # Correct forms that fill 20 characters bring no note, and nothing
         # on the students' pages is in English.
-        for page in range(pdf.pages):
-            text = " ".join(pdf.text(page, 0, pdf.size[1]))
-            for word in ("warning", "field", "record", "characters", "expected", "check"):
-                if re.search(r"\b" + word + r"\b", text):
-                    fail("all.pdf: page %d holds the English \"%s\":\n%s" % (page + 1, word, text))
+        student_pages_plain(pdf, range(pdf.pages), "all.pdf")
         # A form stored cut prints whole where verbiste gives it.
         lines = [l for page in range(pdf.pages) for l in pdf.text(page, 0, pdf.size[1])]
         if not has(lines, "que nous nous intéressassions"):
@@ -434,6 +619,8 @@ def main():
 
         check_lesson(tool, chromium, home, default_data, default, index)
         check_worksheet(tool, chromium, home, default_data, default, index)
+        check_title(tool, chromium, home, default_data)
+        check_five(tool, chromium, home, default_data, default, index)
     if failures:
         sys.exit("%d failures" % len(failures))
 

@@ -1166,7 +1166,7 @@ private slots:
         QCOMPARE(run.status, 0);
         QStringList ids;
         static const QRegularExpression article(
-            QStringLiteral("<article class=\"verb\" id=\"(r\\d+)\""));
+            QStringLiteral("<article class=\"verb[^\"]*\" id=\"(r\\d+)\""));
         for (const auto& m : article.globalMatch(QString::fromUtf8(run.out))) ids << m.captured(1);
         QCOMPARE(ids.join(u' '), printed);
         QVERIFY2(run.err.contains(QString::number(ids.size()) +

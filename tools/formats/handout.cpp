@@ -9,8 +9,10 @@
 #include "tools/io/file_io.h"
 #include "tools/words/message.h"
 #include "tools/words/tool_words.h"
+#include "tools/words/vocabulary.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace data;
 using namespace handout;
@@ -19,6 +21,26 @@ namespace {
 
 // A verb's findings listed beside it; the rest are counted.
 constexpr qsizetype VERB_FINDINGS = 6;
+
+// The page's measures in millimetres, as the style sheet sets them
+// (handout_style.cpp; test_handout_print holds the pages they make): the
+// A4 page less its margins, and the fixed heights of a verb's lines.
+constexpr double MM_PER_PT = 25.4 / 72;
+constexpr double PAGE = 297 - 12 - 13;
+constexpr double WIDTH = 210 - 2 * 11;
+constexpr int COLUMNS = 4;
+constexpr double TITLE_LINE = 18 * MM_PER_PT;
+constexpr double TITLE_GAP = 1;
+constexpr double ABOUT = 13 * MM_PER_PT + 3;
+// The rule above a verb, its padding and its name's line; a head line with
+// its margins; a caption with its rule; a row; the gap between the grid's rows.
+constexpr double VERB_FRAME = 1.5 * MM_PER_PT + 2 + 5 + 22 * MM_PER_PT;
+constexpr double HEAD_LINE = 15 * MM_PER_PT + 4;
+constexpr double CAPTION = 15 * MM_PER_PT + 0.3 + 0.75 * MM_PER_PT;
+constexpr double ROW = 16 * MM_PER_PT + 0.4;
+constexpr double GRID_GAP = 3;
+// What the estimate adds for a browser's rounding.
+constexpr double SAFETY = 1.03;
 
 // Qt's escaping covers & < > "; a field may also hold ' (aujourd'hui).
 QString Escaped(const QString& text) {
@@ -47,6 +69,8 @@ public:
         tenses_ = request_.tenses;
         if (tenses_.isEmpty())
             for (int t = 0; t < TENSE_COUNT; ++t) tenses_ << t;
+        compound_ =
+            std::any_of(tenses_.cbegin(), tenses_.cend(), [](int t) { return t >= TENSE_COUNT; });
     }
 
     // The head; each verb; on a worksheet the key's head and each verb again;
@@ -61,7 +85,7 @@ public:
             const qsizetype i = next_ % (verbs + 1);
             blank_ = request_.exercise && pass == 0;
             if (i < verbs) {
-                Verb(request_.records[i]);
+                Verb(request_.records[i], pageStarts_.contains(i));
             } else {
                 out_ += QStringLiteral("</section>\n<section class=\"key\">\n<h1>") +
                         Escaped(Title()) + QStringLiteral(" <span class=\"part\">") +
@@ -79,9 +103,23 @@ public:
     }
 
 private:
+    // The file's own name, never its folders (a student needs neither), or
+    // nothing for the standard input.
+    QString FileTitle() const {
+        const QString& path = request_.fileName;
+        if (path.isEmpty() || path == u"-")
+            return QString();
+        const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+        return name.isEmpty() ? QString() : NameShown(name);
+    }
+
+    // The teacher's title whole, however long (the page wraps it); without
+    // one, 活用表 and the file's name.
     QString Title() const {
-        return request_.title.isEmpty() ? ToolWords::HandoutTitle(FileShown(request_.fileName))
-                                        : Shown(request_.title);
+        if (!request_.title.isEmpty())
+            return NameShown(request_.title);
+        const QString file = FileTitle();
+        return file.isEmpty() ? ToolWords::HandoutAlone() : ToolWords::HandoutTitle(file);
     }
 
     void Head() {
@@ -96,11 +134,17 @@ private:
         // Without a title of the teacher's the file's name follows 活用表, in
         // the Latin letters of a file name.
         const QString heading =
-            request_.title.isEmpty()
+            request_.title.isEmpty() && !FileTitle().isEmpty()
                 ? ToolWords::HandoutTitle(QStringLiteral("<span class=\"fr\">") +
-                                          Escaped(FileShown(request_.fileName)) +
-                                          QStringLiteral("</span>"))
+                                          Escaped(FileTitle()) + QStringLiteral("</span>"))
                 : Escaped(title);
+        // What a student reads before the tables: how to fill the worksheet
+        // in, and how the forms are spelt when they are as the drill types them.
+        QString about;
+        if (request_.exercise)
+            about += ToolWords::HandoutExerciseAbout();
+        if (request_.notation)
+            about += ToolWords::HandoutNotationAbout();
         out_ += QStringLiteral(
                     "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\"/>\n"
                     "<meta name=\"viewport\" content=\"width=device-width\"/>\n<title>") +
@@ -110,11 +154,10 @@ private:
                      ? QStringLiteral(" <span class=\"part\">") + ToolWords::HandoutWorksheet() +
                            QStringLiteral("</span>")
                      : QString()) +
-                QStringLiteral("</h1>\n<p class=\"about\">") +
-                ToolWords::HandoutVerbCount(request_.records.size(), request_.notation) +
-                (request_.exercise ? ToolWords::HandoutExerciseAbout()
-                                   : ToolWords::HandoutSubjectsAbout()) +
-                QStringLiteral("</p>\n");
+                QStringLiteral("</h1>\n") +
+                (about.isEmpty()
+                     ? QString()
+                     : QStringLiteral("<p class=\"about\">") + about + QStringLiteral("</p>\n"));
         // The file's own findings that no printed verb shows, with check's count.
         QList<Fault> whole;
         for (const Fault& f : fileFaults_)
@@ -122,6 +165,97 @@ private:
                 whole.append(f);
         if (request_.notes && !whole.isEmpty())
             Notes(whole, ToolWords::HandoutFileNotes(file.faults, file.warnings));
+        // Findings on the page have lengths no measure here foresees: with
+        // notes the browser alone breaks the pages.
+        if (!request_.notes)
+            Balance(title, !about.isEmpty());
+    }
+
+    // The persons a record's tables show: the six, or an impersonal verb's
+    // il (and ils, where it has one) alone.
+    static QList<int> Persons(const QByteArray& raw) {
+        if (!field_text::Impersonal(raw.constData()))
+            return {JE, TU, IL, NOUS, VOUS, ILS};
+        for (int t = 0; t < IMPERATIVE; ++t)
+            if (!Trimmed(Field(raw, ConjField(t, ILS))).isEmpty())
+                return {IL, ILS};
+        return {IL};
+    }
+    static QString Field(const QByteArray& raw, int k) {
+        VerbRecord rec;
+        DecodeRecord(raw.constData(), &rec);
+        return Trimmed(rec.Field(k));
+    }
+
+    // A verb's height in millimetres as the style sheet lays it out: every
+    // line in it has a fixed height (handout_style.cpp), so only the number
+    // of tables' rows, the grid's rows and a head line that wraps vary.
+    double VerbHeight(qint64 n) const {
+        const QByteArray raw = field_text::RecordBytes(bytes_, n);
+        const qsizetype persons = Persons(raw).size();
+        int gridRows = 0;
+        int column = COLUMNS;
+        for (int t : tenses_) {
+            const int span = t >= TENSE_COUNT ? 2 : 1;
+            if (column + span > COLUMNS) {
+                ++gridRows;
+                column = 0;
+            }
+            column += span;
+        }
+        // The head's four fields, about 2 mm a letter beside their labels.
+        VerbRecord rec;
+        DecodeRecord(raw.constData(), &rec);
+        double head = 0;
+        for (int k = PAST_PART_FIELD; k < HEAD_FIELDS; ++k)
+            head += 20 + 2.0 * static_cast<double>(Trimmed(rec.Field(k)).size());
+        const int headLines = head > WIDTH ? 2 : 1;
+        return VERB_FRAME + headLines * HEAD_LINE +
+               gridRows * (CAPTION + static_cast<double>(persons) * ROW) +
+               (gridRows - 1) * GRID_GAP;
+    }
+
+    // Where the browser is to start each page: as many pages as the verbs
+    // need, filled as evenly as their order allows, so that the last page
+    // is not one verb alone where the verbs fit more evenly.
+    void Balance(const QString& title, bool about) {
+        const qsizetype verbs = request_.records.size();
+        if (verbs < 2)
+            return;
+        QList<double> heights;
+        heights.reserve(verbs);
+        for (qint64 n : request_.records) heights << VerbHeight(n) * SAFETY;
+        // The section's head on its first page: the title, wrapped at about
+        // 4.6 mm a full-width letter and 2.5 mm another.
+        double titleWidth = 0;
+        for (QChar c : title) titleWidth += c.unicode() >= 0x2e80 ? 4.6 : 2.5;
+        const double head =
+            (std::floor(titleWidth / WIDTH) + 1) * TITLE_LINE + TITLE_GAP + (about ? ABOUT : 0);
+        // Pages of at most `most` millimetres each (the first less its head).
+        const auto breaks = [&](double most, QSet<qsizetype>* starts) {
+            qsizetype pages = 1;
+            double room = std::min(most, PAGE - head);
+            for (qsizetype i = 0; i < verbs; ++i) {
+                if (heights[i] > room && i > 0) {
+                    ++pages;
+                    room = most;
+                    if (starts)
+                        starts->insert(i);
+                }
+                room -= heights[i];
+            }
+            return pages;
+        };
+        const qsizetype pages = breaks(PAGE, nullptr);
+        if (pages < 2)
+            return;
+        // The least fill that still takes no more pages.
+        double low = *std::max_element(heights.cbegin(), heights.cend()), high = PAGE;
+        for (int step = 0; step < 30; ++step) {
+            const double mid = (low + high) / 2;
+            (breaks(mid, nullptr) <= pages ? high : low) = mid;
+        }
+        breaks(high, &pageStarts_);
     }
 
     // A field's text as printed: trimmed, in the page's letters, controls shown
@@ -160,13 +294,15 @@ private:
     }
 
     // One row of a tense: the subject, then the form (blank on a worksheet,
-    // a line to write on), check's mark on it.
+    // a line to write on), check's mark on it. Every row is one line of the
+    // same height, written in or not, so that tables side by side line up.
     void Row(const QString& subject, const QString& plain, const QString& fault, bool que,
              bool cut) {
         const QString th = Escaped(subject);
         QString cls;
-        // A long form beside « que », or one marked cut, is set a little
-        // smaller, so that it stays on one line in its column.
+        // A long form beside « que » or an imperative's (tu), or one marked
+        // cut, is set a little smaller, so that it stays on one line in its
+        // column.
         const qsizetype letters = plain.size() + (cut ? 1 : 0);
         const QString form = Escaped(plain);
         if (form.isEmpty() && fault.isEmpty())
@@ -195,11 +331,19 @@ private:
                 QStringLiteral("</td></tr>\n");
     }
 
-    void Verb(qint64 n) {
+    // The imperative's persons as textbooks label them: (tu), (nous), (vous).
+    static QString ImperativeLabel(int person) {
+        return HasImperativeForm(person) ? u'(' + QString::fromLatin1(PERSONS[person]) + u')'
+                                         : QString();
+    }
+
+    void Verb(qint64 n, bool newPage) {
         const QList<Fault> found = HandoutFindings(bytes_, request_, n);
         // Marks go with the notes: without them the page shows the data alone.
         const QList<Fault> marked = request_.notes ? found : QList<Fault>();
+        const QByteArray raw = field_text::RecordBytes(bytes_, n);
         const VerbRecord rec = Record(bytes_, n);
+        const QList<int> persons = Persons(raw);
         const QString name = Trimmed(rec.NAME);
         const QString verb = VerbOfName(name);
         QString gloss = name.mid(name.indexOf(verb) + verb.size()).trimmed();
@@ -217,7 +361,8 @@ private:
             const auto w = whole.constFind(k);
             return w != whole.cend() && w->isEmpty();
         };
-        out_ += QStringLiteral("<article class=\"verb\" id=\"") +
+        out_ += QStringLiteral("<article class=\"verb") +
+                (newPage ? QStringLiteral(" page") : QString()) + QStringLiteral("\" id=\"") +
                 (blank_ ? QStringLiteral("w") : QStringLiteral("r")) + QString::number(n) +
                 QStringLiteral("\">\n<div class=\"title\"><h2 lang=\"fr\"") +
                 FaultClass(marked, NAME_FIELD) + u'>' +
@@ -225,13 +370,21 @@ private:
         if (!gloss.isEmpty())
             out_ += QStringLiteral("<span class=\"gloss\">") + Escaped(Shown(gloss)) +
                     QStringLiteral("</span>");
-        out_ += QStringLiteral("<span class=\"record\">") + ToolWords::HandoutRecord(n) +
-                QStringLiteral("</span></div>\n<dl class=\"head\">");
-        for (int k = PAST_PART_FIELD; k < HEAD_FIELDS; ++k)
+        // The record's number, for the teacher who looks the verb up in the
+        // data, only in a worksheet's key: a student has no use for it.
+        if (request_.exercise && !blank_)
+            out_ += QStringLiteral("<span class=\"record\">") + ToolWords::HandoutRecord(n) +
+                    QStringLiteral("</span>");
+        out_ += QStringLiteral("</div>\n<dl class=\"head\">");
+        for (int k = PAST_PART_FIELD; k < HEAD_FIELDS; ++k) {
+            // In a worksheet of a compound tense the auxiliary is an answer.
+            if (k == AUX_FIELD && blank_ && compound_)
+                continue;
             out_ += QStringLiteral("<div><dt>") + HeadLabel(k) +
                     QStringLiteral("</dt><dd lang=\"fr\"") +
                     (cut(k) ? QStringLiteral(" class=\"cut\"") : FaultClass(marked, k)) + u'>' +
                     Dashed(Text(stored(k))) + QStringLiteral("</dd></div>");
+        }
         out_ += QStringLiteral("</dl>\n");
         if (!marked.isEmpty() && !blank_)
             Notes(marked, ToolWords::HandoutVerbNotes());
@@ -243,9 +396,10 @@ private:
             out_ += QStringLiteral("<table class=\"tense") +
                     (compound ? QStringLiteral(" compound") : QString()) +
                     (que ? QStringLiteral(" que") : QString()) +
+                    (t == IMPERATIVE ? QStringLiteral(" imper") : QString()) +
                     QStringLiteral("\" lang=\"fr\"><caption lang=\"ja\">") + PrintedTenseLabel(t) +
                     QStringLiteral("</caption>\n");
-            for (int p = 0; p < PERSON_COUNT; ++p) {
+            for (int p : persons) {
                 if (compound) {
                     // A person the verb lacks (an impersonal verb's) in the
                     // present lacks the compound tenses too.
@@ -254,14 +408,16 @@ private:
                                               ? QString()
                                               : CompoundForm(t, p, typedVerb, Trimmed(rec.AUX),
                                                              stored(PAST_PART_FIELD));
-                    Row(SubjectLabel(t, p, typed, false), Plain(typed), QString(), que,
-                        cut(PAST_PART_FIELD));
+                    // On the worksheet the subject does not tell the
+                    // auxiliary: je, not the j' of "j'ai".
+                    Row(SubjectLabel(t, p, blank_ ? QStringLiteral("x") : typed, false),
+                        Plain(typed), QString(), que, cut(PAST_PART_FIELD));
                     continue;
                 }
                 const int k = ConjField(t, p);
                 const QString typed = stored(k);
-                Row(SubjectLabel(t, p, typed, aspirate), Plain(typed), FaultClass(marked, k), que,
-                    cut(k));
+                Row(t == IMPERATIVE ? ImperativeLabel(p) : SubjectLabel(t, p, typed, aspirate),
+                    Plain(typed), FaultClass(marked, k), que || t == IMPERATIVE, cut(k));
             }
             out_ += QStringLiteral("</table>\n");
         }
@@ -271,10 +427,12 @@ private:
     const QByteArray& bytes_;
     const HandoutRequest& request_;
     QList<int> tenses_;
+    bool compound_ = false;  // a compound tense among them
     QList<Fault> fileFaults_;
-    QString out_;          // the piece being made
-    qsizetype next_ = -1;  // the head, then the records' places, then the end
-    bool blank_ = false;   // the worksheet's verbs, before the key's
+    QSet<qsizetype> pageStarts_;  // the verbs (by place) that start a page
+    QString out_;                 // the piece being made
+    qsizetype next_ = -1;         // the head, then the records' places, then the end
+    bool blank_ = false;          // the worksheet's verbs, before the key's
 };
 
 HandoutPieces::HandoutPieces(const QByteArray& bytes, const HandoutRequest& request)

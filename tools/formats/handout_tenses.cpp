@@ -134,12 +134,14 @@ QString CompoundForm(int tense, int person, const QString& verb, const QString& 
         etre && std::none_of(std::begin(INDIRECT_REFLEXIVE), std::end(INDIRECT_REFLEXIVE),
                              [&](const char* v) { return verb == QLatin1String(v); });
     if (agrees && !participle.isEmpty()) {
-        // As textbooks print it: je suis allé(e), nous sommes allé(e)s, vous
-        // êtes allé(e)(s), ils sont allés; a participle in -s takes no
-        // second s (nous sommes assis(es), ils sont assis).
+        // As textbooks print it: je suis allé(e), nous sommes allé(e)s, ils
+        // sont allés; a participle in -s takes no second s (nous sommes
+        // assis(es), ils sont assis). vous may be one person or several, so
+        // every verb gives it both marks: vous êtes allé(e)(s), vous vous
+        // êtes assis(e)(s).
         const bool s = participle.endsWith(u's');
         static const char* const ENDING[PERSON_COUNT] = {"(e)", "(e)", "", "(e)s", "(e)(s)", "s"};
-        static const char* const ENDING_S[PERSON_COUNT] = {"(e)", "(e)", "", "(es)", "(es)", ""};
+        static const char* const ENDING_S[PERSON_COUNT] = {"(e)", "(e)", "", "(es)", "(e)(s)", ""};
         participle += QString::fromLatin1(s ? ENDING_S[person] : ENDING[person]);
     }
     return pronoun + auxForm + u' ' + participle;

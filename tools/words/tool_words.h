@@ -221,11 +221,11 @@ public:
     // The handout page's Japanese (formats/handout*): its title, its lines
     // about the page, and check's findings as the page tells them.
     static QString HandoutTitle(const QString& file);
+    static QString HandoutAlone();
     static QString HandoutKey();
     static QString HandoutWorksheet();
-    static QString HandoutVerbCount(qint64 n, bool notation);
+    static QString HandoutNotationAbout();
     static QString HandoutExerciseAbout();
-    static QString HandoutSubjectsAbout();
     static QString HandoutFileNotes(qint64 faults, qint64 warnings);
     static QString HandoutVerbNotes();
     static QString HandoutMoreFindings(qint64 n);

@@ -19,15 +19,14 @@ QString ToolWords::HandoutKey() {
 QString ToolWords::HandoutWorksheet() {
     return tr("練習");
 }
-QString ToolWords::HandoutVerbCount(qint64 n, bool notation) {
-    return notation ? tr("%1語。綴りはドリルで入力するとおり（e' = é）。").arg(Number(n))
-                    : tr("%1語。").arg(Number(n));
+QString ToolWords::HandoutAlone() {
+    return tr("活用表");
+}
+QString ToolWords::HandoutNotationAbout() {
+    return tr("綴りはドリルで入力するとおりです（e' = é）。");
 }
 QString ToolWords::HandoutExerciseAbout() {
-    return tr("主語に合わせて、点線の上に活用形を書きましょう。解答は後のページにあります。");
-}
-QString ToolWords::HandoutSubjectsAbout() {
-    return tr("主語は活用形の左に添えてあります（代名動詞は je me lève のように）。");
+    return tr("主語に合わせて、点線の上に活用形を書きましょう。");
 }
 QString ToolWords::HandoutFileNotes(qint64 faults, qint64 warnings) {
     return tr("ronberika-verbs check の指摘（ファイル全体）: 不具合 %1、警告 %2")
