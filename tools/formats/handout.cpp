@@ -173,18 +173,13 @@ private:
 
     // The persons a record's tables show: the six, or an impersonal verb's
     // il (and ils, where it has one) alone.
-    static QList<int> Persons(const QByteArray& raw) {
+    static QList<int> Persons(const QByteArray& raw, const VerbRecord& rec) {
         if (!field_text::Impersonal(raw.constData()))
             return {JE, TU, IL, NOUS, VOUS, ILS};
         for (int t = 0; t < IMPERATIVE; ++t)
-            if (!Trimmed(Field(raw, ConjField(t, ILS))).isEmpty())
+            if (!Trimmed(rec.Field(ConjField(t, ILS))).isEmpty())
                 return {IL, ILS};
         return {IL};
-    }
-    static QString Field(const QByteArray& raw, int k) {
-        VerbRecord rec;
-        DecodeRecord(raw.constData(), &rec);
-        return Trimmed(rec.Field(k));
     }
 
     // A verb's height in millimetres as the style sheet lays it out: every
@@ -192,7 +187,9 @@ private:
     // of tables' rows, the grid's rows and a head line that wraps vary.
     double VerbHeight(qint64 n) const {
         const QByteArray raw = field_text::RecordBytes(bytes_, n);
-        const qsizetype persons = Persons(raw).size();
+        VerbRecord rec;
+        DecodeRecord(raw.constData(), &rec);
+        const qsizetype persons = Persons(raw, rec).size();
         int gridRows = 0;
         int column = COLUMNS;
         for (int t : tenses_) {
@@ -204,8 +201,6 @@ private:
             column += span;
         }
         // The head's four fields, about 2 mm a letter beside their labels.
-        VerbRecord rec;
-        DecodeRecord(raw.constData(), &rec);
         double head = 0;
         for (int k = PAST_PART_FIELD; k < HEAD_FIELDS; ++k)
             head += 20 + 2.0 * static_cast<double>(Trimmed(rec.Field(k)).size());
@@ -343,7 +338,7 @@ private:
         const QList<Fault> marked = request_.notes ? found : QList<Fault>();
         const QByteArray raw = field_text::RecordBytes(bytes_, n);
         const VerbRecord rec = Record(bytes_, n);
-        const QList<int> persons = Persons(raw);
+        const QList<int> persons = Persons(raw, rec);
         const QString name = Trimmed(rec.NAME);
         const QString verb = VerbOfName(name);
         QString gloss = name.mid(name.indexOf(verb) + verb.size()).trimmed();
