@@ -18,6 +18,8 @@ set(may_toolkit toolkit data/list_sink.h data/program_words.h)
 set(may_drill drill toolkit data)
 set(may_screens screens drill toolkit data)
 set(may_app app screens drill toolkit data)
+# The lesson launcher runs the drill as a program; of ours it takes the words.
+set(may_lesson lesson data)
 # The tool's rooms: each a folder of tools/, named with it.
 set(may_tools/words tools/words data)
 set(may_tools/io tools/io tools/words data)
@@ -27,7 +29,7 @@ set(may_tools/cli tools/cli tools/formats tools/verbiste tools/io tools/words da
 set(tool_rooms words io verbiste formats cli)
 
 set(faults 0)
-foreach(folder data toolkit drill screens app tools)
+foreach(folder data toolkit drill screens app lesson tools)
   file(GLOB_RECURSE sources LIST_DIRECTORIES false
        ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
   foreach(source IN LISTS sources)
