@@ -15,8 +15,12 @@ DATA_PACKAGES=(verbiste)
 # then fcitx5 runs mozc (its module and Qt 6's plug-in for fcitx5 are packages
 # of their own, only recommended; dbus-send asks fcitx5 for its group), and
 # setxkbmap gives it a French layout; the screen reader test asks the AT-SPI
-# bus for its address with gdbus.
+# bus for its address with gdbus; the lesson test brings an installed tree's
+# MIME and desktop databases up to date (shared-mime-info, desktop-file-utils),
+# asks xdg-mime (xdg-utils) for a lesson file's type and opens it with gio
+# open (libglib2.0-bin), as a file manager's double-click does.
 TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file lintian clang-format
+    shared-mime-info xdg-utils
     openbox dbus dbus-x11 at-spi2-core python3-pyatspi orca qt6-base-private-dev chromium poppler-utils
     fonts-liberation libglib2.0-bin
     ibus ibus-mozc mozc-server xdotool fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-bin

@@ -2,9 +2,10 @@
 // The program as a desktop installs it: `cmake --install` into a fresh prefix
 // and the Debian package from CPack. The desktop entry and the metainfo pass
 // the desktop's own validators, the entry starts the program in its data
-// folder, the icons are the very picture of the main screen's window icon, and
-// the learner's guide finds the screenshots it shows beside it. The package
-// carries its documents and man pages and passes lintian.
+// folder, a lesson file's entry runs the lesson launcher on it, the icons are
+// the very picture of the main screen's window icon, and the learner's guide
+// finds the screenshots it shows beside it. The package carries its documents
+// and man pages and passes lintian.
 #include "support.h"
 
 #include "data/notation.h"
@@ -125,6 +126,9 @@ class TestInstall : public QObject {
     QString deb;  // the package CPack made, once for the tests that read it
     QString Installed(const QString& relative) const { return prefix.filePath(relative); }
     QString EntryFile() const { return Installed("share/applications/" + APP_ID + ".desktop"); }
+    QString LessonEntryFile() const {
+        return Installed("share/applications/" + APP_ID + ".Lesson.desktop");
+    }
 
 private slots:
     void initTestCase() {
@@ -150,7 +154,11 @@ private slots:
         QTest::newRow("program") << "bin/ronberika" << true;
         if (RBK_HAS_DATA_TOOL)
             QTest::newRow("data tool") << "bin/ronberika-verbs" << true;
+        QTest::newRow("lesson launcher") << "bin/ronberika-lesson" << true;
         QTest::newRow("desktop entry") << "share/applications/" + APP_ID + ".desktop" << false;
+        QTest::newRow("lesson desktop entry")
+            << "share/applications/" + APP_ID + ".Lesson.desktop" << false;
+        QTest::newRow("lesson MIME type") << "share/mime/packages/ronberika-lesson.xml" << false;
         QTest::newRow("metainfo") << "share/metainfo/" + APP_ID + ".metainfo.xml" << false;
         for (int size : {16, 32, 48})
             QTest::addRow("icon %d", size)
@@ -252,6 +260,23 @@ private slots:
         const QString validate = Tool("desktop-file-validate");
         QVERIFY(!validate.isEmpty());
         const Run run = RunTool(validate, {EntryFile()});
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.exitCode, 0);
+    }
+
+    // A lesson file opens in the launcher, which is not in the menu.
+    void lessonEntry() {
+        const QHash<QString, QString> keys = EntryKeys(LessonEntryFile());
+        QCOMPARE(keys.value("Type"), "Application");
+        QCOMPARE(keys.value("Exec"), Installed("bin/ronberika-lesson") + " %f");
+        QCOMPARE(keys.value("MimeType"), "application/x-ronberika-lesson;");
+        QCOMPARE(keys.value("NoDisplay"), "true");
+        QCOMPARE(keys.value("Icon"), APP_ID);
+        QVERIFY(!keys.contains("Path"));
+
+        const QString validate = Tool("desktop-file-validate");
+        QVERIFY(!validate.isEmpty());
+        const Run run = RunTool(validate, {LessonEntryFile()});
         QCOMPARE(run.out, QString());
         QCOMPARE(run.exitCode, 0);
     }
@@ -369,7 +394,10 @@ private slots:
         const Run list = RunTool(dpkgDeb, {"-c", deb});
         QCOMPARE(list.exitCode, 0);
         QStringList packed{"./usr/bin/ronberika",
+                           "./usr/bin/ronberika-lesson",
                            "./usr/share/applications/" + APP_ID + ".desktop",
+                           "./usr/share/applications/" + APP_ID + ".Lesson.desktop",
+                           "./usr/share/mime/packages/ronberika-lesson.xml",
                            "./usr/share/metainfo/" + APP_ID + ".metainfo.xml",
                            "./usr/share/icons/hicolor/48x48/apps/" + APP_ID + ".png",
                            "./usr/" + DOC_DIR + "guide/ja.md",
@@ -388,6 +416,10 @@ private slots:
             EntryKeys(unpacked.filePath("usr/share/applications/" + APP_ID + ".desktop"));
         QCOMPARE(keys.value("Exec"), "/usr/bin/ronberika");
         QCOMPARE(keys.value("Path"), "/usr/share/ronberika");
+        QCOMPARE(
+            EntryKeys(unpacked.filePath("usr/share/applications/" + APP_ID + ".Lesson.desktop"))
+                .value("Exec"),
+            "/usr/bin/ronberika-lesson %f");
         // The package's documents are the installed ones.
         for (const char* doc : {"copyright", "changelog.gz"})
             QCOMPARE(Contents(unpacked.filePath("usr/" + DOC_DIR + doc)),
