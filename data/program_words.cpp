@@ -92,6 +92,9 @@ QString Words::WrongSpoken() {
 QString Words::EmptyFormSpoken() {
     return tr("空欄");
 }
+QString Words::HintSpoken(const QString& box, const QString& form) {
+    return tr("%1: %2").arg(box, form);
+}
 
 QString Words::VerbCaption() {
     return tr("動詞の活用練習");

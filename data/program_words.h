@@ -50,6 +50,8 @@ public:
     static QString RightSpoken();
     static QString WrongSpoken();
     static QString EmptyFormSpoken();
+    // A hint as a screen reader says it: the box it is for, then its form.
+    static QString HintSpoken(const QString& box, const QString& form);
 
     // The drill screens, each its own.
     static QString VerbCaption();

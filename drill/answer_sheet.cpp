@@ -30,6 +30,7 @@ AnswerSheet::AnswerSheet(AnswerList& answer, const Widgets& widgets, std::functi
         box->SetInputMethod(false);
         box->GotFocus = [this, i] { OnBoxFocus(i); };
         box->KeyPress = [this, i](int& k) { OnBoxKey(i, k); };
+        box->HelpKey = [this, i] { OnHintKey(i); };
     }
     w_.V_MSG->SetForeColor(tk::Blue());
     w_.Command3->Click = [this] { OnHint(); };
@@ -95,11 +96,17 @@ void AnswerSheet::OnHint() {
     // The learner must see the form during the wait: paint now, since no
     // event is handled until the wait is over.
     tk::PaintNow(box->Widget());
-    tk::Announce(box->Widget(), Spoken(ANSWER[c]));
+    // Named with its box: the click moved the focus there, maybe from afar.
+    tk::Announce(box->Widget(), data::Words::HintSpoken(box->accessibleName(), Spoken(ANSWER[c])));
     // A screen reader asks about the form it was told of: answer it meanwhile.
     Pause(*clock, tk::AnswerScreenReader);
     box->SetForeColor(tk::Blue());
     box->SetText(QString());
+}
+
+void AnswerSheet::OnHintKey(int i) {
+    OnBoxFocus(i);
+    OnHint();
 }
 
 void AnswerSheet::OnCancel() {

@@ -46,6 +46,9 @@ public:
     void OnBoxFocus(int i);
     void OnBoxKey(int i, int& keyCode);
     void OnHint();
+    // The hint from the keyboard (F1 in box i): for the box in hand, which
+    // is the one that last received the focus.
+    void OnHintKey(int i);
     void OnCancel();
 
     std::array<data::FIX20, ANSWER_COUNT> TYPED;

@@ -214,11 +214,11 @@ private slots:
                                                << "Vrai "
                                                << "V_CONJ(1)";
         QTest::newRow("hint") << 0 << 1 << true << ""
-                              << "préfères"
+                              << "２人称 単数: préfères"
                               << ""
                               << "V_CONJ(1)";
         QTest::newRow("hint, blank form") << 7 << 0 << true << ""
-                                          << "空欄"
+                                          << "１人称 単数: 空欄"
                                           << ""
                                           << "V_CONJ(0)";
     }
@@ -271,6 +271,54 @@ private slots:
             QVERIFY(w->size().isEmpty());
             QCOMPARE(w->focusPolicy(), Qt::NoFocus);
         }
+    }
+
+    // F1 in an answer box asks the hint for that box, as the learner who
+    // tabbed past it and back is in it; the ？ button reached by Tab answers
+    // for the last box the Tab went through, which the announcement names.
+    void keyboardHint_data() {
+        QTest::addColumn<bool>("button");  // Space on ？ instead of F1 in the box
+        QTest::addColumn<int>("box");      // the box the hint is for
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("F1 in the box") << false << 1 << "２人称 単数: préfères";
+        QTest::newRow("Space on the button") << true << 5 << "３人称 複数: préfèrent";
+    }
+    void keyboardHint() {
+        QFETCH(bool, button);
+        QFETCH(int, box);
+        QFETCH(QString, spoken);
+        RBK_VERB* s = StartDrill(0);
+        // Past box 1 to box 3 and back to box 1.
+        for (auto mods : {Qt::NoModifier, Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
+                          Qt::ShiftModifier}) {
+            QTest::keyClick(Focus(), Qt::Key_Tab, mods);
+            Settle();
+        }
+        QCOMPARE(Focus(), s->V_CONJ[1]->Widget());
+        if (button) {
+            while (Focus() != s->Command3) {
+                QTest::keyClick(Focus(), Qt::Key_Tab);
+                Settle();
+            }
+        }
+        const auto before = Notifications(s);
+        ScriptedClock clock;
+        QString shown;
+        QWidget* focusDuringPause = nullptr;
+        clock.onSleep = [&] {
+            shown = s->V_CONJ[static_cast<size_t>(box)]->Text();
+            focusDuringPause = Focus();
+        };
+        s->Sheet().clock = &clock;
+        QTest::keyClick(Focus(), button ? Qt::Key_Space : Qt::Key_F1);
+        Settle();
+        s->Sheet().clock = &drill::SystemClock();
+        QCOMPARE(shown, program->state.ANSWER[static_cast<size_t>(box)].Text());
+        QCOMPARE(focusDuringPause, s->V_CONJ[static_cast<size_t>(box)]->Widget());
+        QCOMPARE(Announced(s, before), QStringList{spoken});
+        // F1 typed nothing, and the box is empty again after the pause.
+        QCOMPARE(s->V_CONJ[static_cast<size_t>(box)]->Text(), QString());
+        QCOMPARE(Focus(), s->V_CONJ[static_cast<size_t>(box)]->Widget());
     }
 
     // After a click on a tense row the drill starts in box 0, and no row of

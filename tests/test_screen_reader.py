@@ -558,7 +558,8 @@ def run(session, home, program, tool, pyatspi, GLib):
     listener.settle()
     listener.on_notification = None
     said = notifications(listener.since(mark))
-    check(said == ["préfères"], "the hint is announced once, in real letters: %s" % said)
+    check(said == ["２人称 単数: préfères"],
+          "the hint is announced once, with its box, in real letters: %s" % said)
     # Whether the question comes in before the pause ends depends on the
     # machine's speed, so it is only shown: the form while the program answers
     # during its pause, an empty box when the answer came after it.

@@ -212,6 +212,12 @@ void TextBox::focusOutEvent(QFocusEvent* e) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_F1 && e->modifiers() == Qt::NoModifier && HelpKey) {
+        e->accept();
+        if (!Ending())
+            HelpKey();
+        return;
+    }
     // With the input method off, dead keys and the compose key are ours to
     // compose (held by test_input_method's accentedLettersStillCome).
     if (composer_) {

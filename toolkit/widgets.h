@@ -117,6 +117,8 @@ public:
 
     std::function<void()> GotFocus;
     std::function<void(int& keyCode)> KeyPress;
+    // F1, the key that asks for help, pressed in the box; it types nothing.
+    std::function<void()> HelpKey;
 
     QWidget* Widget() { return this; }
     const QWidget* Widget() const { return this; }
@@ -127,6 +129,7 @@ public:
     // What screens set while they build a box, as Qt does it.
     using QObject::objectName;
     using QObject::setObjectName;
+    using QWidget::accessibleName;
     using QWidget::font;
     using QWidget::hasFocus;
     using QWidget::setAccessibleName;
