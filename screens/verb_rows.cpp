@@ -16,6 +16,9 @@ namespace {
 // the gloss's smaller face telling the two apart.
 constexpr int GAP = 2;
 constexpr QChar SENSES = u'・';
+// How far a name wider than the row is narrowed, in percent of its width:
+// 15 letters in the room of 14 need 97, 16 need 92; a longer name is cut.
+constexpr int NARROWEST = 90;
 
 QString RightTrimmed(const QString& text) {
     qsizetype end = text.size();
@@ -81,7 +84,13 @@ DrawnVerbRow VerbRows::Lay(const QStyleOptionViewItem& option) const {
     const VerbRowParts parts = SplitVerbRow(option.text);
     row.name = parts.name;
     row.textRect = TextRect(option);
-    const QFontMetrics nameFm(option.font);
+    row.nameFont = option.font;
+    if (const int wide = QFontMetrics(option.font).horizontalAdvance(row.name);
+        wide > row.textRect.width()) {
+        const int stretch = std::max(NARROWEST, 100 * row.textRect.width() / wide);
+        row.nameFont.setStretch(stretch);
+    }
+    const QFontMetrics nameFm(row.nameFont);
     const QFontMetrics glossFm(glossFont_);
     // One baseline for both faces, the name's, centred in the row.
     const int baseline =
@@ -126,8 +135,8 @@ void VerbRows::paint(QPainter* painter, const QStyleOptionViewItem& option,
         (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
     painter->save();
     painter->setPen(opt.palette.color(group, role));
-    painter->setFont(opt.font);
-    painter->drawText(row.nameRect.left(), row.nameRect.top() + QFontMetrics(opt.font).ascent(),
+    painter->setFont(row.nameFont);
+    painter->drawText(row.nameRect.left(), row.nameRect.top() + QFontMetrics(row.nameFont).ascent(),
                       row.name);
     if (!row.gloss.isEmpty()) {
         painter->setFont(glossFont_);

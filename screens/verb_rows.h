@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // How a row of a verb list ("name gloss", filled out to 20 characters) is
-// drawn and spoken. The name is drawn whole in the list's font; the gloss
+// drawn and spoken. The name is drawn whole in the list's font (a name wider
+// than the list, "se de'shabiller", a little narrower, as far as it stays
+// readable, else cut at the edge: the line under the list gives it whole); the gloss
 // beside it in a smaller Gothic face, whole where it fits, else as many of
 // its senses (joined by "・") as fit and "…", else not at all: a lone "…" or
 // one cut character would tell the learner nothing and could make two rows
@@ -35,6 +37,7 @@ QString FittedGloss(const QString& gloss, const QFontMetrics& fm, int room);
 // baseline's start), the shown part of the gloss in the gloss face at `glossAt`.
 struct DrawnVerbRow {
     QString name;
+    QFont nameFont;           // the list's font, narrowed for a name wider than the row
     QString gloss;            // as shown; empty when none shows
     bool glossWhole = false;  // the whole gloss shows (false for a row without one)
     QRect nameRect;           // the name's box as drawn

@@ -128,7 +128,8 @@ private slots:
             << good + WithField(good, 50, "\x82\x60") << Kinds{Fault::NotAscii} << qint64(2) << 50;
         QTest::newRow("the name is only listed: its spaces are free")
             << WithField(good, 0, " aimer  \x88\xa4\x82\xb7\x82\xe9") << Kinds{} << qint64(0) << -1;
-        // The verb lists show 14 columns; a full-width character takes two.
+        // The verb lists draw 16 columns of a name whole; a full-width
+        // character takes two.
         QTest::newRow("name as wide as the list")
             << good + WithField(good, 0, "s'asseoir \x8d\xc0\x82\xe9") << Kinds{} << qint64(0)
             << -1;
@@ -136,8 +137,10 @@ private slots:
         QTest::newRow("gloss past the list's width")
             << good + WithField(good, 0, "se lever \x8b\x4e\x82\xab\x82\xe9") << Kinds{}
             << qint64(0) << -1;
+        QTest::newRow("verb as wide as the list, drawn narrower")
+            << good + WithField(good, 0, "s'entre-regarder") << Kinds{} << qint64(0) << -1;
         QTest::newRow("verb one column wider than the list")
-            << good + WithField(good, 0, "se de'brouiller") << Kinds{Fault::NameCut} << qint64(2)
+            << good + WithField(good, 0, "s'entre-de'chirer") << Kinds{Fault::NameCut} << qint64(2)
             << 0;
         QTest::newRow("name of 18 letters, no gloss")
             << WithField(good, 0, "de'sapprovisionner") << Kinds{Fault::NameCut} << qint64(1) << 0;
@@ -362,13 +365,12 @@ private slots:
     }
 
     void checkTellsHowMuchOfANameIsCut() {
-        const QList<Fault> faults =
-            CheckFile(WithField(GoodRecord(), 0, "se de'shabiller \x92\x45\x82\xae"));
+        const QList<Fault> faults = CheckFile(WithField(GoodRecord(), 0, "s'entre-de'chirer"));
         QCOMPARE(faults.size(), 1);
         QCOMPARE(faults[0].message,
-                 QStringLiteral("record 1 (se de'shabiller) field 0 (name): \"se de'shabiller\" "
-                                "is 15 columns wide: the verb lists show 14, the rest is cut "
-                                "off"));
+                 QStringLiteral("record 1 (s'entre-de'chirer) field 0 (name): "
+                                "\"s'entre-de'chirer\" is 17 columns wide: the verb lists show "
+                                "16, the rest is cut off"));
         // The data still works: a warning, which leaves check's exit status 0.
         QVERIFY(faults[0].IsWarning());
     }
@@ -383,11 +385,12 @@ private slots:
         QTest::newRow("half-width kana") << "aimer ｱｲｽﾙｺﾄ" << false;
         QTest::newRow("yen and overline") << "aimer ¥‾¥‾¥‾¥‾" << false;
         QTest::newRow("a gloss over is elided") << "aimer 大好きです" << false;
-        QTest::newRow("kanji over") << "大好き大好き大好" << true;
+        QTest::newRow("kanji") << "大好き大好き大好" << false;
+        QTest::newRow("kanji over") << "大好き大好き大好き" << true;
         QTest::newRow("Greek") << "ααααααα" << false;
-        QTest::newRow("Greek over") << "αααααααa" << true;
-        QTest::newRow("Cyrillic over") << "ЖЖЖЖЖЖЖЖ" << true;
-        QTest::newRow("box drawing over") << "aimer─────" << true;
+        QTest::newRow("Greek over") << "ααααααααa" << true;
+        QTest::newRow("Cyrillic over") << "ЖЖЖЖЖЖЖЖЖ" << true;
+        QTest::newRow("box drawing over") << "aimer──────" << true;
     }
     void widthIsCp932Bytes() {
         QFETCH(QString, name);

@@ -9,6 +9,7 @@
 #include "data/verb_record.h"
 #include "screens/drill_screen.h"
 #include "screens/rbk_verb.h"
+#include "screens/verb_rows.h"
 #include "tools/formats/records.h"
 #include "tools/verbiste/verb_builder.h"
 
@@ -68,13 +69,17 @@ private slots:
         QCOMPARE(list->count(), data.size() / RECORD_BYTES);
         // A long list has its vertical scroll bar, which takes from the width.
         QVERIFY(list->verticalScrollBar()->isVisible());
-        const QFontMetrics fm(list->font());
         QStringList cut;
         for (int i = 0; i < list->count(); ++i) {
-            // The gloss may be elided; the verb may not.
+            // The gloss may be elided; the verb may not. A name wider than
+            // the list is drawn narrower, never below nine tenths.
             const QString name = VerbOfName(list->ItemText(i));
-            if (fm.horizontalAdvance(name) > visible)
-                cut << QStringLiteral("%1 (%2 px)").arg(name).arg(fm.horizontalAdvance(name));
+            const DrawnVerbRow row = VerbRows::Shown(*list, i);
+            const int drawn = QFontMetrics(row.nameFont).horizontalAdvance(name);
+            const int stretch = row.nameFont.stretch();
+            if (row.name != name || drawn > visible ||
+                (stretch != QFont::AnyStretch && stretch < 90))
+                cut << QStringLiteral("%1 (%2 px at %3%)").arg(name).arg(drawn).arg(stretch);
         }
         QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("visible %1 px: ").arg(visible) +
                                            cut.join(QStringLiteral(", "))));
@@ -104,7 +109,8 @@ private slots:
         QCOMPARE(VerbOfName(list->ItemText(list->ListIndex())), verb);
     }
 
-    // The tool's limit is the list's: LIST_COLUMNS columns show, one more does not.
+    // The tool's limit is the list's: a name of LIST_COLUMNS columns is drawn
+    // whole (narrower than the list's font draws it), one more is not.
     void columnLimitIsTheListsWidth_data() {
         QTest::addColumn<QString>("halfWidth");
         QTest::addColumn<QString>("fullWidth");
@@ -123,15 +129,24 @@ private slots:
     void columnLimitIsTheListsWidth() {
         QFETCH(QString, halfWidth);
         QFETCH(QString, fullWidth);
-        int visible = 0;
-        tk::ListBox* list = ShownList(ScreenId::Verb, &visible);
-        const QFontMetrics fm(list->font());
         // Half the columns (or all) in full-width characters, the rest in letters.
         const int full = fullWidth.isEmpty() ? 0 : (halfWidth.isEmpty() ? LIST_COLUMNS / 2 : 4);
         const QString fits = fullWidth.repeated(full) + halfWidth.repeated(LIST_COLUMNS - 2 * full);
-        QVERIFY2(fm.horizontalAdvance(fits) <= visible, qPrintable(fits));
         const QString over = fits + (halfWidth.isEmpty() ? QStringLiteral("a") : halfWidth);
-        QVERIFY2(fm.horizontalAdvance(over) > visible, qPrintable(over));
+        Stop();
+        // Enough rows for the scroll bar, which takes from the width.
+        Start(Record({fits}) + Record({over}) + Record({QStringLiteral("aimer")}).repeated(20));
+        int visible = 0;
+        tk::ListBox* list = ShownList(ScreenId::Verb, &visible);
+        QVERIFY(list->verticalScrollBar()->isVisible());
+        const auto drawn = [list](int row) {
+            const DrawnVerbRow shown = VerbRows::Shown(*list, row);
+            return QFontMetrics(shown.nameFont).horizontalAdvance(shown.name);
+        };
+        QCOMPARE(VerbRows::Shown(*list, 0).name, fits);
+        QVERIFY2(drawn(0) <= visible, qPrintable(fits));
+        QCOMPARE(VerbRows::Shown(*list, 1).name, over);
+        QVERIFY2(drawn(1) > visible, qPrintable(over));
     }
 
     // s'intéresser's subjunctive imperfect nous has 21 characters ("nous

@@ -90,6 +90,10 @@ private slots:
         QTest::newRow("no room beside the name") << "se pre'senter 名乗る"
                                                  << "se pre'senter"
                                                  << "";
+        // 15 letters, wider than the list's room in its font: drawn narrower.
+        QTest::newRow("a name wider than the list") << "se de'shabiller 脱ぐ"
+                                                    << "se de'shabiller"
+                                                    << "";
         QTest::newRow("a gloss that starts in ASCII") << "rouler (車で)走る"
                                                       << "rouler"
                                                       << "(車で)走る";
@@ -128,6 +132,9 @@ private slots:
                         return true;
             return false;
         };
+        // Nothing drawn past the text's box, where the viewport would cut it.
+        QVERIFY(!inked(QRect(QPoint(drawn.textRect.right() + 1, drawn.textRect.top()),
+                             QPoint(shot.width() - 1, drawn.textRect.bottom()))));
         if (gloss.isEmpty())
             QVERIFY(!inked(QRect(QPoint(drawn.nameRect.right() + 2, drawn.textRect.top()),
                                  drawn.textRect.bottomRight())));

@@ -23,7 +23,7 @@ QByteArray NameField(const QString& infinitive, const QString& gloss) {
         if (!EncodeCp932(senses.join(u'・'), &glossed))
             return bare;
         // Its width is its CP932 bytes, so what the field holds is what the
-        // lists measure; they elide what passes LIST_COLUMNS.
+        // lists measure; they elide what passes their width.
         if (ListWidth(QString::fromLatin1(bare) + u' ' + senses.join(u'・')) <= FIELD_BYTES)
             return bare + ' ' + glossed;
         senses.removeLast();

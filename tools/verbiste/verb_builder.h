@@ -20,7 +20,7 @@
 
 // The verb's name field: the infinitive, and one space and the gloss wherever
 // the 20 bytes hold them (ListWidth); the verb lists show what fits of the
-// gloss in their LIST_COLUMNS and elide the rest. A gloss of several senses
+// gloss beside the name and elide the rest. A gloss of several senses
 // ("飛ぶ・盗む") drops its last senses until it fits; else it is left out. The
 // name itself is never cut.
 QByteArray NameField(const QString& infinitive, const QString& gloss);

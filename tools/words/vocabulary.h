@@ -42,9 +42,10 @@ inline constexpr qint64 FORMAT_RECORD_LIMIT = 32767;
 // The most records ロンベリカ itself reads (its verb store's bound).
 inline constexpr qint64 PROGRAM_RECORD_LIMIT = data::VerbStore::MAX_RECORDS;
 
-// Columns of the verb lists of the verb and participle drills: what their
-// visible width shows of a name in the layout's font (test_verb_names holds it).
-inline constexpr int LIST_COLUMNS = 14;
+// Columns of a name the verb lists of the verb and participle drills draw
+// whole: 14 in the layout's font, and two more drawn narrower
+// (screens/verb_rows.cpp; test_verb_names holds it).
+inline constexpr int LIST_COLUMNS = 16;
 // The one width rule: a character takes as many columns as its CP932 bytes,
 // one for ASCII (¥ and ‾ included) and half-width katakana, two for every
 // other character, Greek and Cyrillic included. CP932 is the field's own
