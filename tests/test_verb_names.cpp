@@ -86,7 +86,7 @@ private slots:
     }
 
     // The first letters typed in a verb list, in our notation, select the
-    // first verb they begin (the guide tells learners so: 484 verbs in a
+    // first verb they begin (the guide tells learners so: 490 verbs in a
     // three-row box).
     void typingJumpsToAVerb_data() {
         QTest::addColumn<QString>("typed");
