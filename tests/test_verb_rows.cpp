@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The verb lists' rows as they are drawn on an X display (Xvfb of our own,
 // the xcb platform, the IPA fonts): the shape of a row, the default data's
-// rows measured against what a learner must see (every name whole, a whole
-// word of every gloss where the name leaves room, no lone "…", nine glosses
-// of ten whole, no two of the first 200 rows alike), and the selected
+// rows measured against what a learner must see (every name whole, every
+// gloss drawn where its first sense fits, no lone "…", nine glosses of ten
+// whole, no two of the first 200 rows alike), and the selected
 // verb's whole meaning under the list for a learner at the keyboard.
 #include "support.h"
 #include "xvfb.h"
@@ -155,10 +155,12 @@ private slots:
         auto* look = qobject_cast<VerbRows*>(list->Look());
         // A name leaves no room when not even two of the gloss face's widest
         // letters fit beside it (12 letters or more): that row draws no gloss.
+        // Beside a shorter name a gloss too long for the room is not drawn
+        // either; both are read on the line under the list.
         const int noRoom = 2 * QFontMetrics(look->GlossFont()).horizontalAdvance(u'漢');
         const QMap<int, DrawnVerbRow> painted = PaintedRows(list);
         QCOMPARE(painted.size(), list->count());
-        int glossed = 0, whole = 0, senses = 0, tight = 0;
+        int glossed = 0, whole = 0, senses = 0, tight = 0, longer = 0;
         QStringList faults;
         QMap<QString, int> seen;
         for (auto it = painted.begin(); it != painted.end(); ++it) {
@@ -180,9 +182,13 @@ private slots:
             if (row.glossWhole) {
                 ++whole;
             } else if (row.gloss.isEmpty()) {
-                ++tight;
-                if (row.room >= noRoom)
-                    faults << where + QStringLiteral("no word shows in %1 px").arg(row.room);
+                // Not drawn only when not even its first sense fits.
+                ++(row.room < noRoom ? tight : longer);
+                const QString first = parts.gloss.section(u'・', 0, 0);
+                if (QFontMetrics(look->GlossFont()).horizontalAdvance(first) <= row.room)
+                    faults << where + QStringLiteral("\"%1\" fits in %2 px, not drawn")
+                                          .arg(first)
+                                          .arg(row.room);
             } else {
                 ++senses;
                 const QString head = row.gloss.chopped(1);
@@ -194,13 +200,14 @@ private slots:
         const QString figures =
             QStringLiteral(
                 "%1 rows, %2 with a gloss: %3 whole (%4%), %5 cut after a sense, "
-                "%6 beside a name that leaves no room")
+                "%6 beside a name that leaves no room, %7 longer than the room")
                 .arg(list->count())
                 .arg(glossed)
                 .arg(whole)
                 .arg(100.0 * whole / glossed, 0, 'f', 1)
                 .arg(senses)
-                .arg(tight);
+                .arg(tight)
+                .arg(longer);
         qInfo("%s", qPrintable(figures));
         for (const QString& fault : faults) qInfo("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(),
