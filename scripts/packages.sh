@@ -5,6 +5,13 @@
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev)
 RUNTIME_PACKAGES=(qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho)
 DATA_PACKAGES=(verbiste)
+# The teacher's window (ronberika-teacher) lays out and prints the handout
+# page with Qt WebEngine and previews its PDF with Qt PDF; a package of its
+# own, built where these are installed (the test command installs them, the
+# start command does not need them). Its run time: the web engine's helper
+# process and its data.
+TEACHER_BUILD_PACKAGES=(qt6-webengine-dev qt6-pdf-dev)
+TEACHER_RUNTIME_PACKAGES=(libqt6webenginecore6-bin)
 # The install and package checks run the desktop's validators, CPack's
 # dependency scan and lintian; clang-format checks the house layout; the
 # screen reader test runs Orca on a private AT-SPI bus under Xvfb with

@@ -2,7 +2,7 @@
 # Checks the direction of the includes: a file includes headers of its own
 # folder and of the folders below it only, app → screens → drill → toolkit →
 # data, and within tools/ room by room, cli → formats → io, cli → verbiste →
-# io → words → data; every include of ours names its folder. A rule may name
+# io → words → data; the teacher's window (teacher/) above the tool's rooms; every include of ours names its folder. A rule may name
 # a single header instead of a folder: the toolkit takes from data/ only where
 # the verb store hands it names and for the program's words (its captions),
 # and knows nothing of the notation.
@@ -27,9 +27,11 @@ set(may_tools/verbiste tools/verbiste tools/io tools/words data)
 set(may_tools/formats tools/formats tools/io tools/words data)
 set(may_tools/cli tools/cli tools/formats tools/verbiste tools/io tools/words data)
 set(tool_rooms words io verbiste formats cli)
+# The teacher's window sits above the tool's rooms; nothing includes it.
+set(may_teacher teacher tools/cli tools/formats tools/verbiste tools/io tools/words data)
 
 set(faults 0)
-foreach(folder data toolkit drill screens app lesson tools)
+foreach(folder data toolkit drill screens app lesson tools teacher)
   file(GLOB_RECURSE sources LIST_DIRECTORIES false
        ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
   foreach(source IN LISTS sources)

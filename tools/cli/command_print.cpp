@@ -31,8 +31,8 @@ QString TenseChoices() {
     return choices.join(QStringLiteral(", "));
 }
 
-// The whole forms of the records' fields stored cut, from verbiste's tables
-// and our project files as build made them; false when they cannot be read.
+}  // namespace
+
 bool WholeForms(const QByteArray& bytes, const QString& tablesDir, const QString& projectDir,
                 HandoutRequest* request) {
     QHash<qint64, QList<int>> full;
@@ -70,8 +70,6 @@ bool WholeForms(const QByteArray& bytes, const QString& tablesDir, const QString
     }
     return true;
 }
-
-}  // namespace
 
 int PrintHandout(const QStringList& args, const QString& projectDir) {
     Command c(

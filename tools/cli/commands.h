@@ -4,8 +4,11 @@
 // returns the exit status (command_parts.h).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+struct HandoutRequest;
 
 namespace cli {
 
@@ -16,5 +19,12 @@ int Check(const QStringList& args);
 int Import(const QStringList& args);
 int Export(const QStringList& args);
 int PrintHandout(const QStringList& args, const QString& projectDir);
+
+// The whole forms of the records' fields stored cut, from verbiste's tables
+// and our project files as build made them, into request->whole; false when
+// the files cannot be read (the forms then print marked as cut). print and
+// the teacher's window make the one page with them.
+bool WholeForms(const QByteArray& bytes, const QString& tablesDir, const QString& projectDir,
+                HandoutRequest* request);
 
 }  // namespace cli
