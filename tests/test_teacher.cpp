@@ -39,10 +39,10 @@ namespace {
 
 // Runs `drive` on the next modal dialog once it shows (a dialog's exec()
 // returns only when it closes, so its keys come from the event loop).
-void WhenDialogShows(std::function<void(QDialog*)> drive) {
+void WhenDialogShows(const std::function<void(QDialog*)>& drive) {
     auto* timer = new QTimer;
     timer->setInterval(50);
-    QObject::connect(timer, &QTimer::timeout, [timer, drive] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, drive] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;

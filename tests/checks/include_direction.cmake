@@ -2,10 +2,11 @@
 # Checks the direction of the includes: a file includes headers of its own
 # folder and of the folders below it only, app → screens → drill → toolkit →
 # data, and within tools/ room by room, cli → formats → io, cli → verbiste →
-# io → words → data; the teacher's window (teacher/) above the tool's rooms; every include of ours names its folder. A rule may name
-# a single header instead of a folder: the toolkit takes from data/ only where
-# the verb store hands it names and for the program's words (its captions),
-# and knows nothing of the notation.
+# io → words → data, and the teacher's window (teacher/) above the tool's
+# rooms; every include of ours names its folder. A rule may name a single
+# header instead of a folder: the toolkit takes from data/ only where the
+# verb store hands it names and for the program's words (its captions), and
+# knows nothing of the notation.
 # Run as: cmake -DROOT=<source folder> -P include_direction.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
