@@ -23,12 +23,29 @@ namespace cli {
 
 namespace {
 
-// The tenses print knows, as its help and its messages list them.
+// The tenses print knows, as its messages list them.
 QString TenseChoices() {
     QStringList choices;
     for (int t = 0; t < PRINTED_TENSES; ++t)
         choices << PrintedTenseKey(t) + u' ' + PrintedTenseLabel(t);
     return choices.join(QStringLiteral(", "));
+}
+
+// The same in lines for the help, as wide as its column beside the options:
+// Qt wraps help by characters, and a Japanese one takes two columns.
+QString TenseChoiceLines() {
+    constexpr int WIDTH = 55;
+    QString out;
+    QString line;
+    for (int t = 0; t < PRINTED_TENSES; ++t) {
+        const QString choice = PrintedTenseKey(t) + u' ' + PrintedTenseLabel(t);
+        if (!line.isEmpty() && ListWidth(line + QStringLiteral(", ") + choice + u',') > WIDTH) {
+            out += line + QStringLiteral(",\n");
+            line.clear();
+        }
+        line += (line.isEmpty() ? QString() : QStringLiteral(", ")) + choice;
+    }
+    return out + line;
 }
 
 }  // namespace
@@ -84,7 +101,8 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
                                     QStringLiteral("DIR"), QString::fromLatin1(VERBISTE_DIR));
     const QCommandLineOption title(QStringLiteral("title"), ToolWords::TitleHelp(),
                                    QStringLiteral("TEXT"));
-    const QCommandLineOption tenses(QStringLiteral("tenses"), ToolWords::TensesHelp(TenseChoices()),
+    const QCommandLineOption tenses(QStringLiteral("tenses"),
+                                    ToolWords::TensesHelp(TenseChoiceLines()),
                                     QStringLiteral("LIST"));
     const QCommandLineOption exercise(QStringLiteral("exercise"), ToolWords::ExerciseHelp());
     const QCommandLineOption notes(QStringLiteral("notes"), ToolWords::NotesHelp());

@@ -53,7 +53,7 @@ QString ShowRecord(const QByteArray& bytes, qint64 n) {
     DecodeRecord(RecordBytes(bytes, n).constData(), &rec);
     QString out = ToolWords::ShowHeading(n, Visible(rec.NAME)) + u'\n';
     for (int k = PAST_PART_FIELD; k < HEAD_FIELDS; ++k)
-        out += QStringLiteral("  ") + FieldName(k).leftJustified(20) + QStringLiteral("  ") +
+        out += QStringLiteral("  ") + Pad(FieldName(k), 20) + QStringLiteral("  ") +
                Visible(rec.Field(k)) + u'\n';
     for (int t = 0; t < TENSE_COUNT; ++t) {
         out += QStringLiteral("  ") + TenseLabels()[static_cast<size_t>(t)] + u'\n';

@@ -344,7 +344,8 @@ bool WritePieces(const QString& path, const Pieces& next, QString* error, Existi
 namespace file_calls {
 
 QString Why(int error) {
-    return qt_error_string(error);
+    const QString ours = ToolWords::SystemError(error);
+    return ours.isEmpty() ? qt_error_string(error) : ours;
 }
 
 QString Kind(mode_t mode) {

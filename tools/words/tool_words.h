@@ -177,6 +177,10 @@ public:
     static QString EndedShort(qint64 read, qint64 size);
     static QString StandardOutputClosed();
     static QString StandardOutputWriteError(const QString& why);
+    // The C library's words for the errors a teacher meets with files
+    // (ENOENT, EACCES, ENOSPC, …), as it writes them in English; empty for
+    // another error, which the C library's words tell.
+    static QString SystemError(int error);
 
     // The command line (cli/): its usage, each command's, and what they share.
     static QString Usage();

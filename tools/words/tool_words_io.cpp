@@ -4,6 +4,8 @@
 
 #include "data/verb_record.h"
 
+#include <cerrno>
+
 namespace {
 QString Number(qint64 n) {
     return QString::number(n);
@@ -120,4 +122,56 @@ QString ToolWords::StandardOutputClosed() {
 }
 QString ToolWords::StandardOutputWriteError(const QString& why) {
     return tr("standard output: write error: %1").arg(why);
+}
+QString ToolWords::SystemError(int error) {
+    switch (error) {
+        case ENOENT:
+            return tr("No such file or directory");
+        case EACCES:
+            return tr("Permission denied");
+        case EPERM:
+            return tr("Operation not permitted");
+        case ENOSPC:
+            return tr("No space left on device");
+        case EDQUOT:
+            return tr("Disk quota exceeded");
+        case EISDIR:
+            return tr("Is a directory");
+        case ENOTDIR:
+            return tr("Not a directory");
+        case EROFS:
+            return tr("Read-only file system");
+        case EEXIST:
+            return tr("File exists");
+        case ELOOP:
+            return tr("Too many levels of symbolic links");
+        case ENAMETOOLONG:
+            return tr("File name too long");
+        case EIO:
+            return tr("Input/output error");
+        case EMFILE:
+            return tr("Too many open files");
+        case ENFILE:
+            return tr("Too many open files in system");
+        case EPIPE:
+            return tr("Broken pipe");
+        case EXDEV:
+            return tr("Invalid cross-device link");
+        case EBUSY:
+            return tr("Device or resource busy");
+        case ETXTBSY:
+            return tr("Text file busy");
+        case ENOMEM:
+            return tr("Cannot allocate memory");
+        case ENXIO:
+            return tr("No such device or address");
+        case EFBIG:
+            return tr("File too large");
+        case ENODEV:
+            return tr("No such device");
+        case EOPNOTSUPP:
+            return tr("Operation not supported");
+        default:
+            return {};
+    }
 }
