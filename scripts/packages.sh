@@ -2,7 +2,11 @@
 # The Debian packages the project needs, by use. Sourced by the set-up scripts.
 # A list names every package its command builds or runs with, even one that
 # another list brings too: each command must work on a bare system alone.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev)
+# The build turns the tool's Japanese (tools/words/*.ts) into the .qm it
+# builds in: lrelease and lupdate come with qt6-l10n-tools, CMake's
+# qt_add_translations with qt6-tools-dev.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxkbcommon-dev
+    qt6-l10n-tools qt6-tools-dev)
 RUNTIME_PACKAGES=(qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho)
 DATA_PACKAGES=(verbiste)
 # The teacher's window (ronberika-teacher) lays out and prints the handout

@@ -2,6 +2,7 @@
 // ronberika-verbs: makes, examines and converts "fra_verb.dat" files.
 #include "tools/cli/command.h"
 #include "tools/io/file_io.h"
+#include "tools/words/translation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +24,7 @@ QString DefaultProjectDir() {
 int main(int argc, char* argv[]) {
     PrepareToolProcess();
     QCoreApplication app(argc, argv);
+    InstallToolTranslation();  // Japanese under a Japanese locale
     // Not app.arguments(), which decodes them lossily: file names stay their bytes.
     return RunTool(ToolArguments(argc, argv), DefaultProjectDir());
 }
