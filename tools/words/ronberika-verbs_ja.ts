@@ -590,22 +590,6 @@ je hais と j&apos;habite を区別するのに使います。</translation>
         <translation>練習</translation>
     </message>
     <message>
-        <source>%1語。綴りはドリルで入力するとおり（e&apos; = é）。</source>
-        <translation>%1語。綴りはドリルで入力するとおり（e&apos; = é）。</translation>
-    </message>
-    <message>
-        <source>%1語。</source>
-        <translation>%1語。</translation>
-    </message>
-    <message>
-        <source>主語に合わせて、点線の上に活用形を書きましょう。解答は後のページにあります。</source>
-        <translation>主語に合わせて、点線の上に活用形を書きましょう。解答は後のページにあります。</translation>
-    </message>
-    <message>
-        <source>主語は活用形の左に添えてあります（代名動詞は je me lève のように）。</source>
-        <translation>主語は活用形の左に添えてあります（代名動詞は je me lève のように）。</translation>
-    </message>
-    <message>
         <source>ronberika-verbs check の指摘（ファイル全体）: 不具合 %1、警告 %2</source>
         <translation>ronberika-verbs check の指摘（ファイル全体）: 不具合 %1、警告 %2</translation>
     </message>
@@ -1083,6 +1067,18 @@ nothing written</source>
     <message>
         <source>Operation not supported</source>
         <translation>その操作には対応していません</translation>
+    </message>
+    <message>
+        <source>活用表</source>
+        <translation>活用表</translation>
+    </message>
+    <message>
+        <source>綴りはドリルで入力するとおりです（e&apos; = é）。</source>
+        <translation>綴りはドリルで入力するとおりです（e&apos; = é）。</translation>
+    </message>
+    <message>
+        <source>主語に合わせて、点線の上に活用形を書きましょう。</source>
+        <translation>主語に合わせて、点線の上に活用形を書きましょう。</translation>
     </message>
 </context>
 </TS>
