@@ -321,6 +321,47 @@ private slots:
         QCOMPARE(Focus(), s->V_CONJ[static_cast<size_t>(box)]->Widget());
     }
 
+    // Each verdict and hint is spoken once: a drill left by キャンセル or its
+    // close box and opened again shows none of its old announcements (a
+    // screen reader announces every notification that shows with a window),
+    // and the next one is heard as usual.
+    void nothingStaleOnReopening_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("キャンセル") << false;
+        QTest::newRow("close box") << true;
+    }
+    void nothingStaleOnReopening() {
+        QFETCH(bool, closeBox);
+        RBK_VERB* s = StartDrill(0);
+        TypeText(Focus(), QStringLiteral("xx"));
+        QTest::keyClick(Focus(), Qt::Key_Return);
+        ScriptedClock clock;
+        s->Sheet().clock = &clock;
+        QTest::keyClick(Focus(), Qt::Key_F1);
+        s->Sheet().clock = &drill::SystemClock();
+        Settle();
+        QCOMPARE(Notifications(s).size(), 2u);
+        if (closeBox)
+            s->close();
+        else
+            QTest::mouseClick(s->Command2, Qt::LeftButton);
+        Settle();
+        QVERIFY(!s->isVisible());
+        s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
+        QVERIFY(s->isVisible());
+        const auto old = Notifications(s);
+        for (const QPointer<QWidget>& w : old) {
+            QVERIFY(!w->isVisible());
+            QVERIFY(QAccessible::queryAccessibleInterface(w)->state().invisible);
+        }
+        QTest::mouseClick(s->V_CONJ[0]->Widget(), Qt::LeftButton);
+        TypeText(Focus(), QStringLiteral("xx"));
+        QTest::keyClick(Focus(), Qt::Key_Return);
+        Settle();
+        QCOMPARE(Announced(s, old), QStringList{"不正解 Faux"});
+        QVERIFY(Notifications(s).back()->isVisible());
+    }
+
     // After a click on a tense row the drill starts in box 0, and no row of
     // the lists reports the focus any more (Qt takes a list's current row for
     // focused, whether the list has the focus or not).

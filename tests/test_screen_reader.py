@@ -5,7 +5,8 @@ program as a screen reader sees it: a virtual X server with a window manager,
 a private session bus and AT-SPI bus, pyatspi listening to the program's
 events and walking its objects, and Orca writing what it would say to its
 debug log. One drill step on a two-verb data file: the verb, the tense, a
-right and a wrong answer, a hint.
+right and a wrong answer, a hint, moves by word in a filled box; then each
+drill left and opened again.
 
     test_screen_reader.py PROGRAM VERB_TOOL
 
@@ -37,7 +38,8 @@ FIELDS = 53
 
 KEY_RETURN = 0xFF0D
 KEY_HOME, KEY_LEFT, KEY_RIGHT, KEY_END = 0xFF50, 0xFF51, 0xFF53, 0xFF57
-SHIFT_MASK, CONTROL_MASK = 1 << 0, 1 << 2
+KEY_F4 = 0xFFC1
+SHIFT_MASK, CONTROL_MASK, ALT_MASK = 1 << 0, 1 << 2, 1 << 3
 
 
 # Read before the session replaces the environment.
@@ -606,6 +608,47 @@ def run(session, home, program, tool, pyatspi, GLib):
     listener.wait_for("the focus on the box after the word moves",
                       lambda e: e["type"] == "focus:" and e["name"] == "３人称 単数")
     check(orca_said("Vrai", heard_mark), "Orca says Vrai after the word moves")
+    orca_idle()
+
+    # Each drill left and opened again speaks its window and its focus, and
+    # nothing said before: the verb drill closed by Alt+F4, the others by
+    # キャンセル after a wrong answer of their own.
+    drills = (("動詞", "動詞の活用練習", None), ("分詞", "分詞の活用練習", "過去分詞"),
+              ("代名詞", "代名詞の活用練習", "１人称 単数"), ("その他", "その他の活用練習", "男性 単数"))
+    old_words = ("Vrai", "Faux", "préfères")
+    for button, caption, first_box in drills:
+        if first_box:
+            heard_mark = len(speech(orca_log))
+            click(find(main_frame, "push button", button))
+            check(orca_said(caption, heard_mark), "Orca names the %s drill" % button)
+            orca_idle()
+            mark = len(listener.events)
+            type_text("xx")
+            press(KEY_RETURN)
+            listener.wait_for("the %s drill's verdict" % button,
+                              lambda e: e["type"] == "object:state-changed:showing"
+                              and e["detail1"] and e["role"] == "notification")
+            orca_idle()
+            click(find(frame(caption), "push button", "キャンセル"))
+        else:
+            press_with(ALT_MASK, KEY_F4)
+        listener.wait_for("the main menu back",
+                          lambda e: e["type"] == "focus:" and e["role"] == "push button"
+                          and e["name"] in ("動詞", "分詞", "代名詞", "その他", "終了", "キャンセル"))
+        orca_idle()
+        heard_mark = len(speech(orca_log))
+        click(find(main_frame, "push button", button))
+        check(orca_said(caption, heard_mark), "Orca names the %s drill again" % button)
+        orca_idle()
+        heard = speech(orca_log)[heard_mark:]
+        stale = [line for line in heard if any(w in line for w in old_words)]
+        check(not stale, "nothing from before is spoken when the %s drill opens again: %s"
+              % (button, stale))
+        click(find(frame(caption), "push button", "キャンセル"))
+        listener.wait_for("the main menu back",
+                          lambda e: e["type"] == "focus:" and e["role"] == "push button"
+                          and e["name"] in ("動詞", "分詞", "代名詞", "その他", "終了"))
+        orca_idle()
     return 0
 
 

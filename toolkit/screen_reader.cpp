@@ -20,7 +20,10 @@ namespace {
 QPointer<QObject> screenReaderBridge;
 
 // What a screen reader hears as a notification each time it shows; it takes
-// no room and never the focus, so nothing changes on the screen.
+// no room and never the focus, so nothing changes on the screen. It shows
+// once: when its window hides it stays hidden, for a screen reader announces
+// every notification that shows with a window (old verdicts and hints, each
+// time a drill opened; held by test_accessible and test_screen_reader).
 class Announcer : public QWidget {
     Q_OBJECT
 public:
@@ -29,6 +32,14 @@ public:
         setFocusPolicy(Qt::NoFocus);
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(0, 0, 0, 0);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Hide && watched == parent())
+            hide();
+        return false;
     }
 };
 
