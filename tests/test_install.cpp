@@ -123,7 +123,8 @@ class TestInstall : public QObject {
 
     QTemporaryDir prefix;
     QTemporaryDir debDir;
-    QString deb;  // the package CPack made, once for the tests that read it
+    QString deb;         // the drill's package CPack made, once for the tests that read it
+    QString teacherDeb;  // the teacher's window's, where it is built
     QString Installed(const QString& relative) const { return prefix.filePath(relative); }
     QString EntryFile() const { return Installed("share/applications/" + APP_ID + ".desktop"); }
     QString LessonEntryFile() const {
@@ -144,8 +145,13 @@ private slots:
             240000);
         QVERIFY2(cpack.exitCode == 0, qPrintable(cpack.out));
         const QStringList debs = QDir(debDir.path()).entryList({"*.deb"}, QDir::Files);
-        QCOMPARE(debs.size(), 1);
-        deb = debDir.filePath(debs.first());
+        QCOMPARE(debs.size(), RBK_HAS_TEACHER ? 2 : 1);
+        deb = debDir.filePath("ronberika_" + VERSION + "_amd64.deb");
+        QVERIFY2(debs.contains(QFileInfo(deb).fileName()), qPrintable(debs.join(u' ')));
+        if (RBK_HAS_TEACHER) {
+            teacherDeb = debDir.filePath("ronberika-teacher_" + VERSION + "_amd64.deb");
+            QVERIFY2(debs.contains(QFileInfo(teacherDeb).fileName()), qPrintable(debs.join(u' ')));
+        }
     }
 
     void installedFiles_data() {
@@ -281,6 +287,53 @@ private slots:
         QCOMPARE(run.exitCode, 0);
     }
 
+    // The teacher's window from the menu (Education), in its own package.
+    void teacherEntry() {
+        if (!RBK_HAS_TEACHER)
+            RBK_SKIP(QStringLiteral("the teacher's window is not built here"));
+        const QString file = Installed("share/applications/" + APP_ID + ".Teacher.desktop");
+        const QHash<QString, QString> keys = EntryKeys(file);
+        QCOMPARE(keys.value("Type"), "Application");
+        QCOMPARE(keys.value("Name"), "ロンベリカ 教師用");
+        QCOMPARE(keys.value("Exec"), Installed("bin/ronberika-teacher") + " %f");
+        QCOMPARE(keys.value("Categories"), "Education;Languages;");
+        QCOMPARE(keys.value("Icon"), APP_ID);
+        const Run run = RunTool(Tool("desktop-file-validate"), {file});
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray xml =
+            Contents(Installed("share/metainfo/" + APP_ID + ".Teacher.metainfo.xml"));
+        QVERIFY(xml.contains("<launchable type=\"desktop-id\">" + APP_ID.toUtf8() +
+                             ".Teacher.desktop<"));
+    }
+
+    // The students' package keeps its dependencies: the web engine is the
+    // teacher's package's alone, with its program, entry, metainfo and pages.
+    void teacherPackage() {
+        if (!RBK_HAS_TEACHER)
+            RBK_SKIP(QStringLiteral("the teacher's window is not built here"));
+        const QString dpkgDeb = Tool("dpkg-deb");
+        const Run students = RunTool(dpkgDeb, {"-f", deb, "Depends"});
+        QVERIFY2(!students.out.contains("webengine") && !students.out.contains("pdf"),
+                 qPrintable(students.out));
+        const Run list = RunTool(dpkgDeb, {"-c", deb});
+        QVERIFY(!list.out.contains("ronberika-teacher"));
+        const Run fields = RunTool(dpkgDeb, {"-f", teacherDeb, "Package", "Depends"});
+        QVERIFY2(fields.out.contains("Package: ronberika-teacher\n"), qPrintable(fields.out));
+        for (const char* dependency : {"ronberika (= ", "libqt6webenginecore6", "libqt6pdfwidgets6",
+                                       "libqt6webenginecore6-bin"})
+            QVERIFY2(fields.out.contains(QString::fromLatin1(dependency)), qPrintable(fields.out));
+        const Run files = RunTool(dpkgDeb, {"-c", teacherDeb});
+        for (const QString& file : {QString("./usr/bin/ronberika-teacher"),
+                                    "./usr/share/applications/" + APP_ID + ".Teacher.desktop",
+                                    "./usr/share/metainfo/" + APP_ID + ".Teacher.metainfo.xml",
+                                    QString("./usr/share/man/man1/ronberika-teacher.1.gz"),
+                                    QString("./usr/share/man/ja/man1/ronberika-teacher.1.gz"),
+                                    QString("./usr/share/doc/ronberika-teacher/copyright"),
+                                    QString("./usr/share/doc/ronberika-teacher/changelog.gz")})
+            QVERIFY2(files.out.contains(u' ' + file + u'\n'), qPrintable(file + " is not packed"));
+    }
+
     // Validates the metainfo and that it names the installed desktop entry.
     void metainfo() {
         const QString appstream = Tool("appstreamcli");
@@ -406,7 +459,9 @@ private slots:
                            "./usr/" + DOC_DIR + "copyright",
                            "./usr/" + DOC_DIR + "changelog.gz",
                            "./usr/" + DOC_DIR + "README.md"};
-        for (const QString& page : ManPages()) packed << "./usr/" + ManPath(page);
+        for (const QString& page : ManPages())
+            if (!page.contains("ronberika-teacher"))
+                packed << "./usr/" + ManPath(page);
         for (const QString& file : packed)
             QVERIFY2(list.out.contains(u' ' + file + u'\n'), qPrintable(file + " is not packed"));
 
@@ -433,7 +488,10 @@ private slots:
         if (lintian.isEmpty())
             RBK_SKIP(QStringLiteral("lintian is not installed"));
         QVERIFY2(!deb.isEmpty(), "no package was made");
-        const Run run = RunTool(lintian, {"--fail-on", "error,warning", deb}, 240000);
+        QStringList debs{deb};
+        if (RBK_HAS_TEACHER)
+            debs << teacherDeb;
+        const Run run = RunTool(lintian, QStringList{"--fail-on", "error,warning"} + debs, 240000);
         QStringList complaints;
         for (const QString& line : run.out.split(u'\n'))
             if (line.startsWith(QLatin1String("E: ")) || line.startsWith(QLatin1String("W: ")))
