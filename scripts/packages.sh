@@ -45,6 +45,11 @@ SCREENSHOT_PACKAGES=(xvfb xauth openbox xdotool imagemagick chromium poppler-uti
 # The analysis (scripts/analyze): clazy and clang-tidy over the compile
 # commands of a Clang tree, listed by Python.
 ANALYSIS_PACKAGES=(clang clang-tidy clazy python3)
+# The verb data's own scripts (scripts/rank-verbs, scripts/compare-glosses,
+# run by hand, not by the build or the tests) read FreeDict's
+# French-Japanese dictionary: which forms are nouns, and the reference the
+# glosses are held against.
+VERBDATA_PACKAGES=(python3 dict-freedict-fra-jpn)
 # The benchmark counts instructions under callgrind (its header too: the test
 # command compiles the benchmark).
 BENCH_PACKAGES=(valgrind)

@@ -13,6 +13,9 @@ checks them.
   verb and its rank.
 - Every verb of the default data carries its gloss, and no two glosses are
   the same.
+- scripts/compare-glosses puts a gloss beside FreeDict's senses of the
+  verb, as agreeing or differing, on a fixture dictionary; a listed verb
+  without a gloss fails, naming it.
 """
 import gzip
 import json
@@ -25,6 +28,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(HERE)
 RANK = os.path.join(ROOT, "scripts", "rank-verbs")
+GLOSSES = os.path.join(ROOT, "scripts", "compare-glosses")
 DATA = os.path.join(ROOT, "tools", "verbdata")
 TOOL, TABLES, DEFAULT = sys.argv[1:4]
 RECORD = 1060
@@ -178,6 +182,55 @@ class TestGlosses(unittest.TestCase):
             glosses.setdefault(" ".join(words[start:]), []).append(" ".join(words[:start]))
         same = {g: v for g, v in glosses.items() if len(v) > 1}
         self.assertEqual(same, {}, "verbs sharing a gloss")
+
+
+class TestGlossReference(unittest.TestCase):
+    def setUp(self):
+        tmp = tempfile.TemporaryDirectory()
+        self.addCleanup(tmp.cleanup)
+        self.dir = tmp.name
+        # FreeDict's shapes: senses numbered and joined by commas, a
+        # pronominal verb with a typographic apostrophe, a noun, and an
+        # entry without a part of speech whose senses are not the verb's.
+        self.dict = os.path.join(self.dir, "fra-jpn.dict.dz")
+        with gzip.open(self.dict, "wt", encoding="utf-8") as f:
+            f.write("aimer /e.me/ <v>\n1. 好き, 大好き\nÉprouver de l’affection\n"
+                    "s’appeler /s‿a.ple/ <v>\n名乗る\n"
+                    "expliquer /ɛks.pli.ke/ <v>\n説明する\n"
+                    "tousser /tu.se/ <v>\n咳をする\ntout /tu/\n1. 全て\n"
+                    "regarder /ʁə.ɡaʁ.de/ <v>\n看る\n"
+                    "maison /mɛ.zɔ̃/ <n, fem>\n家\n")
+        self.glosses = self.write("glosses.tsv", ["# glosses", "aimer\t好きだ・愛する",
+                                                  "s'appeler\t名前だ", "expliquer\t説明",
+                                                  "tousser\tせきをする", "regarder\t見る",
+                                                  "finir\t終える"])
+
+    def write(self, name, lines):
+        path = os.path.join(self.dir, name)
+        with open(path, "w", encoding="utf-8") as f:
+            f.write("\n".join(lines) + "\n")
+        return path
+
+    def run_on(self, verbs):
+        return subprocess.run([sys.executable, GLOSSES, "--dict", self.dict, "--glosses",
+                               self.glosses, "--list", self.write("list.txt", verbs)],
+                              capture_output=True, text=True)
+
+    def test_glosses_beside_the_reference(self):
+        r = self.run_on(["aimer", "s'appeler", "expliquer", "tousser", "regarder", "finir"])
+        self.assertEqual(r.returncode, 0, r.stderr)
+        self.assertEqual(r.stdout.splitlines(), [
+            "aimer\t好きだ・愛する\t好き, 大好き\tagrees",
+            "s'appeler\t名前だ\t名乗る\tdiffers",
+            "expliquer\t説明\t説明する\tagrees",
+            "tousser\tせきをする\t咳をする\tdiffers",
+            "regarder\t見る\t看る\tdiffers",
+            "6 verbs: 2 agree with FreeDict, 3 differ, 1 not in it"])
+
+    def test_a_verb_without_gloss_fails(self):
+        r = self.run_on(["aimer", "manger"])
+        self.assertNotEqual(r.returncode, 0)
+        self.assertIn("manger", r.stderr)
 
 
 if __name__ == "__main__":
