@@ -5,7 +5,8 @@
 // translation that drops or adds a %1 fails, named by its English. Fault
 // files prove the check catches each. Then the real binary, run under a
 // Japanese locale, refuses, reports check's findings and prints its help in
-// Japanese, and in English under any other.
+// Japanese, and in English under any other; its Japanese manual page
+// names every option the English one does.
 #include "support.h"
 
 #include "data/verb_record.h"
@@ -309,6 +310,37 @@ private slots:
         for (const QString& s : said)
             QVERIFY2(all.contains(s), qPrintable(QStringLiteral("no \"%1\" in:\n%2").arg(s, all)));
         QCOMPARE(run.status, status);
+    }
+
+    // The Japanese manual page names every option the English one does: an
+    // option documented in English only shows as missing.
+    void manPagesNameTheSameOptions_data() {
+        QTest::addColumn<QByteArray>("english");
+        QTest::addColumn<QByteArray>("japanese");
+        QTest::addColumn<QStringList>("missing");
+        const QByteArray english =
+            ReadFile(QStringLiteral(RBK_SOURCE_DIR "/docs/man/ronberika-verbs.1.in"));
+        const QByteArray japanese =
+            ReadFile(QStringLiteral(RBK_SOURCE_DIR "/docs/man/ja/ronberika-verbs.1.in"));
+        QTest::newRow("ronberika-verbs(1)") << english << japanese << QStringList{};
+        QByteArray without = japanese;
+        without.replace("\\-\\-notes", "notes");
+        QTest::newRow("an option left out") << english << without << QStringList{"--notes"};
+    }
+    void manPagesNameTheSameOptions() {
+        QFETCH(QByteArray, english);
+        QFETCH(QByteArray, japanese);
+        QFETCH(QStringList, missing);
+        static const QRegularExpression option(QStringLiteral(R"(\\-\\-[a-z]+(\\-[a-z]+)*)"));
+        const auto options = [](const QByteArray& page) {
+            QSet<QString> out;
+            for (const auto& m : option.globalMatch(QString::fromUtf8(page)))
+                out << m.captured().remove(u'\\');
+            return out;
+        };
+        QStringList found = (options(english) - options(japanese)).values();
+        found.sort();
+        QCOMPARE(found, missing);
     }
 
     // Every line of every command's help has Japanese in it: an option or a
