@@ -121,7 +121,7 @@ letters, for a spreadsheet; import reads it back.</source>
     </message>
     <message>
         <source>expected %1 tab-separated columns, found %2</source>
-        <translation>タブ区切りの列が %1 あるはずですが、%2 です</translation>
+        <translation>タブ区切りの列は %1 列のはずですが、%2 列あります</translation>
     </message>
     <message>
         <source>no such person &quot;%1&quot;</source>
@@ -141,7 +141,7 @@ letters, for a spreadsheet; import reads it back.</source>
     </message>
     <message>
         <source>%1: does not end in &quot;%2&quot; as its template &quot;%3&quot; does</source>
-        <translation>%1: 活用型「%3」と違って「%2」で終わっていません</translation>
+        <translation>%1: 活用型「%3」の語尾「%2」で終わっていません</translation>
     </message>
     <message>
         <source>%1: field %2 (%3) &quot;%4&quot; %5</source>
@@ -775,7 +775,7 @@ je hais と j&apos;habite を区別するのに使います。</translation>
     </message>
     <message>
         <source>%1 comes back from CP932 as %2</source>
-        <translation>%1 は CP932 から %2 になって戻ってきます</translation>
+        <translation>%1 は CP932 を通ると %2 になります</translation>
     </message>
     <message>
         <source>%1 %2 (invisible)</source>
@@ -803,7 +803,7 @@ je hais と j&apos;habite を区別するのに使います。</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot; does not come back from CP932 as it is</source>
-        <translation>%1 の「%2」は CP932 からそのままの形では戻ってきません</translation>
+        <translation>%1 の「%2」は CP932 を通ると元のとおりに戻りません</translation>
     </message>
     <message>
         <source>%1 &quot;%2&quot;: %3</source>
@@ -823,7 +823,7 @@ je hais と j&apos;habite を区別するのに使います。</translation>
     </message>
     <message>
         <source>%1 where a verb has 53, one a column, separated by tabs: %2 and those after it are missing, and a verb has a form there (a spreadsheet leaves out only the empty columns at a line&apos;s end)</source>
-        <translation>%1しかありません（動詞は 1 列に 1 欄ずつ、タブで区切って 53 欄です）。%2 から後がありませんが、動詞にはそこに活用形があります（表計算ソフトが省くのは行末の空の列だけです）</translation>
+        <translation>%1しかありません（動詞は 1 列に 1 欄ずつ、タブで区切って 53 欄です）。%2から後がありませんが、動詞にはそこに活用形があります（表計算ソフトが省くのは行末の空の列だけです）</translation>
     </message>
     <message>
         <source>a header line, but column %1 reads &quot;%2&quot; where &quot;%3&quot; belongs</source>
@@ -947,7 +947,7 @@ nothing written</source>
     </message>
     <message>
         <source>Every verb of the tables.</source>
-        <translation>活用表の全部の動詞。</translation>
+        <translation>verbiste の表にあるすべての動詞。</translation>
     </message>
     <message>
         <source>Folder of verbs-fr.xml and conjugation-fr.xml.</source>
