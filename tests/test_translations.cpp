@@ -271,6 +271,17 @@ private slots:
                    "ronberika-verbs: list: 「bogus」というオプションはありません。\n"
                    "使い方: ronberika-verbs list [オプション] FILE\n"
                    "（ronberika-verbs list --help を参照）\n"};
+        QDir(dir_.path()).mkpath(QStringLiteral("cut"));
+        WriteFile(dir_.filePath(QStringLiteral("cut/verbs-fr.xml")), "<verbs-fr>\n<v><i>aimer</i>");
+        WriteFile(dir_.filePath(QStringLiteral("cut/conjugation-fr.xml")),
+                  "<conjugation-fr>\n</conjugation-fr>\n");
+        WriteFile(dir_.filePath(QStringLiteral("list.txt")), "aimer\n");
+        QTest::newRow("a verbiste table cut short, in Qt's words")
+            << QStringList{JA}
+            << QStringList{"build", "--tables", "cut", "list.txt", "-o", "new.dat"} << 2
+            << QStringList{
+                   "ronberika-verbs: build: cut/verbs-fr.xml:2: 文書が途中で終わっています。\n"
+                   "何も書き込んでいません\n"};
         QTest::newRow("check's finding") << QStringList{JA} << QStringList{"check", "one.dat"} << 1
                                          << QStringList{
                                                 "one.dat: レコード 1（e^tre）欄 1（過去分詞）: "

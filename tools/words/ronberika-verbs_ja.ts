@@ -29,6 +29,69 @@
     </message>
 </context>
 <context>
+    <name>QXmlStream</name>
+    <message>
+        <source>Premature end of document.</source>
+        <translation>文書が途中で終わっています。</translation>
+    </message>
+    <message>
+        <source>Invalid document.</source>
+        <translation>正しい文書ではありません。</translation>
+    </message>
+    <message>
+        <source>Extra content at end of document.</source>
+        <translation>文書の終わりのあとに余計な内容があります。</translation>
+    </message>
+    <message>
+        <source>Start tag expected.</source>
+        <translation>開始タグがあるはずです。</translation>
+    </message>
+    <message>
+        <source>Opening and ending tag mismatch.</source>
+        <translation>開始タグと終了タグが合っていません。</translation>
+    </message>
+    <message>
+        <source>Encountered incorrectly encoded content.</source>
+        <translation>正しく符号化されていない内容があります。</translation>
+    </message>
+    <message>
+        <source>Invalid XML character.</source>
+        <translation>XML に使えない文字があります。</translation>
+    </message>
+    <message>
+        <source>Invalid XML name.</source>
+        <translation>XML の名前として正しくありません。</translation>
+    </message>
+    <message>
+        <source>Unexpected &apos;%1&apos;.</source>
+        <translation>ここに「%1」があるはずはありません。</translation>
+    </message>
+    <message>
+        <source>Expected %1, but got &apos;%2&apos;.</source>
+        <translation>%1 があるはずですが、「%2」があります。</translation>
+    </message>
+    <message>
+        <source>Expected character data.</source>
+        <translation>文字データがあるはずです。</translation>
+    </message>
+    <message>
+        <source>Entity &apos;%1&apos; not declared.</source>
+        <translation>実体「%1」が宣言されていません。</translation>
+    </message>
+    <message>
+        <source>Invalid entity value.</source>
+        <translation>実体の値が正しくありません。</translation>
+    </message>
+    <message>
+        <source>Attribute &apos;%1&apos; redefined.</source>
+        <translation>属性「%1」が二度定義されています。</translation>
+    </message>
+    <message>
+        <source>XML declaration not at start of document.</source>
+        <translation>XML 宣言が文書の先頭にありません。</translation>
+    </message>
+</context>
+<context>
     <name>ToolWords</name>
     <message>
         <source>Builds a verb data file from verbiste&apos;s tables, for the infinitives in LIST

@@ -9,8 +9,9 @@
 namespace {
 
 // Qt's own words in the tool's help and refusals (QCommandLineParser's
-// headings and its errors), which Qt looks up in every installed translator:
-// marked here so that they are in our .ts and translated with ours.
+// headings and its errors, QXmlStreamReader's), which Qt looks up in every
+// installed translator: marked here so that they are in our .ts and
+// translated with ours.
 [[maybe_unused]] constexpr const char* QT_WORDS[] = {
     QT_TRANSLATE_NOOP("QCommandLineParser", "Options:"),
     QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:"),
@@ -18,6 +19,22 @@ namespace {
     QT_TRANSLATE_NOOP("QCommandLineParser", "Unknown options: %1."),
     QT_TRANSLATE_NOOP("QCommandLineParser", "Missing value after '%1'."),
     QT_TRANSLATE_NOOP("QCommandLineParser", "Unexpected value after '%1'."),
+    // QXmlStreamReader's, for a verbiste table cut short or damaged.
+    QT_TRANSLATE_NOOP("QXmlStream", "Premature end of document."),
+    QT_TRANSLATE_NOOP("QXmlStream", "Invalid document."),
+    QT_TRANSLATE_NOOP("QXmlStream", "Extra content at end of document."),
+    QT_TRANSLATE_NOOP("QXmlStream", "Start tag expected."),
+    QT_TRANSLATE_NOOP("QXmlStream", "Opening and ending tag mismatch."),
+    QT_TRANSLATE_NOOP("QXmlStream", "Encountered incorrectly encoded content."),
+    QT_TRANSLATE_NOOP("QXmlStream", "Invalid XML character."),
+    QT_TRANSLATE_NOOP("QXmlStream", "Invalid XML name."),
+    QT_TRANSLATE_NOOP("QXmlStream", "Unexpected '%1'."),
+    QT_TRANSLATE_NOOP("QXmlStream", "Expected %1, but got '%2'."),
+    QT_TRANSLATE_NOOP("QXmlStream", "Expected character data."),
+    QT_TRANSLATE_NOOP("QXmlStream", "Entity '%1' not declared."),
+    QT_TRANSLATE_NOOP("QXmlStream", "Invalid entity value."),
+    QT_TRANSLATE_NOOP("QXmlStream", "Attribute '%1' redefined."),
+    QT_TRANSLATE_NOOP("QXmlStream", "XML declaration not at start of document."),
 };
 
 QString QmFile(const QString& name, const QString& language) {
