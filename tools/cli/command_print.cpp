@@ -131,6 +131,7 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
     request.exercise = p.isSet(exercise);
     request.notes = p.isSet(notes);
     const QString path = p.positionalArguments().constFirst();
+    g_input = path;  // what a message of memory running out names, from here on
     const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
     QString error;
     QByteArray bytes;
@@ -166,7 +167,6 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
                     u'\n');
     if (said > CHECK_LISTED)
         Say(ToolWords::PrintNotListed(FileShown(path), said - CHECK_LISTED) + u'\n');
-    g_input = path;
     // Written as it is made: the page is three times the records' bytes.
     HandoutPieces page(bytes, request);
     if (!WritePieces(
