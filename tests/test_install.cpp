@@ -344,6 +344,8 @@ private slots:
         const QByteArray xml = Contents(Installed("share/metainfo/" + APP_ID + ".metainfo.xml"));
         QVERIFY(xml.contains("<launchable type=\"desktop-id\">" + APP_ID.toUtf8() + ".desktop<"));
         QVERIFY(xml.contains("<project_license>GPL-2.0-or-later</project_license>"));
+        // A software centre offers the program for a lesson file.
+        QVERIFY(xml.contains("<mediatype>application/x-ronberika-lesson</mediatype>"));
         QVERIFY(xml.contains("<release version=\"" + VERSION.toUtf8() + "\""));
     }
 
