@@ -29,13 +29,15 @@ TEACHER_RUNTIME_PACKAGES=(libqt6webenginecore6-bin)
 # bus for its address with gdbus; the lesson test brings an installed tree's
 # MIME and desktop databases up to date (shared-mime-info, desktop-file-utils),
 # asks xdg-mime (xdg-utils) for a lesson file's type and opens it with gio
-# open (libglib2.0-bin), as a file manager's double-click does.
+# open (libglib2.0-bin), as a file manager's double-click does; the
+# spreadsheet roads test takes the default data through pandas as a teacher
+# would.
 TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file lintian clang-format
     shared-mime-info xdg-utils
     openbox dbus dbus-x11 at-spi2-core python3-pyatspi orca qt6-base-private-dev chromium poppler-utils
     fonts-liberation libglib2.0-bin
     ibus ibus-mozc mozc-server xdotool fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-bin
-    x11-xkb-utils)
+    x11-xkb-utils python3-pandas)
 # The sanitizer tree and the fuzz targets: clang and its runtimes, and llvm
 # for the symbolizer that turns a report's addresses into lines.
 SANITIZER_PACKAGES=(clang libclang-rt-dev llvm)

@@ -92,7 +92,7 @@ def aspirate_h(verbiste_dir):
 
 def records(tool, dat):
     """Each record's 53 fields in real letters, from export."""
-    tsv = run([tool, "export", dat]).decode("utf-8")
+    tsv = run([tool, "export", "--no-header", dat]).decode("utf-8")
     return [line.split("\t") for line in tsv.splitlines()]
 
 

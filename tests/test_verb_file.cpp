@@ -104,6 +104,14 @@ private slots:
         // 0xFA4A and 0x8754 are both Roman numeral one; CP932 writes it 0x8754.
         QTest::newRow("a character's second code")
             << WithField(good, 0, "aimer \xfa\x4a") << Kinds{Fault::SecondCode} << qint64(1) << 0;
+        // pandas' names for a header's empty and repeated columns, stored as
+        // forms by a file read without its header line: faults, not a
+        // spreadsheet's digits.
+        QTest::newRow("pandas' name of an empty column")
+            << WithField(good, 47, "Unnamed: 47") << Kinds{Fault::ColumnName} << qint64(1) << 47;
+        QTest::newRow("pandas' name of a repeated column")
+            << WithField(WithField(good, 5, "sois"), 6, "sois.1") << Kinds{Fault::ColumnName}
+            << qint64(1) << 6;
         QTest::newRow("a character's usual code")
             << WithField(good, 0, "aimer \x87\x54") << Kinds{} << qint64(0) << -1;
         // Warnings: forms a learner could match only by typing the spaces exactly.
@@ -730,9 +738,43 @@ private slots:
         QTest::newRow("a header with a column renamed")
             << (labels.join(u'\t') + u'\n').toUtf8() + good
             << "in.tsv:1: a header line, but column 8 reads \"il\" where \"直説法現在 il\" belongs";
-        QTest::newRow("a verb named like the first label is a verb")
+        QStringList renamed(FIELD_COUNT);
+        renamed[0] = "e^tre";
+        renamed[47] = "Unnamed: 47";
+        QTest::newRow("pandas' name of an empty column")
+            << Line(renamed)
+            << "in.tsv:1: column 48: \"Unnamed: 47\" is the name pandas gives a column without "
+               "one: this verb's line was read as the header (the file had no header line) and "
+               "written back as column names. Export with the header line (the default), read "
+               "it with pandas' header=0";
+        renamed[47].clear();
+        renamed[23] = "sois";
+        renamed[24] = "sois.1";
+        QTest::newRow("pandas' name of a repeated column")
+            << Line(renamed)
+            << "in.tsv:1: column 25: \"sois.1\" is the name pandas gives a column named again "
+               "(\"sois\" is field 23 (subjunctive present je)): this verb's line was read as "
+               "the header (the file had no header line) and written back as column names. "
+               "Export with the header line (the default), read it with pandas' header=0";
+        // Comma-separated text is read as RFC 4180 writes it; a line of
+        // another width has a form's comma unquoted.
+        const QByteArray csv = QByteArray(good).replace('\t', ',');
+        QTest::newRow("CSV with a comma unquoted")
+            << csv + QByteArray(good).replace('\t', ',').replace("aimer", "aimer,x")
+            << "in.tsv:2: 54 comma-separated columns where the first line has 53: a form with "
+               "a comma not in double quotes? (a spreadsheet quotes it; or save as tab-separated "
+               "text)";
+        QTest::newRow("CSV with a quote unclosed")
+            << csv + QByteArray(good).replace('\t', ',').replace("aimer", "\"aimer")
+            << "in.tsv:2: column 1: a column opens a double quote that the line does not close "
+               "(a form holds no quote and no line break)";
+        // A header whose gerund's label was changed is no verb: its labels
+        // would be stored as forms.
+        QTest::newRow("a line of the header's labels is no verb")
             << Line({"名前 name", "x", "y", "z", "ジェロンディフ"}) + "\n" + Line({"aimer", "\x02"})
-            << "in.tsv:2: field 1 (past participle) holds the control character <U+0002>";
+            << "in.tsv:1: column 1: \"名前 name\" is a column label of the header line, not a "
+               "form: a header line whose labels were changed (export writes it whole; keep it "
+               "as it is, at the top)";
         QTest::newRow("a header line later on")
             << good + (TsvHeader().join(u'\t') + u'\n').toUtf8()
             << "in.tsv:2: a header line, which belongs only at the top";
@@ -785,6 +827,10 @@ private slots:
             row("UTF-16 without a byte order mark", ":1: UTF-16 text without a byte order mark");
             row("stray U+FEFF", "U+FEFF ZERO WIDTH NO-BREAK SPACE");
             row("decomposed");
+            // What LibreOffice and Gnumeric save by default: commas, a field
+            // quoted where it holds one (LibreOffice) or a space too (Gnumeric).
+            row("comma-separated, as LibreOffice");
+            row("comma-separated, as Gnumeric");
         }
     }
     void spreadsheetRoundTrip() {
@@ -808,11 +854,14 @@ private slots:
             QStringList fields = line.split(u'\t');
             if (variant == "trailing empty columns dropped")
                 while (fields.last().isEmpty()) fields.removeLast();
+            const bool csv = variant.startsWith("comma-separated");
             for (QString& f : fields)
                 if (variant == "every field quoted" ||
-                    (variant == "fields with a space quoted" && f.contains(u' ')))
+                    (variant == "fields with a space quoted" && f.contains(u' ')) ||
+                    (csv && (f.contains(u',') || f.contains(u'"'))) ||
+                    (variant.endsWith("Gnumeric") && f.contains(u' ')))
                     f = quoted(f);
-            line = fields.join(u'\t');
+            line = fields.join(csv ? u',' : u'\t');
         }
         QString text = lines.join(u'\n') + u'\n';
         if (variant == "CRLF")

@@ -17,8 +17,9 @@ int Import(const QStringList& args) {
               QT_TRANSLATE_NOOP(
                   "ToolWords",
                   "Turns a UTF-8 tab-separated file (one verb a line, 53 fields, real accented\n"
-                  "letters; a header line as export --header writes it is skipped) into records.\n"
-                  "UTF-16 with a byte order mark (Excel's \"Unicode text\") is read as well."));
+                  "letters; a header line as export writes it is skipped) into records.\n"
+                  "UTF-16 with a byte order mark (Excel's \"Unicode text\") and comma-separated\n"
+                  "text (CSV) are read as well."));
     QCommandLineParser& p = c.Parser();
     p.addOption(OutputOption(OutputDefault::NewVerbFile));
     p.addPositionalArgument(QStringLiteral("TSV"), ToolWords::TsvHelp());
@@ -47,11 +48,16 @@ int Export(const QStringList& args) {
     Command c("export", "FILE",
               QT_TRANSLATE_NOOP(
                   "ToolWords",
-                  "Writes the records as UTF-8 tab-separated text, one verb a line, real accented\n"
-                  "letters, for a spreadsheet; import reads it back."));
+                  "Writes the records as UTF-8 tab-separated text, a header line of column\n"
+                  "labels, then one verb a line, real accented letters, for a spreadsheet; import\n"
+                  "reads it back."));
     QCommandLineParser& p = c.Parser();
+    // The header line is written unless asked not to: without it a dataframe
+    // library takes the first verb for the column names (--header is kept
+    // for the scripts that name it).
     const QCommandLineOption header(QStringLiteral("header"), ToolWords::HeaderHelp());
-    p.addOptions({header, OutputOption(OutputDefault::StandardOutput)});
+    const QCommandLineOption noHeader(QStringLiteral("no-header"), ToolWords::NoHeaderHelp());
+    p.addOptions({header, noHeader, OutputOption(OutputDefault::StandardOutput)});
     c.FileArgument();
     int exit = OK;
     if (!c.Parse(args, 1, 1, &exit))
@@ -63,7 +69,7 @@ int Export(const QStringList& args) {
         return exit;
     QString error;
     QByteArray tsv;
-    if (!ExportTsv(bytes, p.isSet(header), &tsv, &error))
+    if (!ExportTsv(bytes, !p.isSet(noHeader), &tsv, &error))
         return Fail(
             ToolWords::ExportFailed(FileShown(p.positionalArguments().constFirst()), error));
     if (!WriteWhole(output, tsv, &error))

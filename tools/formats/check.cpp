@@ -9,6 +9,7 @@
 #include "tools/words/vocabulary.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <limits>
@@ -80,6 +81,25 @@ public:
         findings_.Keep({kind, n_, k, message});
     }
 
+    // A header made into a verb (pandas' "Unnamed: 47", "sois.1"): each such
+    // field a fault, told as what it is rather than as a spreadsheet's digit.
+    void ColumnNameFaults() {
+        // Only a record with a dot, a colon or a digit, or a character
+        // outside ASCII in a form (a label's Japanese), can hold one.
+        const char* rec = bytes_.constData();
+        if (std::none_of(rec, rec + RECORD_BYTES,
+                         [](char c) { return c == '.' || c == ':' || (c >= '0' && c <= '9'); }) &&
+            std::none_of(rec + FIELD_BYTES, rec + RECORD_BYTES, [](char c) { return c & 0x80; }) &&
+            !ColumnLabelName())
+            return;
+        QStringList fields;
+        for (int k = 0; k < FIELD_COUNT; ++k) fields << Trimmed(decoded_.Field(k));
+        for (const auto& [k, what] : ColumnNames(fields)) {
+            Add(k, Fault::ColumnName, what);
+            columnNames_.insert(k);
+        }
+    }
+
     // The verb lists show LIST_COLUMNS columns of a name; a gloss past them
     // is elided, but the verb itself must show whole.
     void NameWidth() {
@@ -117,10 +137,14 @@ public:
         // The name is only listed, never typed.
         if (k != NAME_FIELD)
             FormWarnings(k, form, undecodable);
-        SheetWarning(k, form);
+        if (!columnNames_.contains(k))
+            SheetWarning(k, form);
     }
 
 private:
+    // Whether the name field is the header's first label.
+    bool ColumnLabelName() const { return Trimmed(decoded_.NAME) == ColumnLabel(NAME_FIELD); }
+
     void ByteFaults(int k, const char* f, const QString& form, bool undecodable) {
         const QByteArrayView raw(f, FIELD_BYTES);
         if (raw.contains('\0'))
@@ -202,6 +226,7 @@ private:
     QString verb_;
     bool impersonal_ = false;
     bool imperative_ = false;
+    QSet<int> columnNames_;  // fields that hold a column's name
 };
 
 // The faults of the file as a whole: empty, a last record held in part, more
@@ -229,6 +254,7 @@ qint64 FileFaults(qint64 size, Findings& findings) {
 void ScanRecord(const QByteArray& bytes, qint64 n, Findings& findings) {
     RecordScan record(bytes, n, findings);
     record.NameWidth();
+    record.ColumnNameFaults();
     for (int k = 0; k < FIELD_COUNT; ++k) record.Field(k);
 }
 

@@ -61,6 +61,8 @@ QString KindInJapanese(Fault::Kind kind) {
             return ToolWords::HandoutEmptySlot();
         case Fault::SecondCode:
             return ToolWords::HandoutSecondCode();
+        case Fault::ColumnName:
+            return ToolWords::HandoutColumnName();
         case Fault::LeadingSpace:
             return ToolWords::HandoutLeadingSpace();
         case Fault::DoubledSpace:

@@ -8,6 +8,9 @@
 #include "tools/words/tool_words.h"
 #include "tools/words/vocabulary.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 #include <algorithm>
 
 using namespace data;
@@ -85,6 +88,46 @@ bool Expected(int k, bool impersonal, bool imperative) {
     if (TenseOf(k) == IMPERATIVE)
         return imperative && HasImperativeForm(PersonOf(k));
     return !impersonal || PersonOf(k) == IL;
+}
+
+QList<std::pair<int, QString>> ColumnNames(const QStringList& fields) {
+    QList<std::pair<int, QString>> found;
+    // pandas writes a header=None frame's columns as their numbers.
+    if (fields.size() > 2 && fields[0] == u"0" && fields[1] == u"1" && fields[2] == u"2") {
+        for (int k = 0; k < fields.size(); ++k)
+            if (fields[k] == QString::number(k))
+                found.append({k, ToolWords::ColumnNumbers()});
+        return found;
+    }
+    static const QRegularExpression unnamed(QStringLiteral(R"(^Unnamed: \d+(_level_\d+)?$)"));
+    static const QRegularExpression repeated(QStringLiteral(R"(^(.+)\.\d+$)"));
+    static const QSet<QString> labels = [] {
+        QSet<QString> all;
+        for (int k = 0; k < FIELD_COUNT; ++k) all.insert(ColumnLabel(k));
+        return all;
+    }();
+    for (int k = 0; k < fields.size(); ++k) {
+        const QString& f = fields[k];
+        // No form holds a dot or a colon: most fields are done at once.
+        if (!f.contains(u'.') && !f.contains(u':') && !f.contains(u' '))
+            continue;
+        if (labels.contains(f)) {
+            found.append({k, ToolWords::ColumnLabelInRecord(Shown(f))});
+        } else if (unnamed.match(f).hasMatch()) {
+            found.append({k, ToolWords::DataframeName(Shown(f))});
+        } else if (const QRegularExpressionMatch m = repeated.match(f); m.hasMatch()) {
+            const QString base = m.captured(1);
+            // The name field, which carries its gloss, is never a form's
+            // name repeated.
+            for (int j = NAME_FIELD + 1; j < fields.size(); ++j)
+                if (j != k && fields[j] == base) {
+                    found.append(
+                        {k, ToolWords::DataframeRepeated(Shown(f), Shown(base), FieldShown(j))});
+                    break;
+                }
+        }
+    }
+    return found;
 }
 
 QString OneChar(char32_t c) {

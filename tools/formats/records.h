@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // The verb a name field names: its leading words in our notation ("aimer",
 // "se lever"), without the gloss.
 QString VerbOfName(const QString& nameField);
@@ -56,6 +58,14 @@ bool HasImperative(const char* rec);
 // Whether record field k must hold a form. The imperative has no je, il or
 // ils; an impersonal verb may lack a present participle (and so a gerund).
 bool Expected(int k, bool impersonal, bool imperative);
+// The fields of a record, or a line's columns, that hold a column's name
+// rather than a form, each with why: a label of our header ("名前 name"),
+// the name a dataframe library gives a column without one ("Unnamed: 47") or
+// a repeated form ("sois.1" beside "sois"), or the columns' numbers (0, 1,
+// 2…). Such a line is a header made into a verb: pandas read a file without
+// its header line and wrote the first verb back as one. `fields` are the 53
+// texts, trimmed, all in one spelling.
+QList<std::pair<int, QString>> ColumnNames(const QStringList& fields);
 // One character as text (QString::fromUcs4 would drop a U+FEFF as a byte order mark).
 QString OneChar(char32_t c);
 // A character as a message names it: "’ (U+2019)".

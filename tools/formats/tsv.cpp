@@ -56,6 +56,15 @@ bool HeaderWhole(const TsvLine& cols, const QStringList& header, QString* what) 
     return true;
 }
 
+// A line's columns as ColumnNames takes them: composed, as a header is read.
+QStringList LineTexts(const TsvLine& cols) {
+    QStringList texts;
+    for (int k = 0; k < FIELD_COUNT; ++k)
+        texts << (k < cols.given ? Composed(cols.text[static_cast<size_t>(k)]).trimmed()
+                                 : QString());
+    return texts;
+}
+
 }  // namespace
 
 QStringList TsvHeader() {
@@ -118,10 +127,23 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
         *error = ToolWords::Utf16WithoutMark(NameShown(fileName));
         return false;
     }
-    TsvReader reader(utf16 ? QByteArrayView(utf8) : QByteArrayView(tsv), utf16);
+    const QByteArrayView text = utf16 ? QByteArrayView(utf8) : QByteArrayView(tsv);
+    TsvReader reader(text, utf16);
+    // Comma-separated when its first line is: a spreadsheet writes one
+    // separator throughout.
+    {
+        TsvReader first(text, utf16);
+        while (first.NextLine())
+            if (!first.Blank()) {
+                if (first.CommaSeparated())
+                    reader.SetSeparator(',');
+                break;
+            }
+    }
     const QStringList header = TsvHeader();
     bool first = true;
     qint64 headers = 0;
+    qsizetype width = -1;  // a CSV's columns, as its first line has them
     while (reader.NextLine()) {
         if (reader.Blank())
             continue;
@@ -134,6 +156,15 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
         QString what;
         if (!reader.Columns(&cols, &what))
             return fail(what);
+        // A spreadsheet writes its CSV as wide as its used columns on every
+        // line: a line wider or narrower has a comma of a form unquoted, and
+        // its forms would shift by a column.
+        if (reader.Separator() == ',') {
+            if (width < 0)
+                width = cols.count;
+            else if (cols.count != width)
+                return fail(ToolWords::CsvWidth(cols.count, width));
+        }
         if (IsHeader(cols, header)) {
             if (!first)
                 return fail(ToolWords::HeaderNotAtTop());
@@ -146,6 +177,10 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
         first = false;
         if (records->size() / RECORD_BYTES == FORMAT_RECORD_LIMIT)
             return fail(ToolWords::PastRecordLimit(FORMAT_RECORD_LIMIT));
+        // A header made into a verb (pandas' "Unnamed: 47") is no verb.
+        if (const auto names = ColumnNames(LineTexts(cols)); !names.isEmpty())
+            return fail(
+                ToolWords::InColumn(names.constFirst().first + 1, names.constFirst().second));
         QByteArray rec;
         if (!RecordOfLine(cols, &rec, &what))
             return fail(what);

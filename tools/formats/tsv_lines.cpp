@@ -12,10 +12,10 @@ using namespace data;
 
 namespace tsv_form {
 
-bool NextColumn(QByteArrayView line, qsizetype start, QByteArrayView* bytes, QByteArray* unquoted,
-                qsizetype* end, QString* what) {
+bool NextColumn(QByteArrayView line, qsizetype start, char separator, QByteArrayView* bytes,
+                QByteArray* unquoted, qsizetype* end, QString* what) {
     if (start >= line.size() || line[start] != '"') {
-        qsizetype tab = line.indexOf('\t', start);
+        qsizetype tab = line.indexOf(separator, start);
         *end = tab < 0 ? line.size() : tab;
         *bytes = line.sliced(start, *end - start);
         return true;
@@ -34,7 +34,7 @@ bool NextColumn(QByteArrayView line, qsizetype start, QByteArrayView* bytes, QBy
             continue;
         }
         *end = quote + 1;
-        if (*end < line.size() && line[*end] != '\t') {
+        if (*end < line.size() && line[*end] != separator) {
             *what = ToolWords::TextAfterQuote();
             return false;
         }

@@ -20,11 +20,12 @@ using data::FIELD_COUNT;
 
 // One column of a line as a spreadsheet writes it: as it stands, or wholly in
 // double quotes with "" for a quote inside (RFC 4180, as Gnumeric and
-// Python's csv module write a field with a space). Sets *end past the column
-// (at its tab or the line's end); false with *what when its quotes are not
-// closed or text follows them.
-bool NextColumn(QByteArrayView line, qsizetype start, QByteArrayView* bytes, QByteArray* unquoted,
-                qsizetype* end, QString* what);
+// Python's csv module write a field with a space, LibreOffice one with the
+// separator). Sets *end past the column (at its separator, a tab or a comma,
+// or the line's end); false with *what when its quotes are not closed or
+// text follows them.
+bool NextColumn(QByteArrayView line, qsizetype start, char separator, QByteArrayView* bytes,
+                QByteArray* unquoted, qsizetype* end, QString* what);
 
 // A column as text, with a U+FEFF at its start kept: Qt's UTF-8 decoding
 // takes one there for a byte order mark and drops it, and the form would be
@@ -43,7 +44,8 @@ struct TsvLine {
     std::array<QByteArrayView, FIELD_COUNT> bytes;
     std::array<QString, FIELD_COUNT> text;
     std::array<QByteArray, FIELD_COUNT> unquoted;  // a quoted column's text with "" as "
-    int given = FIELD_COUNT;  // columns on the line; those past them are read empty
+    int given = FIELD_COUNT;        // columns on the line; those past them are read empty
+    qsizetype count = FIELD_COUNT;  // columns on the line, empty ones past the 53rd too
 };
 
 // The tab-separated form line by line, each line in bounded pieces: views
@@ -56,6 +58,14 @@ public:
     TsvReader(QByteArrayView tsv, bool marked)
         : lines_(marked ? tsv : TextAfterBom(tsv),
                  !tsv.contains('\n') && tsv.contains('\r') ? '\r' : '\n') {}
+    // Columns separated by commas (CSV, RFC 4180: what LibreOffice and
+    // Gnumeric save by default) rather than tabs.
+    void SetSeparator(char separator) { separator_ = separator; }
+    char Separator() const { return separator_; }
+    // Whether a line is comma-separated: one without a tab but with a comma.
+    // A line of the tab-separated form holds a tab unless it is one column
+    // alone, which no verb is.
+    bool CommaSeparated() const { return !line_.contains('\t') && line_.contains(','); }
     bool NextLine() {
         if (!lines_.Next(&line_))
             return false;
@@ -64,9 +74,11 @@ public:
         return true;
     }
     qint64 LineNumber() const { return lines_.Number(); }
-    // Empty lines, and the rows of tabs a spreadsheet writes where it has no verb.
+    // Empty lines, and the rows of separators a spreadsheet writes where it
+    // has no verb.
     bool Blank() const {
-        return std::all_of(line_.cbegin(), line_.cend(), [](char c) { return c == '\t'; });
+        return std::all_of(line_.cbegin(), line_.cend(),
+                           [this](char c) { return c == separator_; });
     }
     // The line's columns, or why it is not a line of 53 columns of UTF-8.
     bool Columns(TsvLine* cols, QString* what) const {
@@ -80,7 +92,7 @@ public:
             QByteArrayView bytes;
             QByteArray unquoted;
             qsizetype end = 0;
-            if (!NextColumn(line_, at, &bytes, &unquoted, &end, what)) {
+            if (!NextColumn(line_, at, separator_, &bytes, &unquoted, &end, what)) {
                 *what = ToolWords::InColumn(count + 1, *what);
                 return false;
             }
@@ -109,6 +121,7 @@ public:
             return false;
         }
         cols->given = static_cast<int>(std::min<qsizetype>(count, FIELD_COUNT));
+        cols->count = count;
         return true;
     }
 
@@ -121,6 +134,7 @@ private:
 
     TextLines lines_;
     QByteArrayView line_;
+    char separator_ = '\t';
 };
 
 // A column as a message shows it; an over-long one by its start and end.

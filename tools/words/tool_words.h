@@ -103,6 +103,12 @@ public:
     static QString NotUtf16();
     static QString Utf16WithoutMark(const QString& file);
     static QString HeaderNotAtTop();
+    static QString CsvWidth(qint64 columns, qint64 first);
+    static QString ColumnNumbers();
+    static QString ColumnLabelInRecord(const QString& label);
+    static QString DataframeName(const QString& name);
+    static QString DataframeRepeated(const QString& name, const QString& base,
+                                     const QString& field);
     static QString PastRecordLimit(qint64 most);
     static QString OnlyHeader(const QString& file);
     static QString NoVerbs(const QString& file);
@@ -139,6 +145,7 @@ public:
     static QString ListHelp();
     static QString TsvHelp();
     static QString HeaderHelp();
+    static QString NoHeaderHelp();
 
     // Safe reading and writing (io/): what became of a file, and why.
     static QString FileFailed(const QString& file, const QString& why);
@@ -244,6 +251,7 @@ public:
     static QString HandoutNotSpaceAfter();
     static QString HandoutEmptySlot();
     static QString HandoutSecondCode();
+    static QString HandoutColumnName();
     static QString HandoutLeadingSpace();
     static QString HandoutDoubledSpace();
     static QString HandoutSpaceByComma();

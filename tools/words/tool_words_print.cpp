@@ -69,6 +69,10 @@ QString ToolWords::HandoutEmptySlot() {
 QString ToolWords::HandoutSecondCode() {
     return tr("文字が CP932 の二つ目の符号で書かれています");
 }
+QString ToolWords::HandoutColumnName() {
+    return tr(
+        "形ではなく列の名前です（ヘッダー行のないファイルを pandas などが読んで書き戻した？）");
+}
 QString ToolWords::HandoutLeadingSpace() {
     return tr("形が空白で始まっています");
 }

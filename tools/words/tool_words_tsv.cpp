@@ -95,6 +95,36 @@ QString ToolWords::Utf16WithoutMark(const QString& file) {
 QString ToolWords::HeaderNotAtTop() {
     return tr("a header line, which belongs only at the top");
 }
+QString ToolWords::CsvWidth(qint64 columns, qint64 first) {
+    return tr("%1 comma-separated columns where the first line has %2: a form with a comma "
+              "not in double quotes? (a spreadsheet quotes it; or save as tab-separated text)")
+        .arg(Number(columns), Number(first));
+}
+QString ToolWords::ColumnNumbers() {
+    return tr(
+        "the columns' numbers (0, 1, 2…), which a dataframe library writes as a header "
+        "for a file it read without one: no verb (in pandas, read with the header line, "
+        "header=0, and write with header=True)");
+}
+QString ToolWords::ColumnLabelInRecord(const QString& label) {
+    return tr("\"%1\" is a column label of the header line, not a form: a header line whose "
+              "labels were changed (export writes it whole; keep it as it is, at the top)")
+        .arg(label);
+}
+QString ToolWords::DataframeName(const QString& name) {
+    return tr("\"%1\" is the name pandas gives a column without one: this verb's line was read "
+              "as the header (the file had no header line) and written back as column names. "
+              "Export with the header line (the default), read it with pandas' header=0")
+        .arg(name);
+}
+QString ToolWords::DataframeRepeated(const QString& name, const QString& base,
+                                     const QString& field) {
+    return tr("\"%1\" is the name pandas gives a column named again (\"%2\" is %3): this verb's "
+              "line was read as the header (the file had no header line) and written back as "
+              "column names. Export with the header line (the default), read it with pandas' "
+              "header=0")
+        .arg(name, base, field);
+}
 QString ToolWords::PastRecordLimit(qint64 most) {
     return tr("verb %1, one past the %2 that the format's 16-bit record count holds")
         .arg(Number(most + 1), Number(most));
@@ -191,5 +221,10 @@ QString ToolWords::TsvHelp() {
     return tr("UTF-8, one verb a line; - for the standard input.");
 }
 QString ToolWords::HeaderHelp() {
-    return tr("A first line of column labels (名前 name, 過去分詞 pp, …).");
+    return tr("A first line of column labels (名前 name, 過去分詞 pp, …): the default.");
+}
+QString ToolWords::NoHeaderHelp() {
+    return tr(
+        "No header line: the verbs alone (a dataframe library would take the first "
+        "verb for the column names).");
 }
