@@ -125,20 +125,6 @@ tables of the named verbs (or record numbers), or of every verb, in real letters
 （A4）です。</translation>
     </message>
     <message>
-        <source>Turns a UTF-8 tab-separated file (one verb a line, 53 fields, real accented
-letters; a header line as export --header writes it is skipped) into records.
-UTF-16 with a byte order mark (Excel&apos;s &quot;Unicode text&quot;) is read as well.</source>
-        <translation>UTF-8 のタブ区切りファイル（1 行に 1 語、53 欄、アクサン付きの綴り。
-export --header が書く見出し行は読み飛ばします）をレコードにします。
-バイト順マーク付きの UTF-16（Excel の「Unicode テキスト」）も読めます。</translation>
-    </message>
-    <message>
-        <source>Writes the records as UTF-8 tab-separated text, one verb a line, real accented
-letters, for a spreadsheet; import reads it back.</source>
-        <translation>レコードを表計算ソフト用の UTF-8 のタブ区切りテキスト（1 行に 1 語、
-アクサン付きの綴り）にして書き出します。import で読み戻せます。</translation>
-    </message>
-    <message>
         <source>%1:%2: %3</source>
         <translation>%1:%2: %3</translation>
     </message>
@@ -1035,11 +1021,6 @@ nothing written</source>
         <translation>UTF-8 で 1 行に 1 語。- なら標準入力。</translation>
     </message>
     <message>
-        <source>A first line of column labels (名前 name, 過去分詞 pp, …).</source>
-        <translation>1 行目に列の見出しを付けます（名前 name、
-過去分詞 pp、…）。</translation>
-    </message>
-    <message>
         <source>No such file or directory</source>
         <translation>そのようなファイルやフォルダーはありません</translation>
     </message>
@@ -1142,6 +1123,58 @@ nothing written</source>
     <message>
         <source>主語に合わせて、点線の上に活用形を書きましょう。</source>
         <translation>主語に合わせて、点線の上に活用形を書きましょう。</translation>
+    </message>
+    <message>
+        <source>Turns a UTF-8 tab-separated file (one verb a line, 53 fields, real accented
+letters; a header line as export writes it is skipped) into records.
+UTF-16 with a byte order mark (Excel&apos;s &quot;Unicode text&quot;) and comma-separated
+text (CSV) are read as well.</source>
+        <translation>UTF-8 のタブ区切りファイル（1 行に 1 語、53 欄、アクサン付きの綴り。
+export が書く見出し行は読み飛ばします）をレコードにします。
+バイト順マーク付きの UTF-16（Excel の「Unicode テキスト」）と
+コンマ区切りのテキスト（CSV）も読めます。</translation>
+    </message>
+    <message>
+        <source>Writes the records as UTF-8 tab-separated text, a header line of column
+labels, then one verb a line, real accented letters, for a spreadsheet; import
+reads it back.</source>
+        <translation>レコードを表計算ソフト用の UTF-8 のタブ区切りテキスト（1 行目に列の
+見出し、続いて 1 行に 1 語、アクサン付きの綴り）にして書き出します。
+import で読み戻せます。</translation>
+    </message>
+    <message>
+        <source>形ではなく列の名前です（ヘッダー行のないファイルを pandas などが読んで書き戻した？）</source>
+        <translation>形ではなく列の名前です（ヘッダー行のないファイルを pandas などが読んで書き戻した？）</translation>
+    </message>
+    <message>
+        <source>%1 comma-separated columns where the first line has %2: a form with a comma not in double quotes? (a spreadsheet quotes it; or save as tab-separated text)</source>
+        <translation>コンマ区切りの列が %1 あり、1 行目は %2 です。コンマを含む形が二重引用符で囲まれていないのでは？（表計算ソフトなら囲みます。タブ区切りのテキストで保存してもかまいません）</translation>
+    </message>
+    <message>
+        <source>the columns&apos; numbers (0, 1, 2…), which a dataframe library writes as a header for a file it read without one: no verb (in pandas, read with the header line, header=0, and write with header=True)</source>
+        <translation>列の番号（0, 1, 2…）です。見出し行なしで読んだファイルにデータフレームのライブラリーが見出しとして書くもので、動詞ではありません（pandas では見出し行を付けて header=0 で読み、header=True で書いてください）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a column label of the header line, not a form: a header line whose labels were changed (export writes it whole; keep it as it is, at the top)</source>
+        <translation>「%1」は見出し行の列の名前で、形ではありません。見出しの一部が書き換えられた見出し行です（export が書いたとおり、先頭にそのまま残してください）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the name pandas gives a column without one: this verb&apos;s line was read as the header (the file had no header line) and written back as column names. Export with the header line (the default), read it with pandas&apos; header=0</source>
+        <translation>「%1」は名前のない列に pandas が付ける名前です。ファイルに見出し行がなかったため、この動詞の行が見出しとして読まれ、列の名前として書き戻されました。見出し行付きで export し（既定）、pandas では header=0 で読んでください</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is the name pandas gives a column named again (&quot;%2&quot; is %3): this verb&apos;s line was read as the header (the file had no header line) and written back as column names. Export with the header line (the default), read it with pandas&apos; header=0</source>
+        <translation>「%1」は同じ名前の列に pandas が付け直す名前です（「%2」は %3）。ファイルに見出し行がなかったため、この動詞の行が見出しとして読まれ、列の名前として書き戻されました。見出し行付きで export し（既定）、pandas では header=0 で読んでください</translation>
+    </message>
+    <message>
+        <source>A first line of column labels (名前 name, 過去分詞 pp, …): the default.</source>
+        <translation>1 行目に列の見出しを付けます（名前 name、
+過去分詞 pp、…）。既定です。</translation>
+    </message>
+    <message>
+        <source>No header line: the verbs alone (a dataframe library would take the first verb for the column names).</source>
+        <translation>見出し行を付けず、動詞だけを書きます（データフレームの
+ライブラリーは最初の動詞を列の名前と取り違えます）。</translation>
     </message>
 </context>
 </TS>
