@@ -38,8 +38,9 @@ FIELDS = 53
 
 KEY_RETURN = 0xFF0D
 KEY_HOME, KEY_LEFT, KEY_RIGHT, KEY_END = 0xFF50, 0xFF51, 0xFF53, 0xFF57
-KEY_F4 = 0xFFC1
+KEY_F4, KEY_TAB, KEY_KP_ENTER = 0xFFC1, 0xFF09, 0xFF8D
 SHIFT_MASK, CONTROL_MASK, ALT_MASK = 1 << 0, 1 << 2, 1 << 3
+MENU_BUTTONS = ("動詞", "分詞", "代名詞", "その他", "終了")
 
 
 # Read before the session replaces the environment.
@@ -259,10 +260,11 @@ class Listener:
                 pass
             time.sleep(0.01)
 
-    def wait_for(self, what, test, seconds=15):
+    def wait_for(self, what, test, seconds=15, since=0):
+        """The first event from the `since`th on that passes `test`."""
         end = time.monotonic() + seconds
         while time.monotonic() < end:
-            for e in self.events:
+            for e in self.events[since:]:
                 if test(e):
                     return e
             self.pump(0.05)
@@ -604,10 +606,29 @@ def run(session, home, program, tool, pyatspi, GLib):
                     wrong.append((ask.__name__, offset, boundary, piece, start, end))
     check(not wrong, "every boundary at every offset answers what the box holds: %s" % wrong)
     heard_mark = len(speech(orca_log))
+    mark = len(listener.events)
     press(KEY_RETURN)
     listener.wait_for("the focus on the box after the word moves",
-                      lambda e: e["type"] == "focus:" and e["name"] == "３人称 単数")
+                      lambda e: e["type"] == "focus:" and e["name"] == "３人称 単数", since=mark)
     check(orca_said("Vrai", heard_mark), "Orca says Vrai after the word moves")
+    orca_idle()
+
+    # Back into the tense list by Shift+Tab: its chosen row is spoken, and
+    # where-am-I (Orca's keypad Enter) gives it too.
+    mark = len(listener.events)
+    click(find(verbs_frame, "text", "１人称 単数"))
+    listener.wait_for("the first box's focus again",
+                      lambda e: e["type"] == "focus:" and e["name"] == "１人称 単数", since=mark)
+    orca_idle()
+    heard_mark = len(speech(orca_log))
+    press_with(SHIFT_MASK, KEY_TAB)
+    check(orca_said("直説法現在", heard_mark), "Orca speaks the chosen tense as the list gets the focus")
+    orca_idle()
+    heard_mark = len(speech(orca_log))
+    press(KEY_KP_ENTER)
+    check(orca_said("直説法現在", heard_mark), "where-am-I gives the chosen tense")
+    orca_idle()
+    press(KEY_TAB)  # the list left with both chosen: the drill starts again
     orca_idle()
 
     # Each drill left and opened again speaks its window and its focus, and
@@ -627,14 +648,15 @@ def run(session, home, program, tool, pyatspi, GLib):
             press(KEY_RETURN)
             listener.wait_for("the %s drill's verdict" % button,
                               lambda e: e["type"] == "object:state-changed:showing"
-                              and e["detail1"] and e["role"] == "notification")
+                              and e["detail1"] and e["role"] == "notification", since=mark)
             orca_idle()
+            mark = len(listener.events)
             click(find(frame(caption), "push button", "キャンセル"))
         else:
+            mark = len(listener.events)
             press_with(ALT_MASK, KEY_F4)
-        listener.wait_for("the main menu back",
-                          lambda e: e["type"] == "focus:" and e["role"] == "push button"
-                          and e["name"] in ("動詞", "分詞", "代名詞", "その他", "終了", "キャンセル"))
+        listener.wait_for("the main menu back", lambda e: e["type"] == "focus:"
+                          and e["name"] in MENU_BUTTONS, since=mark)
         orca_idle()
         heard_mark = len(speech(orca_log))
         click(find(main_frame, "push button", button))
@@ -644,10 +666,10 @@ def run(session, home, program, tool, pyatspi, GLib):
         stale = [line for line in heard if any(w in line for w in old_words)]
         check(not stale, "nothing from before is spoken when the %s drill opens again: %s"
               % (button, stale))
+        mark = len(listener.events)
         click(find(frame(caption), "push button", "キャンセル"))
-        listener.wait_for("the main menu back",
-                          lambda e: e["type"] == "focus:" and e["role"] == "push button"
-                          and e["name"] in ("動詞", "分詞", "代名詞", "その他", "終了"))
+        listener.wait_for("the main menu back", lambda e: e["type"] == "focus:"
+                          and e["name"] in MENU_BUTTONS, since=mark)
         orca_idle()
     return 0
 

@@ -257,6 +257,55 @@ private slots:
                      qPrintable(QString("row %1 of list2 reported focused").arg(heard.child)));
     }
 
+    // A list with a chosen row that gets the focus by the keyboard, from the
+    // program or back from another window tells the chosen row as focused,
+    // after the list itself: a screen reader speaks the row and where-am-I
+    // gives it. Qt reports the list after the row it made current on the
+    // way in, and the row went unspoken. Holds ListBox::focusInEvent.
+    void chosenRowIsToldOnFocusIn_data() {
+        QTest::addColumn<int>("how");     // 0 Tab, 1 SetFocus, 2 the window activated again
+        QTest::addColumn<int>("chosen");  // -1: none
+        QTest::newRow("Tab") << 0 << 2;
+        QTest::newRow("SetFocus") << 1 << 1;
+        QTest::newRow("back from another window") << 2 << 2;
+        QTest::newRow("Tab, nothing chosen") << 0 << -1;
+    }
+    void chosenRowIsToldOnFocusIn() {
+        QFETCH(int, how);
+        QFETCH(int, chosen);
+        Window w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.screen));
+        QAccessible::installUpdateHandler(RecordFocus);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        w.list2->SetListIndex(chosen);
+        tk::Screen other(QStringLiteral("other"));
+        if (how == 2) {
+            w.list2->SetFocus();
+            Settle();
+            other.Show();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        } else {
+            w.list1->SetFocus();
+            Settle();
+        }
+        focusEvents.clear();
+        if (how == 0)
+            QTest::keyClick(w.list1, Qt::Key_Tab);
+        else if (how == 1)
+            w.list2->SetFocus();
+        else {
+            other.Hide();
+            w.screen.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&w.screen));
+        }
+        Settle();
+        QCOMPARE(QApplication::focusWidget(), w.list2);
+        QVERIFY(!focusEvents.empty());
+        QCOMPARE(focusEvents.back().object, w.list2);
+        QCOMPARE(focusEvents.back().child, chosen);
+        QCOMPARE(w.list2->ListIndex(), chosen);
+    }
+
     // Another window taking the focus (a message box, another screen) is not
     // the learner leaving the list. Holds the focus-reason and same-window
     // checks of ListBox::focusOutEvent (either one alone suffices here).

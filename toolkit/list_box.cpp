@@ -5,6 +5,7 @@
 #include "toolkit/program_end.h"
 #include "toolkit/screen_reader.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHelpEvent>
@@ -128,7 +129,7 @@ void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& prev
     // Qt reports a new current row as focused; a click that has just sent the
     // focus on to another control must not draw the screen reader back here
     // (held by test_toolkit's lateCurrentRowIsNotFocus).
-    if (hasFocus())
+    if (hasFocus() && !quietCurrent_)
         QListWidget::currentChanged(current, previous);
     else  // past QListView's, which is what reports the focus
         // NOLINTNEXTLINE(bugprone-parent-virtual-call)
@@ -139,10 +140,31 @@ void ListBox::focusInEvent(QFocusEvent* e) {
     // Back where the learner left it: the selected row is current again (a
     // click makes the clicked row current itself). Held by test_accessible.
     const int selected = ListIndex();
-    if (selected >= 0 && e->reason() != Qt::MouseFocusReason && currentIndex().row() != selected)
+    const bool byMouse = e->reason() == Qt::MouseFocusReason;
+    if (selected >= 0 && !byMouse && currentIndex().row() != selected) {
+        quietCurrent_ = true;
         selectionModel()->setCurrentIndex(model()->index(selected, 0),
                                           QItemSelectionModel::NoUpdate);
+        quietCurrent_ = false;
+    }
     QListWidget::focusInEvent(e);
+    // Qt tells a screen reader of the list's own focus after this event, and
+    // that is what it speaks and where-am-I gives: the chosen row is told
+    // after it, or the learner never hears which row is chosen. Held by
+    // test_toolkit's chosenRowIsToldOnFocusIn and test_screen_reader.
+    if (selected < 0 || byMouse || !ScreenReaderListening())
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [self = QPointer<ListBox>(this)] {
+            if (!self || !self->hasFocus() || self->ListIndex() < 0 ||
+                self->currentIndex().row() != self->ListIndex())
+                return;
+            QAccessibleEvent event(self.data(), QAccessible::Focus);
+            event.setChild(self->ListIndex());
+            QAccessible::updateAccessibility(&event);
+        },
+        Qt::QueuedConnection);
 }
 
 void ListBox::focusOutEvent(QFocusEvent* e) {

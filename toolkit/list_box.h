@@ -65,7 +65,8 @@ public:
 
 protected:
     // A row made current while the list has not the focus is not reported
-    // as focused (test_toolkit's lateCurrentRowIsNotFocus holds it).
+    // as focused (test_toolkit's lateCurrentRowIsNotFocus holds it), nor the
+    // chosen row made current as the focus comes in (focusInEvent tells it).
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -105,6 +106,8 @@ private:
     void ForgetCurrent();
 
     RowLook* look_ = nullptr;
+    // The chosen row made current on the way in, told only after the list.
+    bool quietCurrent_ = false;
 };
 
 }  // namespace tk
