@@ -58,8 +58,12 @@ Composer::Step Composer::Feed(quint32 keysym, QString& text) {
         case XKB_COMPOSE_COMPOSING:
             return Step::Swallowed;
         case XKB_COMPOSE_CANCELLED:
+            // A key that does not combine with the dead key before it goes on
+            // as typed (the dead key is dropped), as Qt's own composing does
+            // in the verdict box: "^" then Enter judges, "^" then "x" types x
+            // (held by test_dead_keys).
             xkb_compose_state_reset(state_->compose);
-            return Step::Swallowed;
+            return Step::NotComposing;
         case XKB_COMPOSE_COMPOSED: {
             char utf8[64];
             const int n = xkb_compose_state_get_utf8(state_->compose, utf8, sizeof utf8);

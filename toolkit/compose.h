@@ -19,7 +19,8 @@ public:
 
     enum class Step { NotComposing, Swallowed, Composed };
     // One key pressed, by its keysym (0 when the platform gives none). On
-    // Composed, `text` holds the letter made.
+    // Composed, `text` holds the letter made; a key that ends a sequence
+    // without a letter is NotComposing, and goes on as typed.
     Step Feed(quint32 keysym, QString& text);
     void Reset();
 
