@@ -10,6 +10,7 @@
 #include "screens/rbk_verb.h"
 
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -41,6 +42,20 @@ void TypeKeys(const QString& text) {
 void PressKey(const QString& keysym) {
     Xdotool({"key", "--delay", "60", keysym});
 }
+
+// The last composition an input method showed in a widget, not yet confirmed.
+class Preedit : public QObject {
+public:
+    explicit Preedit(QWidget* w) { w->installEventFilter(this); }
+    QString shown;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::InputMethod)
+            shown = static_cast<QInputMethodEvent*>(e)->preeditString();
+        return false;
+    }
+};
 
 bool HasKana(const QString& text) {
     for (QChar c : text)
@@ -136,6 +151,31 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), s->V_CONJ[1]->Widget());
         // Another window keeps the learner's input method as it was.
         QCOMPARE(KanaInTheControl(), QString());
+    }
+
+    // A composition left unfinished in the verdict box (mozc shows す, not
+    // yet confirmed) does not land in the answer box clicked next: the
+    // answer typed there is judged as typed.
+    void compositionElsewhere() {
+        if (const QString why = KanaInTheControl(); !why.isEmpty())
+            QFAIL(qPrintable(why));
+        RBK_VERB* s = OpenDrill();
+        QVERIFY(s);
+        QCOMPARE(KanaInTheDrillWindow(s), QString());
+        const Preedit preedit(s->V_MSG->Widget());
+        QTest::mouseClick(s->V_MSG->Widget(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), s->V_MSG->Widget());
+        TypeKeys("su");
+        QTRY_COMPARE(preedit.shown, "す");
+        QCOMPARE(s->V_MSG->Text(), QString());
+        QTest::mouseClick(s->V_CONJ[0]->Widget(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), s->V_CONJ[0]->Widget());
+        TypeKeys("suis");
+        QTRY_VERIFY(s->V_CONJ[0]->Text().endsWith("suis"));
+        QCOMPARE(s->V_CONJ[0]->Text(), "suis");
+        PressKey("Return");
+        QTRY_COMPARE(s->V_MSG->Text(), "Vrai ");
+        QCOMPARE(QApplication::focusWidget(), s->V_CONJ[1]->Widget());
     }
 
     // Accented letters still come, with mozc on, from the keys of a French

@@ -10,6 +10,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPalette>
 
@@ -182,6 +183,18 @@ QVariant TextBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     if (query == Qt::ImEnabled && !inputMethod_)
         return false;
     return QLineEdit::inputMethodQuery(query);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e) {
+    // A box with its input method off takes no composed text: what ibus
+    // commits late, after the focus has come here from a box where it was
+    // composing (す typed in the verdict box), is not the learner's answer
+    // (held by test_input_method's compositionElsewhere).
+    if (!inputMethod_) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::inputMethodEvent(e);
 }
 
 bool TextBox::event(QEvent* e) {

@@ -140,6 +140,7 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
 
     void focusOutEvent(QFocusEvent* e) override;
 
