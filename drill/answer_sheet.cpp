@@ -62,9 +62,12 @@ void AnswerSheet::OnBoxKey(int i, int& keyCode) {
     // stays as "pre'fe`res", the very form the hint shows. Only the part that
     // decides the 20 compared characters is read; the rest stays after it as
     // typed, so a long right answer shows whole ("nous inte'ressassions").
+    // An entry that the notation would make longer than the box holds
+    // stays as typed: cut to fit, it would lose letters from its end.
     const QString text = box->Text();
     const data::EntryParts entry = data::SplitEntry(text);
-    if (const QString shown = entry.read + entry.rest; shown != text)
+    if (const QString shown = entry.read + entry.rest;
+        shown != text && shown.size() <= tk::TextBox::LENGTH_LIMIT)
         box->SetText(shown);
     TYPED[at] = entry.read;
     if (!(TYPED[at] == ANSWER[at])) {

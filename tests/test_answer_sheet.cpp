@@ -282,6 +282,12 @@ private slots:
         QTest::newRow("100,000 marks on one letter")
             << "e'"
             << "e" + marks << false << "e'" + QString(29, QChar(0x0301)) << "";
+        // At the limit, a right answer in real letters the notation would
+        // make longer stays as typed, to its last letter.
+        const QString atTheLimit =
+            QStringLiteral("préfères") + QString(12, ' ') + QString(limit - 20, 'x');
+        QTest::newRow("real letters at the limit")
+            << "pre'fe`res" << atTheLimit << true << "pre'fe`res" << atTheLimit;
         QTest::newRow("10,000,000 letters") << QString(20, 'a') << QString(10000000, 'a') << true
                                             << QString(20, 'a') << QString(limit, 'a');
     }
