@@ -68,12 +68,32 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
     V_MSG->setAccessibleName(Label5->text());
     List1->setAccessibleName(Label3->text());
 
+    lists_.push_back(List1);
+
     drill::AnswerSheet::Widgets w{V_CONJ, V_MSG, Command3, Command2, List1};
-    sheet_ = std::make_unique<drill::AnswerSheet>(state_.ANSWER, w, [this] {
-        Hide();
-        nav_.ShowScreen(ScreenId::Main);
-    });
+    sheet_ = std::make_unique<drill::AnswerSheet>(state_.ANSWER, w, [this] { Leave(); });
     V_CONJ.front()->SetFocus();
+}
+
+void DrillScreen::Leave() {
+    Hide();
+    // "キャンセル" has blanked the answers: a choice left showing would not be
+    // what the screen drills when the learner comes back ("suis" would be
+    // "Faux " under "e^tre" and the present). Hidden, the window moves its
+    // focus without raising LostFocus or GotFocus.
+    for (tk::ListBox* list : lists_) {
+        list->SetListIndex(-1);
+        list->scrollToTop();
+    }
+    V_CONJ.front()->SetFocus();
+    nav_.ShowScreen(ScreenId::Main);
+}
+
+void DrillScreen::OnListLeft(tk::ListBox* list, std::function<void()> handler) {
+    list->LostFocus = [this, handler = std::move(handler)] {
+        if (!Command2->hasFocus())
+            handler();
+    };
 }
 
 tk::Label* DrillScreen::AddLabel(const QString& name, const QString& caption, const Rect& r,
@@ -105,6 +125,7 @@ tk::ListBox* DrillScreen::AddList(const QString& name, const Rect& r, const QFon
     tk::Place(list, r.left, r.top, r.width, r.height);
     list->setFont(font);
     setTabOrder(List1, list);
+    lists_.push_back(list);
     return list;
 }
 
@@ -132,7 +153,7 @@ void DrillScreen::QueryUnload() {
 TableDrill::TableDrill(ProgramState& state, Navigator& nav, const Layout& layout, Table& table,
                        std::span<const Series> series, const QString& noSelection)
     : DrillScreen(state, nav, layout), table_(table), series_(series), noSelection_(noSelection) {
-    List1->LostFocus = [this] { Start(); };
+    OnListLeft(List1, [this] { Start(); });
     Command1->Click = [this] { Start(); };
 }
 

@@ -11,6 +11,7 @@
 #include "toolkit/toolkit.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -73,14 +74,24 @@ protected:
     // column i / rows.size(); a screen of one column gives no columns.
     void NameBoxes(std::span<tk::Label* const> rows, std::span<tk::Label* const> columns);
 
+    // Binds a list's LostFocus to `handler`, but for a leave to "キャンセル":
+    // its check for a missing choice would open a box that takes the click,
+    // and the learner could never leave (held by test_drill_screens'
+    // cancelFromEveryState).
+    void OnListLeft(tk::ListBox* list, std::function<void()> handler);
+
     // Closing the window by its close box leaves the drill as "キャンセル" does.
     void QueryUnload() override;
 
     ProgramState& state_;
 
 private:
+    // Back to the menu, the lists with no choice, as on the first visit.
+    void Leave();
+
     Navigator& nav_;
     std::unique_ptr<drill::AnswerSheet> sheet_;
+    std::vector<tk::ListBox*> lists_;
 };
 
 // A drill whose forms come from a built-in table: series s fills entries

@@ -33,7 +33,7 @@ RBK_PART::RBK_PART(ProgramState& state, Navigator& nav) : DrillScreen(state, nav
     NameBoxes(Label1, {});
 
     ShowVerbRows({480, 1770, 3600, 255});  // the verbs, each with its gloss
-    List1->LostFocus = [this] { Start(); };
+    OnListLeft(List1, [this] { Start(); });
     Command1->Click = [this] { Start(); };
 }
 

@@ -30,8 +30,8 @@ RBK_VERB::RBK_VERB(ProgramState& state, Navigator& nav) : DrillScreen(state, nav
     List2->setAccessibleName(Label4->text());
 
     ShowVerbRows({960, 1800, 3600, 255});  // the verbs, each with its gloss
-    List1->LostFocus = [this] { List1_LostFocus(); };
-    List2->LostFocus = [this] { Start(); };
+    OnListLeft(List1, [this] { List1_LostFocus(); });
+    OnListLeft(List2, [this] { Start(); });
     Command1->Click = [this] { Start(); };
 }
 

@@ -465,10 +465,10 @@ private slots:
     // Pressing a button while leaving a list with nothing selected: the list's
     // message box opens inside the press, and takes the release (the window
     // under the mouse is blocked). After OK no button is left drawn pressed.
+    // ("キャンセル" raises no box: cancelFromEveryState.)
     void pressThatRaisesABox_data() {
         QTest::addColumn<QString>("button");
         QTest::newRow("開始") << "開始";
-        QTest::newRow("キャンセル") << "キャンセル";
     }
     void pressThatRaisesABox() {
         QFETCH(QString, button);
@@ -509,6 +509,88 @@ private slots:
         QCOMPARE(Visible(), QList<QWidget*>{Main()});
     }
 
+    // "キャンセル" goes back to the menu whatever the lists hold and wherever
+    // the focus is, with no message; back in, the lists show no choice, as on
+    // the first visit, and the first item chosen is drilled.
+    void cancelFromEveryState_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("form");  // the first form of row 0 (and the present)
+        const QList<std::pair<ScreenId, QString>> screens{{ScreenId::Verb, "aime"},
+                                                          {ScreenId::Part, "aime'"},
+                                                          {ScreenId::Noun, "je"},
+                                                          {ScreenId::Othr, "un"}};
+        for (const auto& [id, form] : screens) {
+            QStringList states{"nothing chosen, in the list", "a row chosen, in the list",
+                               "drilling, in a box"};
+            if (id == ScreenId::Verb)
+                states << "a tense chosen, in the tenses"
+                       << "a verb chosen, in the tenses";
+            const char* name = id == ScreenId::Verb   ? "verbs"
+                               : id == ScreenId::Part ? "participles"
+                               : id == ScreenId::Noun ? "pronouns"
+                                                      : "articles";
+            for (const QString& state : states)
+                QTest::addRow("%s, %s", name, qPrintable(state)) << int(id) << state << form;
+        }
+    }
+    void cancelFromEveryState() {
+        QFETCH(int, id);
+        QFETCH(QString, state);
+        QFETCH(QString, form);
+        DrillScreen* s = Open(ScreenId(id));
+        tk::ListBox* tenses =
+            ScreenId(id) == ScreenId::Verb ? Screen<RBK_VERB>(ScreenId::Verb)->List2 : nullptr;
+        if (state == "nothing chosen, in the list") {
+            s->List1->SetFocus();
+        } else if (state == "a row chosen, in the list") {
+            ClickRow(s->List1, 1);
+        } else if (state == "drilling, in a box") {
+            if (tenses)
+                ClickRow(tenses, 1);
+            ClickRow(s->List1, 1);
+            QTest::mouseClick(s->Command1, Qt::LeftButton);
+        } else if (state == "a tense chosen, in the tenses") {
+            ClickRow(static_cast<RBK_VERB*>(s)->List2, 1);
+        } else {  // the verb list left for the tenses: its message first
+            tk::ListBox* list2 = static_cast<RBK_VERB*>(s)->List2;
+            ClickRow(s->List1, 1);
+            list2->SetFocus();
+            Settle();
+            QCOMPARE(rec->messages, QStringList{"時制を選択してください"});
+            QCOMPARE(Focus(), list2);
+        }
+        Settle();
+        const QStringList before = rec->messages;
+        QTest::mouseClick(s->Command2, Qt::LeftButton);
+        Settle();
+        QCOMPARE(rec->messages, before);
+        QCOMPARE(Visible(), QList<QWidget*>{Main()});
+        QVERIFY(QTest::qWaitForWindowActive(Main()));
+
+        QCOMPARE(Open(ScreenId(id)), s);
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
+        for (tk::ListBox* list : {s->List1, tenses}) {
+            if (!list)
+                continue;
+            QCOMPARE(list->ListIndex(), -1);
+            QVERIFY(!list->currentIndex().isValid());
+        }
+        if (s->Meaning)
+            QCOMPARE(s->Meaning->text(), QString());
+        // The first item, chosen as on the first visit, is the one drilled.
+        if (tenses)
+            ClickRow(tenses, 0);
+        ClickRow(s->List1, 0);
+        QTest::mouseClick(s->V_CONJ[0]->Widget(), Qt::LeftButton);
+        Settle();
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
+        QTest::keyClicks(Focus(), form);
+        Key(Qt::Key_Return);
+        QCOMPARE(s->V_MSG->Text(), "Vrai ");
+        QCOMPARE(rec->messages, before);
+    }
+
     void cancelAndComeBack() {
         auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
         ClickRow(s->List2, 0);
@@ -522,15 +604,16 @@ private slots:
         QCOMPARE(Visible(), QList<QWidget*>{Main()});
         QCOMPARE(program->state.ANSWER[0], FIX20::Spaces());
         for (tk::TextBox* box : s->V_CONJ) QCOMPARE(box->Text(), QString());
-        // Back again: not reloaded, the selection, TYPED and CUR_BOX kept.
+        // Back again: not reloaded, TYPED kept; no choice and box 0, as on
+        // the first visit (cancelFromEveryState).
         DrillScreen* again = Open(ScreenId::Verb);
         QCOMPARE(again, static_cast<DrillScreen*>(s));
         QCOMPARE(s->List1->count(), 2);
         QCOMPARE(s->List2->count(), 8);
-        QCOMPARE(s->List1->ListIndex(), 0);
-        QCOMPARE(s->List2->ListIndex(), 0);
+        QCOMPARE(s->List1->ListIndex(), -1);
+        QCOMPARE(s->List2->ListIndex(), -1);
         QCOMPARE(s->Sheet().TYPED[1], FIX20("aimes"));
-        QCOMPARE(s->Sheet().CUR_BOX, qint16(2));
+        QCOMPARE(s->Sheet().CUR_BOX, qint16(0));
     }
 
     void closeBoxActsAsCancel_data() { tabOrder_data(); }

@@ -80,6 +80,7 @@ QStyleOptionViewItem ListBox::RowOption(int row) const {
 void ListBox::SetListIndex(int row) {
     if (row < 0) {
         clearSelection();
+        setCurrentIndex(QModelIndex());
         return;
     }
     setCurrentRow(row, QItemSelectionModel::ClearAndSelect);

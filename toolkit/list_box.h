@@ -42,7 +42,8 @@ public:
     void AddItems(const QStringList& items) override;
     // The selected position, -1 while nothing is selected.
     int ListIndex() const;
-    // Selects row `row` (-1: none) and makes it the current one.
+    // Selects row `row` and makes it the current one; -1: no row selected
+    // or current, as after a fill.
     void SetListIndex(int row);
     // The text row `row` holds, as stored.
     QString ItemText(int row) const;
