@@ -453,6 +453,11 @@ def check_title(tool, chromium, home, default_data):
     top = "".join("".join(pdf.text(0, 25, 120)).split())
     if "".join(title.split()) not in top:
         fail("title.pdf: the title is not on the page whole:\n%s" % "\n".join(pdf.text(0, 0, 120)))
+    # The margin repeats the title, as the manual page says (with --title it
+    # names no file).
+    margin = " ".join(pdf.text(0, 0, 25))
+    if not margin.startswith("Leçon 12") or "title.html" in margin:
+        fail("title.pdf: the margin does not repeat the title: %s" % margin)
     student_pages_plain(pdf, range(pdf.pages), "title.pdf")
 
 
