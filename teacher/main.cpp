@@ -38,6 +38,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(RBK_APP_ID)));
     // The drill's face.
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 10));
+    teacher::InstallJapaneseWords();
     teacher::TeacherWindow window(Installed(QStringLiteral("verbdata"), RBK_SOURCE_DATA_DIR));
     window.resize(1100, 720);
     window.show();

@@ -43,7 +43,7 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QToolBar>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 using namespace data;
@@ -68,6 +68,16 @@ QString Escaped(const QString& text) {
 }
 
 }  // namespace
+
+bool InstallJapaneseWords() {
+    // Owned by the application, which outlives every message.
+    auto* words = new QTranslator(QCoreApplication::instance());
+    if (words->load(QStringLiteral(":/i18n/ronberika-verbs_ja.qm")) &&
+        QCoreApplication::installTranslator(words))
+        return true;
+    delete words;
+    return false;
+}
 
 TeacherWindow::TeacherWindow(const QString& projectDir, QWidget* parent)
     : QMainWindow(parent),
@@ -152,6 +162,7 @@ void TeacherWindow::BuildWidgets() {
     // The forms, the page's settings and its preview.
     tabs_ = new QTabWidget(splitter);
     tabs_->setObjectName(QStringLiteral("tabs"));
+    tabs_->setAccessibleName(tr("活用・ページ・プレビュー"));
     forms_ = new QTextBrowser(tabs_);
     forms_->setObjectName(QStringLiteral("forms"));
     forms_->setAccessibleName(tr("活用"));
@@ -334,7 +345,7 @@ bool TeacherWindow::LoadTables(QString* why) {
         return true;
     if (!QFileInfo::exists(QDir(tablesDir_).filePath(QString::fromLatin1(VERBS_TABLE)))) {
         *why =
-            tr("verbiste の活用表がありません。パッケージ verbiste を入れてください"
+            tr("ファイルにない動詞を作るには、パッケージ verbiste を入れてください"
                "（sudo apt install verbiste）。");
         return false;
     }

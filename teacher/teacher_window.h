@@ -35,6 +35,11 @@ class QTimer;
 
 namespace teacher {
 
+// The window speaks Japanese, and so do the tool's messages it shows (a file
+// that cannot be read, a verb verbiste lacks, check's findings), whatever the
+// locale: the tool's own translation. False when it cannot be loaded.
+bool InstallJapaneseWords();
+
 class Lesson;
 class PagePdf;
 class VerbList;

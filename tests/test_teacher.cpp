@@ -10,6 +10,7 @@
 #include "tests/helpers.h"
 #include "tests/xvfb.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +33,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <functional>
@@ -63,14 +66,320 @@ QString PdfText(const QString& pdf) {
 
 }  // namespace
 
+// A window on a verb file, shown and active, as the tests drive it.
+struct Window {
+    explicit Window(const QString& file = QStringLiteral(RBK_DATA_FILE))
+        : w(QStringLiteral(RBK_PROJECT_DATA)) {
+        w.resize(1100, 720);
+        w.show();
+        ok = QTest::qWaitForWindowExposed(&w) && w.OpenFile(file);
+        w.activateWindow();
+        ok = ok && QTest::qWaitForWindowActive(&w);
+    }
+    template <class T>
+    T* Find(const char* name) {
+        return w.findChild<T*>(QString::fromLatin1(name));
+    }
+    // Types into the search box and adds the verb found with Enter.
+    void Add(const QString& text) {
+        auto* search = Find<QLineEdit>("search");
+        QTest::mouseClick(search, Qt::LeftButton);
+        QTest::keyClick(search, Qt::Key_A, Qt::ControlModifier);
+        TypeText(search, text);
+        QTest::keyClick(search, Qt::Key_Return);
+    }
+    QStringList Lesson() {
+        QStringList names;
+        QAbstractItemModel* m = Find<QListView>("lesson")->model();
+        for (int i = 0; i < m->rowCount(); ++i)
+            names << m->index(i, 0).data().toString().section(u' ', 1, 1).section(u'　', 0, 0);
+        return names;
+    }
+    teacher::TeacherWindow w;
+    bool ok = false;
+};
+
+// The text of the message box that shows next, which is then closed.
+QString NextMessage(const std::function<void()>& action) {
+    QString text;
+    WhenDialogShows([&text](QDialog* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            text = box->text();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    action();
+    return text;
+}
+
+bool Japanese(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() >= 0x3040 && c.unicode() <= 0x9fff)
+            return true;
+    return false;
+}
+
 class TestTeacher : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY(teacher::InstallJapaneseWords()); }
     void aLessonFromSearchToPaper();
+    void search_data();
+    void search();
+    void lessonByKeys();
+    void saveAsksBeforeReplacing();
+    void verbFromVerbiste();
+    void findingsLeadToTheRecord();
+    void unreadableFileNamed();
+    void everyControlNamed();
 };
 
+void TestTeacher::search_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("real letters") << "être"
+                                  << "être";
+    QTest::newRow("no accents") << "etre"
+                                << "être";
+    QTest::newRow("notation") << "e^tre"
+                              << "être";
+    QTest::newRow("upper case") << "ÊTRE"
+                                << "être";
+    QTest::newRow("gloss") << "行く"
+                           << "aller";
+    QTest::newRow("beginning") << "préf"
+                               << "préférer";
+    QTest::newRow("pronominal") << "se lev"
+                                << "se lever";
+    QTest::newRow("inside a name") << "ouvr"
+                                   << "ouvrir";
+}
+
+void TestTeacher::search() {
+    QFETCH(QString, typed);
+    QFETCH(QString, first);
+    Window win;
+    QVERIFY(win.ok);
+    auto* search = win.Find<QLineEdit>("search");
+    QTest::mouseClick(search, Qt::LeftButton);
+    TypeText(search, typed);
+    auto* found = win.Find<QListView>("found");
+    QVERIFY(found->model()->rowCount() > 0);
+    const QString shown = found->model()->index(0, 0).data().toString();
+    QVERIFY2(shown.section(u'　', 0, 0) == first, qPrintable(shown));
+    // The first found is the current one, its forms on show.
+    QCOMPARE(found->currentIndex().row(), 0);
+    QVERIFY(win.Find<QTextBrowser>("forms")->toPlainText().contains(first));
+    // Nothing found: nothing listed, and Enter adds nothing.
+    TypeText(search, "qqq");
+    QCOMPARE(found->model()->rowCount(), 0);
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(win.Lesson(), QStringList());
+}
+
+void TestTeacher::lessonByKeys() {
+    Window win;
+    QVERIFY(win.ok);
+    for (const char* verb : {"faire", "aller", "finir", "venir"}) win.Add(QString::fromUtf8(verb));
+    QCOMPARE(win.Lesson(), (QStringList{"faire", "aller", "finir", "venir"}));
+    auto* lesson = win.Find<QListView>("lesson");
+    // finir up, then faire down, by keys in the lesson.
+    QTest::mouseClick(lesson->viewport(), Qt::LeftButton, {},
+                      lesson->visualRect(lesson->model()->index(2, 0)).center());
+    QTest::keyClick(lesson, Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(win.Lesson(), (QStringList{"faire", "finir", "aller", "venir"}));
+    QTest::keyClick(lesson, Qt::Key_Up);
+    QTest::keyClick(lesson, Qt::Key_Down, Qt::AltModifier);
+    QCOMPARE(win.Lesson(), (QStringList{"finir", "faire", "aller", "venir"}));
+    QTest::keyClick(lesson, Qt::Key_Delete);
+    QCOMPARE(win.Lesson(), (QStringList{"finir", "aller", "venir"}));
+    // At the ends nothing moves.
+    QTest::keyClick(lesson, Qt::Key_Home);
+    QTest::keyClick(lesson, Qt::Key_Up, Qt::AltModifier);
+    QCOMPARE(win.Lesson(), (QStringList{"finir", "aller", "venir"}));
+    // The buttons do the same.
+    QPushButton* down = nullptr;
+    for (auto* b : win.w.findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("下へ(&J)"))
+            down = b;
+    QVERIFY(down);
+    QTest::mouseClick(down, Qt::LeftButton);
+    QCOMPARE(win.Lesson(), (QStringList{"aller", "finir", "venir"}));
+}
+
+void TestTeacher::saveAsksBeforeReplacing() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lesson.ronberika"));
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old bytes");
+    }
+    Window win;
+    QVERIFY(win.ok);
+    win.Add(QStringLiteral("avoir"));
+    // The name typed, Enter: the dialog asks; No keeps the old file.
+    for (bool replace : {false, true}) {
+        QString asked;
+        WhenDialogShows([&](QDialog* dialog) {
+            auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(fileName);
+            TypeText(fileName, path);
+            WhenDialogShows([&](QDialog* question) {
+                auto* box = qobject_cast<QMessageBox*>(question);
+                QVERIFY(box);
+                asked = box->text();
+                QTest::mouseClick(box->button(replace ? QMessageBox::Yes : QMessageBox::No),
+                                  Qt::LeftButton);
+            });
+            QTest::keyClick(fileName, Qt::Key_Return);
+            if (!replace)
+                QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::keyClick(&win.w, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(asked.contains(QStringLiteral("lesson.ronberika")), qPrintable(asked));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), replace ? data::RECORD_BYTES : 9);
+        win.w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&win.w));
+    }
+}
+
+void TestTeacher::verbFromVerbiste() {
+    Window win;
+    QVERIFY(win.ok);
+    auto* newVerb = win.Find<QLineEdit>("newVerb");
+    // Built as build builds it.
+    QTest::mouseClick(newVerb, Qt::LeftButton);
+    TypeText(newVerb, "abasourdir");
+    QTest::keyClick(newVerb, Qt::Key_Return);
+    QCOMPARE(win.Lesson(), QStringList{"abasourdir"});
+    QTemporaryDir dir;
+    const QString list = dir.filePath("list.txt"), built = dir.filePath("built.dat");
+    {
+        QFile f(list);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("abasourdir\n");
+    }
+    QProcess tool;
+    tool.start(QString::fromLocal8Bit(qgetenv("RBK_VERBTOOL")),
+               {"build", "--project", RBK_PROJECT_DATA, "-o", built, list});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(tool.exitCode(), 0);
+    QFile builtFile(built);
+    QVERIFY(builtFile.open(QIODevice::ReadOnly));
+    QTemporaryDir out;
+    const QString saved = out.filePath("one");
+    WhenDialogShows([&](QDialog* dialog) {
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        TypeText(fileName, saved);
+        QTest::keyClick(fileName, Qt::Key_Return);
+    });
+    QTest::keyClick(&win.w, Qt::Key_S, Qt::ControlModifier);
+    QFile savedFile(saved + ".ronberika");
+    QVERIFY(savedFile.open(QIODevice::ReadOnly));
+    QCOMPARE(savedFile.readAll(), builtFile.readAll());
+
+    // A name verbiste does not know: the names near it.
+    win.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&win.w));
+    QTest::mouseClick(newVerb, Qt::LeftButton);
+    TypeText(newVerb, "abasourdire");
+    QString said = NextMessage([&] { QTest::keyClick(newVerb, Qt::Key_Return); });
+    QVERIFY2(
+        said.contains("abasourdire") && said.contains("もしかして") && said.contains("abasourdir"),
+        qPrintable(said));
+    QCOMPARE(win.Lesson(), QStringList{"abasourdir"});
+
+    // Without verbiste's tables: one sentence naming the package.
+    QTemporaryDir empty;
+    Window bare;
+    QVERIFY(bare.ok);
+    bare.w.SetTablesDir(empty.path());
+    auto* bareVerb = bare.Find<QLineEdit>("newVerb");
+    QTest::mouseClick(bareVerb, Qt::LeftButton);
+    TypeText(bareVerb, "abasourdir");
+    said = NextMessage([&] { QTest::keyClick(bareVerb, Qt::Key_Return); });
+    QVERIFY2(said.contains("パッケージ verbiste") && said.count(u'。') == 1, qPrintable(said));
+    QCOMPARE(bare.Lesson(), QStringList());
+}
+
+void TestTeacher::findingsLeadToTheRecord() {
+    // Two records of the default data, the second with a form missing.
+    QFile f(QStringLiteral(RBK_DATA_FILE));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.read(2 * data::RECORD_BYTES);
+    const int field = data::ConjField(data::IND_PRESENT, data::NOUS);
+    bytes.replace(data::RECORD_BYTES + field * data::FIELD_BYTES, data::FIELD_BYTES,
+                  QByteArray(data::FIELD_BYTES, ' '));
+    QTemporaryDir dir;
+    const QString path = dir.filePath("faulty.dat");
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    Window win(path);
+    QVERIFY(win.ok);
+    auto* found = win.Find<QListView>("found");
+    const QString second = found->model()->index(1, 0).data().toString().section(u'　', 0, 0);
+    win.Add(found->model()->index(0, 0).data().toString().section(u'　', 0, 0));
+    win.Add(second);
+    auto* findings = win.Find<QListWidget>("findings");
+    QCOMPARE(findings->count(), 1);
+    const QString finding = findings->item(0)->text();
+    QVERIFY2(finding.startsWith("2. " + second) && finding.contains("直説法現在") &&
+                 finding.contains("nous") && Japanese(finding.mid(3 + second.size())),
+             qPrintable(finding));
+    // Ctrl+K goes to the findings; Enter on one to its verb and forms.
+    auto* lesson = win.Find<QListView>("lesson");
+    QTest::mouseClick(lesson->viewport(), Qt::LeftButton, {},
+                      lesson->visualRect(lesson->model()->index(0, 0)).center());
+    QTest::keyClick(&win.w, Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(findings->hasFocus());
+    QTest::keyClick(findings, Qt::Key_Return);
+    QCOMPARE(lesson->currentIndex().row(), 1);
+    QVERIFY(lesson->hasFocus());
+    QVERIFY(win.Find<QTextBrowser>("forms")->toPlainText().contains(second));
+}
+
+void TestTeacher::unreadableFileNamed() {
+    Window win;
+    QVERIFY(win.ok);
+    const QString missing = QStringLiteral("/nonexistent/レッスン.ronberika");
+    bool opened = true;
+    const QString said = NextMessage([&] { opened = win.w.OpenFile(missing); });
+    QVERIFY(!opened);
+    QVERIFY2(said.contains(missing) && Japanese(QString(said).remove(missing)), qPrintable(said));
+    // The verbs already open stay.
+    QVERIFY(win.Find<QListView>("found")->model()->rowCount() > 400);
+}
+
+void TestTeacher::everyControlNamed() {
+    Window win;
+    QVERIFY(win.ok);
+    win.Add(QStringLiteral("avoir"));
+    int controls = 0;
+    for (QWidget* w : win.w.findChildren<QWidget*>()) {
+        if (w->focusPolicy() == Qt::NoFocus || !w->isVisibleTo(&win.w) || w->inherits("QScrollBar"))
+            continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(a);
+        QVERIFY2(
+            !a->text(QAccessible::Name).remove(u'&').trimmed().isEmpty(),
+            qPrintable(QStringLiteral("%1 %2").arg(w->metaObject()->className(), w->objectName())));
+        ++controls;
+    }
+    QVERIFY(controls >= 10);
+}
+
 void TestTeacher::aLessonFromSearchToPaper() {
+    // The path a teacher takes, as the guide counts it: typing and Enter
+    // for each verb (10), the page's tab (1), three tenses (3), the title
+    // (click and typing, 2), the worksheet (1), Ctrl+P (1), the printer,
+    // its file name and "Print" (3 + 1 for the menu's entry), Ctrl+S (1),
+    // the name and Enter (2): 26 actions.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QByteArray data;
