@@ -208,7 +208,10 @@ def check_pdf(pdf, recs, selected, title, aspirate, notation=None, max_pages=Non
         fail("%s: %d verb headings for %d verbs" % (where, len(found), len(selected)))
     for n, (page, mid, _) in zip(selected, found):
         starts.setdefault(n, []).append((page, mid))
+    folder = os.path.dirname(title)
     for page in range(pdf.pages):
+        if folder and folder in " ".join(pdf.text(page, 0, pdf.size[1])):
+            fail("%s: page %d shows the file's folder %s" % (where, page + 1, folder))
         number = "%d / %d" % (page + 1, pdf.pages)
         if not has(pdf.text(page, pdf.size[1] - 60, pdf.size[1]), number):
             fail("%s: page %d has no page number \"%s\"" % (where, page + 1, number))
