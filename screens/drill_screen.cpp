@@ -39,6 +39,8 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
     Command2 = new tk::CommandButton(this, data::Words::CancelButton());
     Command2->setObjectName(QStringLiteral("Command2"));
     SetButtonLook(Command2, {4200, 4440, 1332, 492}, tk::PGothic(12));
+    // A keyboard learner's way out, from a list with nothing chosen too.
+    Command2->SetCancel();
     V_MSG = new tk::TextBox(this);
     V_MSG->setObjectName(QStringLiteral("V_MSG"));
     tk::Place(V_MSG->Widget(), 6600, 2640, 855, 495);

@@ -616,6 +616,41 @@ private slots:
         QCOMPARE(s->Sheet().CUR_BOX, qint16(0));
     }
 
+    // Escape does what キャンセル does, from an answer box and from the list
+    // with nothing chosen, where Tab and Shift+Tab only bring the message back.
+    void escapeActsAsCancel_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("fromList");
+        for (bool fromList : {false, true})
+            for (auto [name, id] : {std::pair{"verbs", ScreenId::Verb},
+                                    {"participles", ScreenId::Part},
+                                    {"pronouns", ScreenId::Noun},
+                                    {"articles", ScreenId::Othr}})
+                QTest::addRow("%s, %s", name, fromList ? "list, nothing chosen" : "answer box")
+                    << int(id) << fromList;
+    }
+    void escapeActsAsCancel() {
+        QFETCH(int, id);
+        QFETCH(bool, fromList);
+        DrillScreen* s = Open(ScreenId(id));
+        program->state.ANSWER[0] = QString("x");
+        QTest::mouseClick(s->V_CONJ[0]->Widget(), Qt::LeftButton);
+        QTest::keyClicks(Focus(), "xx");
+        if (fromList) {
+            QTest::mouseClick(s->Command1, Qt::LeftButton);  // nothing chosen: the message
+            Settle();
+            QCOMPARE(Focus(), s->List1);
+            program->state.ANSWER[0] = QString("x");
+        }
+        const qsizetype messages = rec->messages.size();
+        Key(Qt::Key_Escape);
+        QCOMPARE(Visible(), QList<QWidget*>{Main()});
+        QCOMPARE(program->state.ANSWER[0], FIX20::Spaces());
+        QCOMPARE(s->V_CONJ[0]->Text(), QString());
+        QCOMPARE(rec->messages.size(), messages);
+        QVERIFY(rec->endCodes.isEmpty());
+    }
+
     void closeBoxActsAsCancel_data() { tabOrder_data(); }
     void closeBoxActsAsCancel() {
         QFETCH(int, id);

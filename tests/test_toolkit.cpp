@@ -306,6 +306,51 @@ private slots:
         QCOMPARE(w.list2->ListIndex(), chosen);
     }
 
+    // The first key in a list with no current row (just filled, or left
+    // while a screen reader listens) goes where it says: End to the last
+    // row, Page Down a page down from the top; Qt went to the first row for
+    // every key. Holds ListBox::moveCursor.
+    void keysFromNoCurrentRow_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("row");  // -1: as Page Down from the first row
+        QTest::newRow("End") << int(Qt::Key_End) << 29;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << -1;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0;
+        QTest::newRow("Down") << int(Qt::Key_Down) << 0;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 0;
+    }
+    void keysFromNoCurrentRow() {
+        QFETCH(int, key);
+        QFETCH(int, row);
+        tk::Screen screen(QStringLiteral("test"));
+        auto* list = new tk::ListBox(&screen);
+        auto* other = new tk::ListBox(&screen);
+        QStringList rows;
+        for (int i = 0; i < 30; ++i) rows << QString::number(i);
+        for (tk::ListBox* l : {list, other}) {
+            l->AddItems(rows);
+            tk::Place(l, l == list ? 0 : 1600, 0, 1500, 1500);
+        }
+        screen.SetScreenGeometry(0, 0, 3300, 1800);
+        screen.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&screen));
+        if (row < 0) {  // where Page Down goes from the first row
+            other->SetFocus();
+            QTest::keyClick(other, Qt::Key_Home);
+            QCOMPARE(other->ListIndex(), 0);
+            QTest::keyClick(other, Qt::Key_PageDown);
+            row = other->ListIndex();
+            QVERIFY(row > 1 && row < 29);
+        }
+        list->SetFocus();
+        Settle();
+        QVERIFY(!list->currentIndex().isValid());
+        QTest::keyClick(list, Qt::Key(key));
+        QCOMPARE(list->ListIndex(), row);
+        QCOMPARE(list->currentIndex().row(), row);
+    }
+
     // Another window taking the focus (a message box, another screen) is not
     // the learner leaving the list. Holds the focus-reason and same-window
     // checks of ListBox::focusOutEvent (either one alone suffices here).

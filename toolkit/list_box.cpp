@@ -137,6 +137,25 @@ void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& prev
         QAbstractItemView::currentChanged(current, previous);
 }
 
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // With no current row (after a fill, or the list left with a screen
+    // reader listening) Qt moves to the first row for every key. Held by
+    // test_toolkit's keysFromNoCurrentRow.
+    if (currentIndex().isValid() || count() == 0)
+        return QListWidget::moveCursor(action, modifiers);
+    if (action == MoveEnd)
+        return model()->index(count() - 1, 0);
+    if (action != MovePageDown)
+        return QListWidget::moveCursor(action, modifiers);
+    // A page down from the first row, as if the learner stood there.
+    quietCurrent_ = true;
+    selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    const QModelIndex target = QListWidget::moveCursor(action, modifiers);
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    quietCurrent_ = false;
+    return target;
+}
+
 void ListBox::focusInEvent(QFocusEvent* e) {
     // Back where the learner left it: the selected row is current again (a
     // click makes the clicked row current itself). Held by test_accessible.

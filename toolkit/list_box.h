@@ -69,6 +69,9 @@ protected:
     // as focused (test_toolkit's lateCurrentRowIsNotFocus holds it), nor the
     // chosen row made current as the focus comes in (focusInEvent tells it).
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // End and Page Down with no current row go to the last row and a page
+    // down from the top; Qt goes to the first row whatever the key.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
     // A click below the rows only gives the focus; Qt would clear the selection.

@@ -13,6 +13,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QShortcut>
 
 namespace tk {
 
@@ -127,6 +128,15 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption, bool flat)
 
 void CommandButton::SetFocus() {
     setFocus(Qt::OtherFocusReason);
+}
+
+void CommandButton::SetCancel() {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window());
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (Click && isEnabled() && !Ending())
+            Click();
+    });
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {

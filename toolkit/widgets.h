@@ -79,6 +79,9 @@ public:
     Q_DISABLE_COPY_MOVE(CommandButton)
 
     void SetFocus();
+    // Escape anywhere in the button's window clicks it, as a dialog's cancel
+    // button (an added key: nothing else in a window takes Escape).
+    void SetCancel();
     std::function<void()> Click;
 
 private:
