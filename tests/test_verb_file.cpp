@@ -125,13 +125,16 @@ private slots:
             << WithField(good, 7, "paie, paye") << Kinds{Fault::SpaceByComma} << qint64(1) << 7;
         QTest::newRow("alternatives without spaces")
             << WithField(good, 7, "paie,paye") << Kinds{} << qint64(0) << -1;
-        // A learner types forms in our ASCII notation: a typographic apostrophe
-        // (81 66) or a full-width letter (82 60) is never matched.
+        // A learner types forms in our ASCII notation: a full-width letter
+        // (82 60) is never matched; nor is a typographic apostrophe (81 66),
+        // since the drill reads a typed one as ', a fault of its own.
         QTest::newRow("typographic apostrophe in a form")
             << WithField(good, 5,
                          "m\x81\x66"
                          "aime")
-            << Kinds{Fault::NotAscii} << qint64(1) << 5;
+            << Kinds{Fault::Apostrophe} << qint64(1) << 5;
+        QTest::newRow("typographic apostrophe in a gloss")
+            << WithField(good, 0, "aimer \x88\xa4\x81\x66") << Kinds{} << qint64(0) << -1;
         QTest::newRow("full-width letters in a form")
             << good + WithField(good, 50, "\x82\x60") << Kinds{Fault::NotAscii} << qint64(2) << 50;
         QTest::newRow("the name is only listed: its spaces are free")
@@ -448,6 +451,74 @@ private slots:
         QCOMPARE(again, records);
     }
 
+    // Every character CP932 has, in every kind of field, one record each: a
+    // record check passes comes back through export and import byte for
+    // byte, and so does one whose only fault is a ’ in a form (import keeps
+    // what it was given). The rest check faults for their bytes alone.
+    void everyCp932CharacterComesBack_data() {
+        QTest::addColumn<int>("field");
+        QTest::newRow("gloss") << NAME_FIELD;
+        QTest::newRow("past participle") << PAST_PART_FIELD;
+        QTest::newRow("present participle") << PRES_PART_FIELD;
+        QTest::newRow("auxiliary") << AUX_FIELD;
+        QTest::newRow("gerund") << GERUND_FIELD;
+        QTest::newRow("a tense's form") << ConjField(SUBJ_IMPERFECT, NOUS);
+        QTest::newRow("the imperative's form") << ConjField(IMPERATIVE, VOUS);
+    }
+    void everyCp932CharacterComesBack() {
+        QFETCH(int, field);
+        QList<QByteArray> codes;
+        for (int b = 0; b < 0x100; ++b) {
+            const bool lead = (b >= 0x81 && b <= 0x9f) || (b >= 0xe0 && b <= 0xfc);
+            if (!lead) {
+                codes << QByteArray(1, char(b));
+                continue;
+            }
+            for (int t = 0x40; t <= 0xfc; ++t)
+                if (t != 0x7f)
+                    codes << QByteArray(1, char(b)) + char(t);
+        }
+        QByteArray kept;
+        QList<QByteArray> keptCodes;
+        std::set<int> faulted;
+        qsizetype characters = 0;
+        for (const QByteArray& code : codes) {
+            const QString c = DecodeCp932(code.constData(), code.size());
+            if (c.contains(QChar(QChar::ReplacementCharacter)))
+                continue;  // no character
+            ++characters;
+            const QByteArray text = field == NAME_FIELD ? "aimer " + code : "a" + code + "b";
+            const QByteArray rec = WithField(GoodRecord(), field, text);
+            Kinds kinds;
+            for (const Fault& f : CheckFile(rec))
+                if (!f.IsWarning())
+                    kinds.insert(f.kind);
+            faulted.insert(kinds.begin(), kinds.end());
+            if (kinds.empty() || kinds == Kinds{Fault::Apostrophe}) {
+                kept += rec;
+                keptCodes << code;
+            }
+        }
+        // What a field cannot hold: control bytes, second codes, ’ in a form.
+        QVERIFY(faulted.erase(Fault::NulBytes) + faulted.erase(Fault::NotSpaceAfter) > 0);
+        QVERIFY(faulted.erase(Fault::SecondCode) > 0);
+        QCOMPARE(faulted.erase(Fault::Apostrophe), size_t(field == NAME_FIELD ? 0 : 1));
+        QCOMPARE(faulted, Kinds{});
+        // Every character but the controls and those of two codes.
+        QVERIFY2(keptCodes.size() > characters - 450, qPrintable(QString::number(characters)));
+        QByteArray tsv, back;
+        QString error;
+        QVERIFY2(ExportTsv(kept, false, &tsv, &error), qPrintable(error));
+        QVERIFY2(ImportTsv(tsv, "all.tsv", &back, &error), qPrintable(error));
+        QCOMPARE(back.size(), kept.size());
+        for (qsizetype i = 0; i < keptCodes.size(); ++i)
+            QVERIFY2(back.mid(i * RECORD_BYTES, RECORD_BYTES) ==
+                         kept.mid(i * RECORD_BYTES, RECORD_BYTES),
+                     qPrintable(
+                         "CP932 " + keptCodes[i].toHex(' ') + " comes back as " +
+                         back.mid(i * RECORD_BYTES + field * FIELD_BYTES, FIELD_BYTES).toHex(' ')));
+    }
+
     // Excel's "Unicode text": UTF-16 with a byte order mark, little- or
     // big-endian, CRLF line ends, is read exactly as the UTF-8 it came from.
     void utf16RoundTrip_data() {
@@ -630,10 +701,10 @@ private slots:
         QTest::newRow("rows of tabs around")
             << tabs + "\n" + line + "\n" + tabs + "\r\n" + tabs + "\n"
             << aimer;
-        // A spreadsheet turns ' into ’; a learner's ’ reads as '.
+        // Kept as given, so that a gloss's ’ comes back (check reports one in a form).
         QTest::newRow("typographic apostrophe")
-            << Line({"s’appeler", "appelé", "s’appelant"}) + "\n"
-            << Record({"s'appeler", "appele'", "s'appelant"});
+            << Line({"s’appeler 呼ぶ’", "appelé", "s’appelant"}) + "\n"
+            << Record({"s\u2019appeler 呼ぶ\u2019", "appele'", "s\u2019appelant"});
         // As some editors save: a letter, then its combining accent.
         QTest::newRow("decomposed letters") << Line({"aimer", "aime\u0301"}) + "\n" << aimer;
         // Only decomposed letters are composed: Å (U+212B) and 朗 (U+F929) have

@@ -1435,11 +1435,12 @@ private slots:
             << QStringList{"check", "spaced.dat"} << 0
             << "spaced.dat: warning: record 1 (aimer) field 6 (indicative present tu): starts "
                "with a space";
-        QTest::newRow("check, a form outside ASCII: a warning only")
-            << QStringList{"check", "quoted.dat"} << 0
-            << "quoted.dat: warning: record 1 (aimer) field 1 (past participle): holds ’ "
-               "(U+2019), which a learner cannot type: forms are written in ASCII (e' for é)\n"
-               "quoted.dat: 3 records, 0 faults, 1 warning";
+        // The drill reads a typed ’ as ': stored in a form, it is never matched.
+        QTest::newRow("check, a ’ in a form: a fault")
+            << QStringList{"check", "quoted.dat"} << 1
+            << "quoted.dat: record 1 (aimer) field 1 (past participle): holds ’ (U+2019), which "
+               "the drill reads as ' when a learner types it, so the form is never matched: "
+               "write '\nquoted.dat: 3 records, 1 fault, 0 warnings";
         QTest::newRow("check lists 100 findings, counts the rest")
             << QStringList{"check", "zeros.dat"} << 1
             << "zeros.dat: … and 430 more not listed\nzeros.dat: 10 records, 530 faults, 0 "

@@ -180,8 +180,11 @@ private:
             Add(k, Fault::DoubledSpace, ToolWords::DoubledSpace());
         if (spaced && (form.contains(QStringLiteral(" ,")) || form.contains(QStringLiteral(", "))))
             Add(k, Fault::SpaceByComma, ToolWords::SpaceByComma());
+        // The drill reads a typed ’ as ': stored, it can never be matched.
+        if (form.contains(u'\u2019'))
+            Add(k, Fault::Apostrophe, ToolWords::TypedApostrophe());
         const char32_t wide = FirstNotAscii(form);
-        if (!undecodable && wide)
+        if (!undecodable && wide && wide != U'\u2019')
             Add(k, Fault::NotAscii, ToolWords::NotAscii(CharShown(wide)));
         // The build stores a longer form's first 20 characters.
         const char* f = FieldBytes(bytes_.constData(), k);

@@ -18,6 +18,7 @@ struct Fault {
         EmptySlot,      // no form where the learner is asked for one
         SecondCode,     // a character's second CP932 code, which the TSV form cannot keep
         ColumnName,     // a column's name, not a form: a header a dataframe library made a verb
+        Apostrophe,     // ’ in a form: the drill reads a typed ’ as '
         // Warnings from here to the end (IsWarning): check lists them but they
         // leave its exit status 0.
         LeadingSpace,  // these three a learner could match only by typing

@@ -63,6 +63,8 @@ QString KindInJapanese(Fault::Kind kind) {
             return ToolWords::HandoutSecondCode();
         case Fault::ColumnName:
             return ToolWords::HandoutColumnName();
+        case Fault::Apostrophe:
+            return ToolWords::HandoutTypedApostrophe();
         case Fault::LeadingSpace:
             return ToolWords::HandoutLeadingSpace();
         case Fault::DoubledSpace:

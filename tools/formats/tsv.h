@@ -16,7 +16,7 @@ QStringList TsvHeader();
 // byte inside a field (a tab or a line break would change the columns) or
 // bytes that are not CP932 (they would come back as U+FFFD, which it lacks).
 bool ExportTsv(const QByteArray& bytes, bool header, QByteArray* tsv, QString* error);
-// The reverse: each field into our notation and CP932, ’ and ʼ read as '.
+// The reverse: each field into our notation and CP932, ’ kept, ʼ read as '.
 // Fails, naming the file, line and field, on a line of other than 53 fields,
 // text that is not UTF-8, a control character, text without a CP932 form,
 // with a character CP932 gives back as another (〜 as ～) or longer than 20

@@ -149,8 +149,10 @@ bool EncodeField(const TsvLine& cols, int k, QByteArray* encoded, QString* what)
         if (IsControl(c))
             return refuse(ToolWords::HoldsControl(FieldShown(k), Shown(OneChar(c))));
     }
-    // A spreadsheet writes ' as ’, which the program reads as ' in an entry.
-    const QString typed = ToNotation(PlainApostrophes(Composed(col)));
+    // A ’ is kept as given, so that every file check passes comes back
+    // whole (a gloss may hold one; in a form check reports it). ʼ, which
+    // CP932 lacks, is read as the ' it stands for.
+    const QString typed = ToNotation(Composed(col).replace(u'\u02bc', u'\''));
     const QString shown = Shown(typed);
     if (!EncodeCp932(typed, encoded))
         return refuse(ToolWords::Cp932Lacks(FieldShown(k), Visibly(shown), LackedNamed(typed)));

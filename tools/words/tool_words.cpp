@@ -126,6 +126,11 @@ QString ToolWords::NotAscii(const QString& character) {
     return tr("holds %1, which a learner cannot type: forms are written in ASCII (e' for é)")
         .arg(character);
 }
+QString ToolWords::TypedApostrophe() {
+    return tr(
+        "holds ’ (U+2019), which the drill reads as ' when a learner types it, so the "
+        "form is never matched: write '");
+}
 QString ToolWords::FullForm(const QString& form) {
     return tr("\"%1\" fills all 20 characters, as a longer form stored cut does (typed whole "
               "it is judged right; the hint shows the first 20)")

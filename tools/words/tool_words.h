@@ -60,6 +60,7 @@ public:
     static QString DoubledSpace();
     static QString SpaceByComma();
     static QString NotAscii(const QString& character);
+    static QString TypedApostrophe();
     static QString FullForm(const QString& form);
     static QString SheetText(const QString& form, const QString& what);
     static QString HasDoubleQuote();
@@ -256,6 +257,7 @@ public:
     static QString HandoutDoubledSpace();
     static QString HandoutSpaceByComma();
     static QString HandoutNotAscii();
+    static QString HandoutTypedApostrophe();
     static QString HandoutNameCut();
     static QString HandoutFullForm();
     static QString HandoutSheetText();

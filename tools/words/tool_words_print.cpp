@@ -85,6 +85,10 @@ QString ToolWords::HandoutSpaceByComma() {
 QString ToolWords::HandoutNotAscii() {
     return tr("学習者が入力できない文字があります（形は e' のような表記で書きます）");
 }
+QString ToolWords::HandoutTypedApostrophe() {
+    return tr(
+        "形に ’ があり、学習者が ’ を入力しても ' と読まれるので正解になりません（' と書きます）");
+}
 QString ToolWords::HandoutNameCut() {
     return tr("名前が動詞リストの幅に収まりません");
 }
