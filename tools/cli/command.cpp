@@ -20,8 +20,10 @@ int Dispatch(QStringList args, const QString& projectDir) {
     }
     const QString command = args.takeFirst();
     g_command = command;
+    g_projectDir = projectDir;
+    int exit = OK;
     if (command == u"--help" || command == u"-h" || command == u"help")
-        return Print(ToolWords::Usage());
+        return LineApart(command, args, &exit) ? Print(ToolWords::Usage()) : exit;
     if (command == u"build")
         return Build(args, projectDir);
     if (command == u"list")
@@ -36,7 +38,7 @@ int Dispatch(QStringList args, const QString& projectDir) {
         return Export(args);
     if (command == u"print")
         return PrintHandout(args, projectDir);
-    return Fail(ToolWords::NoCommand(Shown(command)));
+    return LineApart(command, args, &exit) ? Fail(ToolWords::NoCommand(Shown(command))) : exit;
 }
 
 }  // namespace

@@ -29,20 +29,20 @@ int Build(const QStringList& args, const QString& projectDir) {
     int exit = OK;
     if (!c.Parse(args, 0, 1, &exit))
         return exit;
-    if (p.isSet(all) == !p.positionalArguments().isEmpty())
-        return c.UsageError(ToolWords::ListOrAll());
-
     BuildRequest request;
     request.all = p.isSet(all);
     request.tablesDir = p.value(tables);
     request.projectDir = p.value(project);
     request.withGloss = !p.isSet(noGloss);
-    if (!OutputPath(c, p, &request.output, &request.existing, &exit))
-        return exit;
     QStringList inputs = TablesAndProject(request.tablesDir, request.projectDir);
-    if (!request.all)
+    if (!p.positionalArguments().isEmpty())
         inputs.prepend(p.positionalArguments().constFirst());
-    if (!Apart(c, request.output, inputs, &exit))
+    // Before any message, a usage error's or "fra_verb.dat already exists" too.
+    if (!Apart(c, OptionValue(p, QStringLiteral("output"), QString()), inputs, &exit))
+        return exit;
+    if (request.all == !p.positionalArguments().isEmpty())
+        return c.UsageError(ToolWords::ListOrAll());
+    if (!OutputPath(c, p, &request.output, &request.existing, &exit))
         return exit;
     g_input = inputs.first();
     QString error;

@@ -22,6 +22,32 @@ QString g_command;
 
 QString g_input;
 
+QString g_projectDir;
+
+bool LineApart(const QString& command, const QStringList& args, int* exit) {
+    QStringList inputs = TablesAndProject(QString::fromLatin1(VERBISTE_DIR), g_projectDir);
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == u"-o" || a == u"--output") {
+            ++i;  // its value names an output
+            continue;
+        }
+        if (a.startsWith(u"-o") || a.startsWith(u"--output="))
+            continue;
+        // --tables=DIR as well as --tables DIR; a folder for the files read in it.
+        const QString named =
+            a.startsWith(u"--") && a.contains(u'=') ? a.mid(a.indexOf(u'=') + 1) : a;
+        inputs << named;
+        if (struct stat st{}; ::stat(NameBytes(named).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            inputs += TablesAndProject(named, named);
+    }
+    QString error;
+    if (OutputApart(QString(), inputs, &error))
+        return true;
+    *exit = Fail(ToolWords::Failed(command, error));
+    return false;
+}
+
 void Say(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);

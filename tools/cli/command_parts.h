@@ -24,6 +24,16 @@ constexpr qsizetype CHECK_LISTED = 100;
 // The command and the file it works on, for the message when memory runs out.
 extern QString g_command;
 extern QString g_input;
+// Our project files' folder when no --project names one.
+extern QString g_projectDir;
+
+// Before a message about a command line that is not carried out (a usage
+// error, --help, an unknown command): the standard output and error set
+// apart from every file the line may name as an input, whatever its options
+// turn out to mean (all but -o's value), the default tables and project files
+// too. False, with *exit, when one is: the message is then written only
+// where it harms no input.
+bool LineApart(const QString& command, const QStringList& args, int* exit);
 
 // A message on standard error, as it is.
 void Say(const QString& text);
@@ -58,7 +68,13 @@ public:
         const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
                                       ToolWords::HelpHelp());
         parser_.addOption(help);
-        if (!parser_.parse(QStringList{QStringLiteral("ronberika-verbs")} + args)) {
+        const bool parsed = parser_.parse(QStringList{QStringLiteral("ronberika-verbs")} + args);
+        const qsizetype n = parser_.positionalArguments().size();
+        const bool counted = n >= minPositional && (maxPositional < 0 || n <= maxPositional);
+        // Whatever is said next is said before the command's own check.
+        if ((!parsed || parser_.isSet(help) || !counted) && !LineApart(name_, args, exit))
+            return false;
+        if (!parsed) {
             *exit = UsageError(Shown(parser_.errorText()));
             return false;
         }
@@ -68,8 +84,7 @@ public:
             *exit = Print(usage_ + text);
             return false;
         }
-        const qsizetype n = parser_.positionalArguments().size();
-        if (n < minPositional || (maxPositional >= 0 && n > maxPositional)) {
+        if (!counted) {
             *exit = UsageError(ToolWords::WrongArgumentCount());
             return false;
         }

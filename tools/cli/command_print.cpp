@@ -114,6 +114,14 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
     int exit = OK;
     if (!c.Parse(args, 1, -1, &exit))
         return exit;
+    const QString path = p.positionalArguments().constFirst();
+    const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
+    QString error;
+    QByteArray bytes;
+    // Before any message, a wrong tense's too.
+    if (!Apart(c, output, QStringList{path} + TablesAndProject(p.value(tables), p.value(project)),
+               &exit))
+        return exit;
     HandoutRequest request;
     if (p.isSet(tenses)) {
         for (const QString& name : p.value(tenses).split(u',', Qt::SkipEmptyParts)) {
@@ -130,14 +138,8 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
     request.title = p.value(title).trimmed();
     request.exercise = p.isSet(exercise);
     request.notes = p.isSet(notes);
-    const QString path = p.positionalArguments().constFirst();
     g_input = path;  // what a message of memory running out names, from here on
-    const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
-    QString error;
-    QByteArray bytes;
-    if (!Apart(c, output, QStringList{path} + TablesAndProject(p.value(tables), p.value(project)),
-               &exit) ||
-        !ReadData(c, path, &bytes, &exit))
+    if (!ReadData(c, path, &bytes, &exit))
         return exit;
     // As import and check: more records than the format's count holds is no verb file.
     if (const qint64 count = RecordCount(bytes.size()); count > FORMAT_RECORD_LIMIT)

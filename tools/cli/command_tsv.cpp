@@ -26,12 +26,11 @@ int Import(const QStringList& args) {
     int exit = OK;
     if (!c.Parse(args, 1, 1, &exit))
         return exit;
-    QString output;
-    Existing existing = Existing::Replaced;
-    if (!OutputPath(c, p, &output, &existing, &exit))
-        return exit;
     const QString path = p.positionalArguments().constFirst();
-    if (!Apart(c, output, {path}, &exit))
+    // Before any message: even "fra_verb.dat already exists" could land in the input.
+    QString output = OptionValue(p, QStringLiteral("output"), QString());
+    Existing existing = Existing::Replaced;
+    if (!Apart(c, output, {path}, &exit) || !OutputPath(c, p, &output, &existing, &exit))
         return exit;
     g_input = path;
     QByteArray text, records;

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace file_calls {
@@ -16,7 +17,12 @@ QString Kind(mode_t mode);
 // Writes all of `bytes` to `fd` (the file `path`), retrying short writes;
 // false with errno set. *done counts the bytes written.
 bool WriteAll(int fd, const QByteArray& bytes, const QString& path, qint64* done = nullptr);
-// The standard streams the caller had closed, now /dev/null (GuardStandardStreams).
+// The standard streams the caller had closed, now placeholders (GuardStandardStreams).
 extern bool g_closed[3];
+// Which closed standard stream a file is (a name such as /dev/stdout leads
+// to its placeholder), or -1.
+int ClosedStream(const struct stat& st);
+// "the standard input", "the standard output", "the standard error".
+QString StreamShown(int fd);
 
 }  // namespace file_calls

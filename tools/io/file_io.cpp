@@ -327,6 +327,13 @@ bool WritePieces(const QString& path, const Pieces& next, QString* error, Existi
         target = real ? QByteArray(real) : QByteArray();
         std::free(real);
     }
+    // A name for a standard stream the caller closed (-o /dev/stdout >&-).
+    if (const int closed = ClosedStream(st); closed >= 0) {
+        *error =
+            ToolWords::FileFailed(FileShown(path), ToolWords::NamesClosed(StreamShown(closed)) +
+                                                       ToolWords::NothingWritten());
+        return false;
+    }
     if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
         return WriteThrough(path, S_ISFIFO(st.st_mode), next, error);
     if (!S_ISREG(st.st_mode) || target.isEmpty()) {

@@ -73,9 +73,11 @@ bool WritePieces(const QString& path, const Pieces& next, QString* error,
 bool OutputApart(const QString& output, const QStringList& inputs, QString* error);
 
 // Standard input, output and error that the caller closed ("list a.dat >&-")
-// are opened on /dev/null, so that no file the tool opens takes their place
-// and receives its messages; a read or write of them is then an error
-// naming them closed. Called once, first thing.
+// are each given a pipe of their own, its other end closed, so that no file
+// the tool opens takes their place and receives its messages; a read or
+// write of them is then an error naming them closed, and so is a name that
+// leads to one (/dev/stdout, /dev/fd/1, /proc/self/fd/1). Called once,
+// first thing.
 void GuardStandardStreams();
 
 // Writes to the standard output, checked to the end.

@@ -103,6 +103,8 @@ bool OutputApart(const QString& output, const QStringList& inputs, QString* erro
         add(ToolWords::TheOutput(NameShown(output)), -1);
     add(ToolWords::TheStandardOutput(), STDOUT_FILENO);
     add(ToolWords::TheStandardError(), STDERR_FILENO);
+    bool apart = true;
+    bool errorIsInput = false;
     for (const QString& input : inputs) {
         struct stat in {};
         const bool seen = input == u"-" ? ::fstat(STDIN_FILENO, &in) == 0
@@ -112,19 +114,23 @@ bool OutputApart(const QString& output, const QStringList& inputs, QString* erro
         for (const Output& out : outputs) {
             if (in.st_dev != out.st.st_dev || in.st_ino != out.st.st_ino)
                 continue;
-            *error = ToolWords::SameFile(out.shown, input == u"-"
-                                                        ? ToolWords::TheStandardInput()
-                                                        : ToolWords::TheInput(NameShown(input)));
-            // Not even this message goes into the input: the status alone tells.
-            if (out.fd == STDERR_FILENO) {
-                const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-                if (null >= 0) {
-                    ::dup2(null, STDERR_FILENO);
-                    ::close(null);
-                }
-            }
-            return false;
+            // The first pair found is named; every pair is looked at, since
+            // standard error that is an input must be known whatever else is.
+            if (apart)
+                *error = ToolWords::SameFile(out.shown,
+                                             input == u"-" ? ToolWords::TheStandardInput()
+                                                           : ToolWords::TheInput(NameShown(input)));
+            apart = false;
+            errorIsInput = errorIsInput || out.fd == STDERR_FILENO;
         }
     }
-    return true;
+    // Not even this message goes into the input: the status alone tells.
+    if (errorIsInput) {
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+    }
+    return apart;
 }

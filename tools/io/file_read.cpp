@@ -40,6 +40,13 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
         *error = ToolWords::Closed(name);
         return false;
     }
+    // A name for a standard stream the caller closed (/dev/stdin <&-).
+    if (struct stat named{}; !standardInput && ::stat(NameBytes(path).constData(), &named) == 0) {
+        if (const int closed = ClosedStream(named); closed >= 0) {
+            *error = ToolWords::FileFailed(name, ToolWords::NamesClosed(StreamShown(closed)));
+            return false;
+        }
+    }
     // O_NONBLOCK: the open of a FIFO that no program writes to would wait for ever.
     const int fd = standardInput ? STDIN_FILENO
                                  : ::open(NameBytes(path).constData(),

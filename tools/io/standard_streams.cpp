@@ -7,6 +7,7 @@
 #include "tools/words/tool_words.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <csignal>
@@ -14,6 +15,24 @@
 namespace file_calls {
 
 bool g_closed[3] = {false, false, false};
+
+namespace {
+struct stat g_placeholder[3];
+}  // namespace
+
+int ClosedStream(const struct stat& st) {
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+        if (g_closed[fd] && st.st_dev == g_placeholder[fd].st_dev &&
+            st.st_ino == g_placeholder[fd].st_ino)
+            return fd;
+    return -1;
+}
+
+QString StreamShown(int fd) {
+    return fd == STDIN_FILENO    ? ToolWords::TheStandardInput()
+           : fd == STDOUT_FILENO ? ToolWords::TheStandardOutput()
+                                 : ToolWords::TheStandardError();
+}
 
 }  // namespace file_calls
 
@@ -26,14 +45,28 @@ bool g_stdoutUsed = false;
 }  // namespace
 
 void GuardStandardStreams() {
+    bool closed[3] = {false, false, false};
     for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(fd, F_GETFD) >= 0 || errno != EBADF)
-            continue;
+        closed[fd] = ::fcntl(fd, F_GETFD) < 0 && errno == EBADF;
         // The lowest free descriptor, this one, as the lower ones are open.
-        const int null = ::open("/dev/null", O_RDWR);
-        g_closed[fd] = true;
-        if (null >= 0 && null != fd)
-            ::close(null);
+        if (closed[fd]) {
+            const int null = ::open("/dev/null", O_RDWR);
+            g_closed[fd] = true;
+            if (null >= 0 && null != fd)
+                ::close(null);
+        }
+    }
+    // Then a pipe of its own in each one's place, its other end closed: a
+    // name that leads to it (/dev/stdout, /proc/self/fd/1) is known by it and
+    // refused, where /dev/null would take a write or give an empty read.
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        int ends[2];
+        if (!closed[fd] || ::pipe2(ends, O_CLOEXEC) != 0)
+            continue;
+        if (::dup2(ends[fd == STDIN_FILENO ? 0 : 1], fd) == fd)
+            ::fstat(fd, &g_placeholder[fd]);
+        ::close(ends[0]);
+        ::close(ends[1]);
     }
 }
 

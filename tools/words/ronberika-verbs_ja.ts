@@ -1200,6 +1200,10 @@ letters, for a spreadsheet; import reads it back.</source>
         <translation>’ (U+2019) が入っています。学習者が ’ を入力しても &apos; と読まれるので、この形は正解になりません。&apos; と書いてください</translation>
     </message>
     <message>
+        <source>names %1, which was closed</source>
+        <translation>%1 を指していますが、それは閉じられています</translation>
+    </message>
+    <message>
         <source>形に ’ があり、学習者が ’ を入力しても &apos; と読まれるので正解になりません（&apos; と書きます）</source>
         <translation>形に ’ があり、学習者が ’ を入力しても &apos; と読まれるので正解になりません（&apos; と書きます）</translation>
     </message>

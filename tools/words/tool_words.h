@@ -177,6 +177,7 @@ public:
     static QString TheStandardError();
     static QString TheStandardInput();
     static QString SameFile(const QString& output, const QString& input);
+    static QString NamesClosed(const QString& stream);
     static QString Closed(const QString& file);
     static QString IsAFolder();
     static QString TooLarge(qint64 mebibytes);

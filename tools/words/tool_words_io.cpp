@@ -101,6 +101,9 @@ QString ToolWords::SameFile(const QString& output, const QString& input) {
 QString ToolWords::Closed(const QString& file) {
     return tr("%1: closed").arg(file);
 }
+QString ToolWords::NamesClosed(const QString& stream) {
+    return tr("names %1, which was closed").arg(stream);
+}
 QString ToolWords::IsAFolder() {
     return tr("is a folder");
 }
