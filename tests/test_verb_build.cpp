@@ -750,6 +750,43 @@ private slots:
         }
     }
 
+    // A gloss build cannot write as check and import allow is refused by its
+    // line, the build with it; a ’ is written as it is and comes back.
+    void glossRefused_data() {
+        QTest::addColumn<QString>("gloss");
+        QTest::addColumn<QString>("message");  // empty: built
+        const QString at = "/glosses.tsv:2: the gloss of aimer ";
+        QTest::newRow("ESC") << "持\x1bつ" << at + "holds the control character <U+001B>";
+        QTest::newRow("CR") << "持\rつ" << at + "holds the control character <U+000D>";
+        QTest::newRow("U+202E") << "持\u202eつ"
+                                << at + "\"持<U+202E>つ\" has <U+202E> (U+202E), which CP932 lacks";
+        QTest::newRow("〜") << "持〜つ"
+                            << at + "\"持〜つ\": 〜 (U+301C) comes back from CP932 as ～ (U+FF5E)";
+        QTest::newRow("’") << "持’つ" << QString();
+    }
+    void glossRefused() {
+        QFETCH(QString, gloss);
+        QFETCH(QString, message);
+        Fixture fx({"aimer"});
+        WriteFile(fx.project + "/glosses.tsv", ("# glosses\naimer\t" + gloss + "\n").toUtf8());
+        BuildReport report;
+        QString error;
+        const bool built = BuildFile(fx.Request({"aimer"}), &report, &error);
+        if (!message.isEmpty()) {
+            QVERIFY(!built);
+            QCOMPARE(error, fx.project + message);
+            QVERIFY(fx.OutFiles().isEmpty());
+            return;
+        }
+        QVERIFY2(built, qPrintable(error));
+        QFile f(fx.out + "/fra_verb.dat");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray file = f.readAll();
+        QCOMPARE(file.left(FIELD_BYTES),
+                 QByteArray("aimer \x8e\x9d\x81\x66\x82\xc2").leftJustified(FIELD_BYTES, ' '));
+        QCOMPARE(CheckFile(file, 100).faults, 0);
+    }
+
     void malformedXml_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("xml");

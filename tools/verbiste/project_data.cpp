@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tools/verbiste/project_data.h"
 
+#include "data/cp932.h"
 #include "data/verb_record.h"
 #include "tools/io/file_io.h"
 #include "tools/io/text_lines.h"
@@ -74,6 +75,34 @@ bool SplitColumns(const QString& path, const std::pair<int, QString>& line, int 
     return true;
 }
 
+// Why a gloss cannot go into a record as it is, or empty: build writes only
+// what check passes and what export and import bring back, so a control
+// character, one CP932 lacks (U+202E) or one it gives back as another (〜
+// as ～) is refused by its line rather than written, dropped or changed.
+QString GlossFault(const QString& verb, const QString& gloss) {
+    const QString field = ToolWords::GlossOf(Shown(verb));
+    const auto named = [](char32_t c) {
+        return ToolWords::CharacterNamed(
+            Shown(QString::fromUcs4(&c, 1)),
+            QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'));
+    };
+    for (char32_t c : gloss.toUcs4()) {
+        const QString one = QString::fromUcs4(&c, 1);
+        if (IsControl(c))
+            return ToolWords::HoldsControl(field, Shown(one));
+        QByteArray code;
+        // After a letter: at a text's start U+FEFF would be taken for a byte order mark.
+        if (!EncodeCp932(u'a' + one, &code))
+            return ToolWords::Cp932Lacks(field, Shown(gloss), named(c));
+        const QString back = DecodeCp932(code.constData() + 1, code.size() - 1);
+        if (back != one)
+            return ToolWords::ComesBack(
+                field, Shown(gloss),
+                ToolWords::ComesBackAs(named(c), named(back.toUcs4().value(0))));
+    }
+    return QString();
+}
+
 }  // namespace
 
 bool ReadNameList(const QString& path, QStringList* names, QString* error) {
@@ -106,6 +135,10 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
         if (!SplitColumns(glossPath, line, 2, &cols, error) ||
             !ListedName(glossPath, line.first, cols[0], &verb, error))
             return false;
+        if (const QString fault = GlossFault(cols[0], cols[1]); !fault.isEmpty()) {
+            *error = ToolWords::At(NameShown(glossPath), line.first, fault);
+            return false;
+        }
         data->glosses.insert(verb, cols[1]);
     }
 

@@ -1207,5 +1207,9 @@ letters, for a spreadsheet; import reads it back.</source>
         <source>形に ’ があり、学習者が ’ を入力しても &apos; と読まれるので正解になりません（&apos; と書きます）</source>
         <translation>形に ’ があり、学習者が ’ を入力しても &apos; と読まれるので正解になりません（&apos; と書きます）</translation>
     </message>
+    <message>
+        <source>the gloss of %1</source>
+        <translation>%1 の意味</translation>
+    </message>
 </context>
 </TS>

@@ -122,6 +122,7 @@ public:
     static QString NotUtf8Line();
     static QString InColumn(qint64 column, const QString& what);
     static QString TooManyFields(const QString& given);
+    static QString GlossOf(const QString& verb);
     static QString CharacterNamed(const QString& character, const QString& code);
     static QString FieldNamed(qint64 field, const QString& name);
 

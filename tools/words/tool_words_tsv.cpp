@@ -158,6 +158,9 @@ QString ToolWords::InColumn(qint64 column, const QString& what) {
 QString ToolWords::TooManyFields(const QString& given) {
     return tr("%1 where a verb has 53, one a column, separated by tabs").arg(given);
 }
+QString ToolWords::GlossOf(const QString& verb) {
+    return tr("the gloss of %1").arg(verb);
+}
 QString ToolWords::CharacterNamed(const QString& character, const QString& code) {
     return tr("%1 (U+%2)").arg(character, code);
 }
