@@ -1445,6 +1445,30 @@ private slots:
             << QStringList{"check", "zeros.dat"} << 1
             << "zeros.dat: … and 430 more not listed\nzeros.dat: 10 records, 530 faults, 0 "
                "warnings";
+        // What a user needs to hear about a file or an option that gives nothing.
+        QTest::newRow("print, our files unreadable")
+            << QStringList{"print", "full.dat", "--project", "/nonexistent"} << 0
+            << "print: warning: /nonexistent/etre.txt: No such file or directory\nforms stored "
+               "cut are printed marked as cut (…), since their whole forms could not be made";
+        QTest::newRow("print --tenses of blanks")
+            << QStringList{"print", "good.dat", "--tenses", " , "} << 2
+            << "print: --tenses names no tense";
+        for (const QStringList& args :
+             {QStringList{"export", "good.dat"}, QStringList{"print", "good.dat"},
+              QStringList{"import", "good.tsv"}, QStringList{"build", "--all"}})
+            QTest::addRow("%s -o ''", qPrintable(args[0]))
+                << args + QStringList{"-o", ""} << 2
+                << "ronberika-verbs: " + args[0] + ": -o names no file (an empty name)\nUsage:";
+        QTest::newRow("export, the last record cut")
+            << QStringList{"export", "cut.dat"} << 0
+            << "export: warning: cut.dat: 3060 bytes is not a whole number of 1060-byte records: "
+               "the last holds only 940 bytes, exported filled out with spaces\n3 verbs written";
+        QTest::newRow("export of an empty file")
+            << QStringList{"export", "empty.dat"} << 2
+            << "ronberika-verbs: export: empty.dat: the file is empty: no verbs; nothing written";
+        QTest::newRow("print of an empty file")
+            << QStringList{"print", "empty.dat"} << 2
+            << "ronberika-verbs: print: empty.dat: the file is empty: no verbs; nothing written";
         QTest::newRow("export with a tab in a field")
             << QStringList{"export", "tabbed.dat"} << 2
             << "export: tabbed.dat: record 2 (e^tre) field 7";
@@ -1472,6 +1496,11 @@ private slots:
         WriteFile("tabbed.dat", tabbed);
         WriteFile("h.dat",
                   Record({"habiter", "habite'", "habitant", "avoir", "en habitant", "habite"}));
+        WriteFile("empty.dat", "");
+        WriteFile("cut.dat", data_.chopped(120));
+        QByteArray full = data_;  // a form of 20 characters, perhaps stored cut
+        full.replace(32 * FIELD_BYTES, FIELD_BYTES, QByteArray(FIELD_BYTES, 'a'));
+        WriteFile("full.dat", full);
         QVERIFY(QDir().mkdir("empty"));
         dir.Snapshot();
         const Run run = Tool(args);

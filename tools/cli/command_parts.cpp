@@ -139,6 +139,15 @@ bool ReadData(const Command& c, const QString& path, QByteArray* bytes, int* exi
     return true;
 }
 
+bool NotEmpty(const Command& c, const QString& path, const QByteArray& bytes, int* exit) {
+    if (!bytes.isEmpty())
+        return true;
+    *exit = Fail(ToolWords::Failed(
+        c.Name(), ToolWords::FileFailed(FileShown(path),
+                                        ToolWords::WithNothingWritten(ToolWords::EmptyFile()))));
+    return false;
+}
+
 bool Selected(const Command& c, const QStringList& positional, const QByteArray& bytes,
               QList<qint64>* records, int* exit) {
     const QString& path = positional.constFirst();

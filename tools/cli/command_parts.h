@@ -71,8 +71,13 @@ public:
         const bool parsed = parser_.parse(QStringList{QStringLiteral("ronberika-verbs")} + args);
         const qsizetype n = parser_.positionalArguments().size();
         const bool counted = n >= minPositional && (maxPositional < 0 || n <= maxPositional);
+        // -o '' names no file; the write would fail with a name nobody can read.
+        const bool noOutput = parser_.optionNames().contains(QStringLiteral("o")) ||
+                              parser_.optionNames().contains(QStringLiteral("output"));
+        const bool outputNamed = !noOutput || !parser_.value(QStringLiteral("output")).isEmpty();
         // Whatever is said next is said before the command's own check.
-        if ((!parsed || parser_.isSet(help) || !counted) && !LineApart(name_, args, exit))
+        if ((!parsed || parser_.isSet(help) || !counted || !outputNamed) &&
+            !LineApart(name_, args, exit))
             return false;
         if (!parsed) {
             *exit = UsageError(Shown(parser_.errorText()));
@@ -86,6 +91,10 @@ public:
         }
         if (!counted) {
             *exit = UsageError(ToolWords::WrongArgumentCount());
+            return false;
+        }
+        if (!outputNamed) {
+            *exit = UsageError(ToolWords::EmptyOutputName());
             return false;
         }
         return true;
@@ -121,6 +130,10 @@ QStringList TablesAndProject(const QString& tablesDir, const QString& projectDir
 
 // Reads a verb data file for list, show, export and print, which refuse text.
 bool ReadData(const Command& c, const QString& path, QByteArray* bytes, int* exit);
+
+// An empty verb file is refused by export and print, which would write
+// nothing of use (and import refuses an empty TSV file).
+bool NotEmpty(const Command& c, const QString& path, const QByteArray& bytes, int* exit);
 
 // The records that show and print name after the file: infinitives (real
 // letters or our notation) or record numbers, in the order given; all when none.

@@ -51,7 +51,7 @@ QString TenseChoiceLines() {
 }  // namespace
 
 bool WholeForms(const QByteArray& bytes, const QString& tablesDir, const QString& projectDir,
-                HandoutRequest* request) {
+                HandoutRequest* request, QString* error) {
     QHash<qint64, QList<int>> full;
     for (qint64 n : request->records)
         if (const QList<int> k = FullFields(bytes, n); !k.isEmpty())
@@ -63,10 +63,13 @@ bool WholeForms(const QByteArray& bytes, const QString& tablesDir, const QString
         for (int k : *it) request->whole[it.key()][k] = QString();
     VerbTables tables;
     ProjectData project;
-    QString error;
-    if (!LoadVerbTables(tablesDir, &tables, &error) ||
-        !LoadProjectData(projectDir, &project, &error))
+    QString unread;
+    if (!LoadVerbTables(tablesDir, &tables, &unread) ||
+        !LoadProjectData(projectDir, &project, &unread)) {
+        if (error)
+            *error = unread;
         return false;
+    }
     for (auto it = full.cbegin(); it != full.cend(); ++it) {
         const QByteArray stored = bytes.mid((it.key() - 1) * RECORD_BYTES, RECORD_BYTES);
         VerbRecord rec;
@@ -74,7 +77,8 @@ bool WholeForms(const QByteArray& bytes, const QString& tablesDir, const QString
         QString name = rec.NAME.Text();
         QByteArray built;
         std::array<QByteArray, FIELD_COUNT> whole;
-        if (!BuildRecord(tables, project, VerbOfName(name.trimmed()), false, &built, &error,
+        QString unbuilt;
+        if (!BuildRecord(tables, project, VerbOfName(name.trimmed()), false, &built, &unbuilt,
                          nullptr, &whole))
             continue;
         for (int k : *it) {
@@ -125,6 +129,8 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
     HandoutRequest request;
     if (p.isSet(tenses)) {
         for (const QString& name : p.value(tenses).split(u',', Qt::SkipEmptyParts)) {
+            if (name.trimmed().isEmpty())
+                continue;  // "pres, ,pc": a blank between commas names nothing
             const std::optional<int> t = PrintedTenseNamed(name);
             if (!t)
                 return c.UsageError(ToolWords::NoTense(Shown(name.trimmed()), TenseChoices()));
@@ -139,7 +145,7 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
     request.exercise = p.isSet(exercise);
     request.notes = p.isSet(notes);
     g_input = path;  // what a message of memory running out names, from here on
-    if (!ReadData(c, path, &bytes, &exit))
+    if (!ReadData(c, path, &bytes, &exit) || !NotEmpty(c, path, bytes, &exit))
         return exit;
     // As import and check: more records than the format's count holds is no verb file.
     if (const qint64 count = RecordCount(bytes.size()); count > FORMAT_RECORD_LIMIT)
@@ -155,8 +161,8 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
             return Fail(ToolWords::FailedNothingWritten(QStringLiteral("print"), error));
         request.aspirateH = read.aspirateH;
     }
-    if (!WholeForms(bytes, p.value(tables), p.value(project), &request))
-        Say(ToolWords::PrintWithoutTables() + u'\n');
+    if (QString unread; !WholeForms(bytes, p.value(tables), p.value(project), &request, &unread))
+        Say(ToolWords::PrintWithoutTables(unread) + u'\n');
     // check's findings go to standard error; on the page only with --notes.
     qsizetype said = 0;
     for (qint64 n : request.records)

@@ -63,14 +63,19 @@ int Export(const QStringList& args) {
         return exit;
     const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
     QByteArray bytes;
-    if (!Apart(c, output, p.positionalArguments(), &exit) ||
-        !ReadData(c, p.positionalArguments().constFirst(), &bytes, &exit))
+    const QString path = p.positionalArguments().constFirst();
+    if (!Apart(c, output, p.positionalArguments(), &exit) || !ReadData(c, path, &bytes, &exit) ||
+        !NotEmpty(c, path, bytes, &exit))
         return exit;
+    // check reports such a file; the TSV form has no way to say a record is cut.
+    if (const qint64 held = bytes.size() % RECORD_BYTES; held != 0)
+        Say(ToolWords::ExportPadded(FileShown(path),
+                                    ToolWords::PartialRecord(bytes.size(), RECORD_BYTES, held)) +
+            u'\n');
     QString error;
     QByteArray tsv;
     if (!ExportTsv(bytes, !p.isSet(noHeader), &tsv, &error))
-        return Fail(
-            ToolWords::ExportFailed(FileShown(p.positionalArguments().constFirst()), error));
+        return Fail(ToolWords::ExportFailed(FileShown(path), error));
     if (!WriteWhole(output, tsv, &error))
         return Fail(ToolWords::Failed(QStringLiteral("export"), error));
     return Written(RecordCount(bytes.size()), output);

@@ -21,10 +21,10 @@ int Export(const QStringList& args);
 int PrintHandout(const QStringList& args, const QString& projectDir);
 
 // The whole forms of the records' fields stored cut, from verbiste's tables
-// and our project files as build made them, into request->whole; false when
-// the files cannot be read (the forms then print marked as cut). print and
-// the teacher's window make the one page with them.
+// and our project files as build made them, into request->whole; false, with
+// *error naming the file, when the files cannot be read (the forms then print
+// marked as cut). print and the teacher's window make the one page with them.
 bool WholeForms(const QByteArray& bytes, const QString& tablesDir, const QString& projectDir,
-                HandoutRequest* request);
+                HandoutRequest* request, QString* error = nullptr);
 
 }  // namespace cli

@@ -479,10 +479,6 @@ je hais と j&apos;habite を区別するのに使います。</translation>
         <translation>print: %1: %2あり、この形式の 16 ビットのレコード数に収まる %3 件を超えています。何も書き込んでいません</translation>
     </message>
     <message>
-        <source>print: warning: verbiste&apos;s tables could not be read: forms stored cut are printed marked as cut (…)</source>
-        <translation>print: 警告: verbiste の活用表を読み込めませんでした。切れて保存された活用形は、切れている印（…）を付けて印刷します</translation>
-    </message>
-    <message>
         <source>print: %1: … and %2 more (check lists them)</source>
         <translation>print: %1: …ほかに %2 件（check ですべて表示されます）</translation>
     </message>
@@ -1200,6 +1196,16 @@ letters, for a spreadsheet; import reads it back.</source>
         <translation>’ (U+2019) が入っています。学習者が ’ を入力しても &apos; と読まれるので、この形は正解になりません。&apos; と書いてください</translation>
     </message>
     <message>
+        <source>-o names no file (an empty name)</source>
+        <translation>-o にファイル名がありません（空の名前です）</translation>
+    </message>
+    <message>
+        <source>print: warning: %1
+forms stored cut are printed marked as cut (…), since their whole forms could not be made</source>
+        <translation>print: 警告: %1
+元の活用形を作れないので、切れて保存された活用形は、切れている印（…）を付けて印刷します</translation>
+    </message>
+    <message>
         <source>names %1, which was closed</source>
         <translation>%1 を指していますが、それは閉じられています</translation>
     </message>
@@ -1210,6 +1216,10 @@ letters, for a spreadsheet; import reads it back.</source>
     <message>
         <source>the gloss of %1</source>
         <translation>%1 の意味</translation>
+    </message>
+    <message>
+        <source>export: warning: %1: %2, exported filled out with spaces</source>
+        <translation>export: 警告: %1: %2。足りない分を空白で埋めて書き出します</translation>
     </message>
 </context>
 </TS>

@@ -138,6 +138,7 @@ public:
     static QString NotListed(const QString& file, qint64 n);
     static QString CheckSummary(const QString& file, const QString& records, const QString& faults,
                                 const QString& warnings);
+    static QString ExportPadded(const QString& file, const QString& what);
     static QString ExportFailed(const QString& file, const QString& error);
     static QString ListOrAll();
     static QString AllHelp();
@@ -228,8 +229,9 @@ public:
     static QString NoTense(const QString& name, const QString& choices);
     static QString TenseTwice(const QString& name);
     static QString NoTenseNamed();
+    static QString EmptyOutputName();
     static QString PrintTooManyRecords(const QString& file, const QString& records, qint64 most);
-    static QString PrintWithoutTables();
+    static QString PrintWithoutTables(const QString& error);
     static QString PrintNotListed(const QString& file, qint64 n);
 
     // The handout page's Japanese (formats/handout*): its title, its lines

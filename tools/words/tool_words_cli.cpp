@@ -128,6 +128,9 @@ QString ToolWords::NoTense(const QString& name, const QString& choices) {
 QString ToolWords::TenseTwice(const QString& name) {
     return tr("the tense \"%1\" is named twice").arg(name);
 }
+QString ToolWords::EmptyOutputName() {
+    return tr("-o names no file (an empty name)");
+}
 QString ToolWords::NoTenseNamed() {
     return tr("--tenses names no tense");
 }
@@ -136,10 +139,10 @@ QString ToolWords::PrintTooManyRecords(const QString& file, const QString& recor
               "nothing written")
         .arg(file, records, Number(most));
 }
-QString ToolWords::PrintWithoutTables() {
-    return tr(
-        "print: warning: verbiste's tables could not be read: forms stored cut are "
-        "printed marked as cut (…)");
+QString ToolWords::PrintWithoutTables(const QString& error) {
+    return tr("print: warning: %1\nforms stored cut are printed marked as cut (…), since their "
+              "whole forms could not be made")
+        .arg(error);
 }
 QString ToolWords::PrintNotListed(const QString& file, qint64 n) {
     return tr("print: %1: … and %2 more (check lists them)").arg(file, Number(n));

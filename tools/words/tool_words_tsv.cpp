@@ -199,6 +199,9 @@ QString ToolWords::CheckSummary(const QString& file, const QString& records, con
                                 const QString& warnings) {
     return tr("%1: %2, %3, %4").arg(file, records, faults, warnings);
 }
+QString ToolWords::ExportPadded(const QString& file, const QString& what) {
+    return tr("export: warning: %1: %2, exported filled out with spaces").arg(file, what);
+}
 QString ToolWords::ExportFailed(const QString& file, const QString& error) {
     return tr("export: %1: %2\nnothing written").arg(file, error);
 }
