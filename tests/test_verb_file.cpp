@@ -13,6 +13,7 @@
 #include "tools/words/near_names.h"
 #include "tools/words/vocabulary.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringEncoder>
@@ -478,6 +479,7 @@ private slots:
                 if (t != 0x7f)
                     codes << QByteArray(1, char(b)) + char(t);
         }
+        const QByteArray good = GoodRecord();
         QByteArray kept;
         QList<QByteArray> keptCodes;
         std::set<int> faulted;
@@ -488,7 +490,7 @@ private slots:
                 continue;  // no character
             ++characters;
             const QByteArray text = field == NAME_FIELD ? "aimer " + code : "a" + code + "b";
-            const QByteArray rec = WithField(GoodRecord(), field, text);
+            const QByteArray rec = WithField(good, field, text);
             Kinds kinds;
             for (const Fault& f : CheckFile(rec))
                 if (!f.IsWarning())
@@ -973,5 +975,12 @@ private slots:
         QVERIFY(records.isEmpty());
     }
 };
-QTEST_GUILESS_MAIN(TestVerbFile)
+// Every CP932 character in every kind of field takes its time: CTest runs
+// that function as an entry of its own (tests/CMakeLists.txt).
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    TestVerbFile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return RunTestsAllBut(&test, argc, argv);
+}
 #include "test_verb_file.moc"
