@@ -6,6 +6,8 @@
 //   rbk_bench                          the whole table
 //   rbk_bench instructions FOLDER N    (under callgrind) one list leave, two Enters
 //   rbk_bench verb FOLDER N            the verb screen's first showing 30 times, for a profiler
+//   rbk_bench teacher                  the teacher's window's rows alone
+// The teacher's window's rows come last: its web engine's threads start with it.
 #include "app/program.h"
 #include "data/cp932.h"
 #include "data/verb_record.h"
@@ -27,6 +29,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#if RBK_HAS_TEACHER
+#include "teacher/teacher_window.h"
+
+#include <QLineEdit>
+#include <QListView>
+#endif
 
 #include <spawn.h>
 #include <sys/wait.h>
@@ -425,9 +434,90 @@ void Progress(const char* what) {
 
 }  // namespace
 
+// The teacher's search on every verb verbiste knows (build --all): each
+// key typed into the search box and then each Backspace, until the found
+// list is laid out and painted again; the slowest key's median. And the
+// opening of that file.
+void TeacherRows(const QString& root, std::vector<Row>* rows) {
+    Progress("the teacher's window: build --all's verbs, searched key by key");
+#if RBK_HAS_TEACHER
+    const QString all = QDir(root).filePath(QStringLiteral("all.dat"));
+    Run({RBK_VERB_TOOL, "build", "--all", "--project", RBK_PROJECT_DATA, "-o", all.toStdString()});
+    teacher::TeacherWindow window(QStringLiteral(RBK_PROJECT_DATA));
+    window.resize(1100, 720);
+    window.show();
+    WaitPainted(&window);
+    std::vector<double> openMs;
+    for (int i = 0; i < 11; ++i) {
+        QElapsedTimer t;
+        t.start();
+        if (!window.OpenFile(all))
+            qFatal("the teacher's window did not open %s", qPrintable(all));
+        QCoreApplication::processEvents();
+        openMs.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+    }
+    auto* search = window.findChild<QLineEdit*>(QStringLiteral("search"));
+    auto* found = window.findChild<QListView*>(QStringLiteral("found"));
+    const int verbs = found->model()->rowCount();
+    if (verbs < 7000)
+        qFatal("build --all made %d verbs", verbs);
+    search->setFocus();
+    const QString word = QStringLiteral("prendre");
+    std::vector<std::vector<double>> keyMs(static_cast<size_t>(word.size()) * 2);
+    auto timed = [&](auto press) {
+        QElapsedTimer t;
+        t.start();
+        press();
+        // The found list's delayed layout and its paint.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return static_cast<double>(t.nsecsElapsed()) / 1e6;
+    };
+    for (int round = 0; round < 11; ++round) {
+        size_t k = 0;
+        for (QChar c : word)
+            keyMs[k++].push_back(timed([&] { QTest::keyClick(search, c.toLatin1()); }));
+        for (qsizetype i = 0; i < word.size(); ++i)
+            keyMs[k++].push_back(timed([&] { QTest::keyClick(search, Qt::Key_Backspace); }));
+        if (found->model()->rowCount() != verbs)
+            qFatal("the search did not come back to every verb");
+    }
+    double worst = 0;
+    for (const auto& ms : keyMs) worst = std::max(worst, Median(ms));
+    const double open = Median(openMs);
+    rows->push_back(
+        {QStringLiteral("the teacher's window opens %1 verbs (build --all)").arg(Num(verbs)),
+         Ms(open), "—", "—", "≤ 100 ms", open <= 100 ? Row::Pass : Row::Fail});
+    rows->push_back({QStringLiteral("the teacher's search, slowest key of \"prendre\" typed "
+                                    "and erased, %1 verbs")
+                         .arg(Num(verbs)),
+                     Ms(worst), "—", "—", "≤ 16 ms (a frame)",
+                     worst <= 16 ? Row::Pass : Row::Fail});
+#else
+    rows->push_back({"the teacher's search", "not built (qt6-webengine-dev, qt6-pdf-dev)", "", "",
+                     "≤ 16 ms (a frame)", Row::Fail});
+#endif
+}
+
 int main(int argc, char** argv) {
+    // As the teacher's window does: its web engine's sandbox cannot start as
+    // root, and it shares its GL contexts.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (argc > 1 && std::strcmp(argv[1], "instructions") == 0)
         return Instructions(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "teacher") == 0) {
+        // The teacher's rows alone.
+        QApplication app(argc, argv);
+        QTemporaryDir root;
+        std::vector<Row> rows;
+        TeacherRows(root.path(), &rows);
+        for (const Row& r : rows)
+            std::printf("| %s | %s | %s |\n", qPrintable(r.what), qPrintable(r.value),
+                        r.result == Row::Pass ? "PASS" : "FAIL");
+        return 0;
+    }
     if (argc > 3 && std::strcmp(argv[1], "verb") == 0) {
         QApplication app(argc, argv);
         SetUpApplication();
@@ -661,6 +751,8 @@ int main(int argc, char** argv) {
                 Num(counts[1][k]), Num(counts[0][k]), r, 1.05, "≤ 1.05 (same)"));
         }
     }
+
+    TeacherRows(root.path(), &rows);
 
     std::printf("Measured %s on %ld cores, Qt %s, platform %s.\n\n",
                 qPrintable(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd"))),
