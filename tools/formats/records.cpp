@@ -106,25 +106,27 @@ QList<std::pair<int, QString>> ColumnNames(const QStringList& fields) {
         for (int k = 0; k < FIELD_COUNT; ++k) all.insert(ColumnLabel(k));
         return all;
     }();
+    // The forms by text, made at the first field that needs them.
+    QHash<QString, int> forms;
     for (int k = 0; k < fields.size(); ++k) {
         const QString& f = fields[k];
-        // No form holds a dot or a colon: most fields are done at once.
-        if (!f.contains(u'.') && !f.contains(u':') && !f.contains(u' '))
-            continue;
-        if (labels.contains(f)) {
+        // A label has a space, pandas' names a colon or a dot, which no form
+        // has: most fields are done without a pattern.
+        if (f.contains(u' ') && labels.contains(f)) {
             found.append({k, ToolWords::ColumnLabelInRecord(Shown(f))});
-        } else if (unnamed.match(f).hasMatch()) {
+        } else if (f.startsWith(u"Unnamed: ") && unnamed.match(f).hasMatch()) {
             found.append({k, ToolWords::DataframeName(Shown(f))});
-        } else if (const QRegularExpressionMatch m = repeated.match(f); m.hasMatch()) {
-            const QString base = m.captured(1);
+        } else if (const QRegularExpressionMatch m =
+                       f.contains(u'.') ? repeated.match(f) : QRegularExpressionMatch();
+                   m.hasMatch()) {
             // The name field, which carries its gloss, is never a form's
             // name repeated.
-            for (int j = NAME_FIELD + 1; j < fields.size(); ++j)
-                if (j != k && fields[j] == base) {
-                    found.append(
-                        {k, ToolWords::DataframeRepeated(Shown(f), Shown(base), FieldShown(j))});
-                    break;
-                }
+            if (forms.isEmpty())
+                for (int j = fields.size() - 1; j > NAME_FIELD; --j) forms.insert(fields[j], j);
+            const QString base = m.captured(1);
+            if (const auto j = forms.constFind(base); j != forms.cend() && *j != k)
+                found.append(
+                    {k, ToolWords::DataframeRepeated(Shown(f), Shown(base), FieldShown(*j))});
         }
     }
     return found;
