@@ -38,7 +38,7 @@ FIELDS = 53
 
 KEY_RETURN = 0xFF0D
 KEY_HOME, KEY_LEFT, KEY_RIGHT, KEY_END = 0xFF50, 0xFF51, 0xFF53, 0xFF57
-KEY_F4, KEY_TAB, KEY_KP_ENTER = 0xFFC1, 0xFF09, 0xFF8D
+KEY_F1, KEY_F4, KEY_TAB, KEY_KP_ENTER = 0xFFBE, 0xFFC1, 0xFF09, 0xFF8D
 SHIFT_MASK, CONTROL_MASK, ALT_MASK = 1 << 0, 1 << 2, 1 << 3
 MENU_BUTTONS = ("動詞", "分詞", "代名詞", "その他", "終了")
 
@@ -630,13 +630,32 @@ def run(session, home, program, tool, pyatspi, GLib):
     orca_idle()
     press(KEY_TAB)  # the list left with both chosen: the drill starts again
     orca_idle()
+    # Tab on from the verdict box, past ヒント, into the verb list.
+    mark = len(listener.events)
+    click(find(verbs_frame, "text", "判定"))
+    listener.wait_for("the verdict box's focus",
+                      lambda e: e["type"] == "focus:" and e["name"] == "判定", since=mark)
+    press(KEY_TAB)
+    orca_idle()
+    heard_mark = len(speech(orca_log))
+    press(KEY_TAB)
+    check(orca_said("préférer 好む", heard_mark),
+          "Orca speaks the chosen verb as Tab enters the verb list")
+    orca_idle()
+    press(KEY_TAB)  # the verb list left with both chosen: the drill starts again
+    orca_idle()
+    # F1 in the box asks its hint, spoken with the box's name.
+    heard_mark = len(speech(orca_log))
+    press(KEY_F1)
+    check(orca_said("１人称 単数: préfère", heard_mark), "Orca says F1's hint with its box")
+    orca_idle()
 
     # Each drill left and opened again speaks its window and its focus, and
     # nothing said before: the verb drill closed by Alt+F4, the others by
     # キャンセル after a wrong answer of their own.
     drills = (("動詞", "動詞の活用練習", None), ("分詞", "分詞の活用練習", "過去分詞"),
               ("代名詞", "代名詞の活用練習", "１人称 単数"), ("その他", "その他の活用練習", "男性 単数"))
-    old_words = ("Vrai", "Faux", "préfères")
+    old_words = ("Vrai", "Faux", "préfère")
     for button, caption, first_box in drills:
         if first_box:
             heard_mark = len(speech(orca_log))
