@@ -16,6 +16,7 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -220,6 +221,53 @@ private slots:
         QCOMPARE(launcher.exitStatus(), QProcess::NormalExit);
         QCOMPARE(launcher.exitCode(), 128 + sig);
         QVERIFY2(!QFileInfo::exists(folder), "the drill's folder is left behind");
+    }
+
+    // A lesson the student may not read. Root reads every file, so as root
+    // the check runs in a child that has become nobody.
+    void noPermission() {
+        WorkDir dir;
+        const QString lesson = dir.FilePath("第3課.ronberika");
+        PutFile(lesson, Lesson());
+        QVERIFY(QFile::setPermissions(lesson, QFileDevice::WriteOwner));
+        // Nobody must reach the lesson to be refused by its own permissions.
+        QCOMPARE(::chmod(QFile::encodeName(dir.Path()).constData(), 0755), 0);
+        dir.Snapshot();
+        const QByteArray path = QFile::encodeName(lesson);
+        QString problem;
+        if (::geteuid() != 0) {
+            problem = lesson::OpenLesson(path).problem;
+        } else {
+            int pipe[2];
+            QCOMPARE(::pipe(pipe), 0);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                ::close(pipe[0]);
+                const uid_t nobody = 65534;
+                if (::setresgid(nobody, nobody, nobody) != 0 ||
+                    ::setresuid(nobody, nobody, nobody) != 0)
+                    ::_exit(2);
+                const lesson::OpenedLesson opened = lesson::OpenLesson(path);
+                const QByteArray text = opened.problem.toUtf8();
+                const bool whole =
+                    ::write(pipe[1], text.constData(), size_t(text.size())) == ssize_t(text.size());
+                ::_exit(opened.fd < 0 && whole ? 0 : 1);
+            }
+            ::close(pipe[1]);
+            QByteArray text;
+            char buf[512];
+            for (ssize_t n; (n = ::read(pipe[0], buf, sizeof buf)) > 0;) text.append(buf, n);
+            ::close(pipe[0]);
+            int status = -1;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), 0);
+            problem = QString::fromUtf8(text);
+        }
+        QCOMPARE(problem,
+                 QStringLiteral("レッスンファイル %1 を開けません: アクセスが許可されていません "
+                                "(Permission denied)")
+                     .arg(lesson));
     }
 
     // No drill beside the launcher: said in a box, and the folder goes.
