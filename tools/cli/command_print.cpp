@@ -119,6 +119,7 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
     if (!c.Parse(args, 1, -1, &exit))
         return exit;
     const QString path = p.positionalArguments().constFirst();
+    g_input = path;  // what a message of memory running out names, from here on
     const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
     QString error;
     QByteArray bytes;
@@ -144,7 +145,6 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
     request.title = p.value(title).trimmed();
     request.exercise = p.isSet(exercise);
     request.notes = p.isSet(notes);
-    g_input = path;  // what a message of memory running out names, from here on
     if (!ReadData(c, path, &bytes, &exit) || !NotEmpty(c, path, bytes, &exit))
         return exit;
     // As import and check: more records than the format's count holds is no verb file.
