@@ -1173,25 +1173,6 @@ import で読み戻せます。</translation>
 ライブラリーは最初の動詞を列の名前と取り違えます）。</translation>
     </message>
     <message>
-        <source>Turns a UTF-8 tab-separated file (one verb a line, 53 fields, real accented
-letters; a header line as export --header writes it is skipped) into records.
-UTF-16 with a byte order mark (Excel&apos;s &quot;Unicode text&quot;) is read as well.</source>
-        <translation>UTF-8 のタブ区切りファイル（1 行に 1 語、53 欄、アクサン付きの綴り。
-export --header が書く見出し行は読み飛ばします）をレコードにします。
-バイト順マーク付きの UTF-16（Excel の「Unicode テキスト」）も読めます。</translation>
-    </message>
-    <message>
-        <source>Writes the records as UTF-8 tab-separated text, one verb a line, real accented
-letters, for a spreadsheet; import reads it back.</source>
-        <translation>レコードを表計算ソフト用の UTF-8 のタブ区切りテキスト（1 行に 1 語、
-アクサン付きの綴り）にして書き出します。import で読み戻せます。</translation>
-    </message>
-    <message>
-        <source>A first line of column labels (名前 name, 過去分詞 pp, …).</source>
-        <translation>1 行目に列の見出しを付けます（名前 name、
-過去分詞 pp、…）。</translation>
-    </message>
-    <message>
         <source>holds ’ (U+2019), which the drill reads as &apos; when a learner types it, so the form is never matched: write &apos;</source>
         <translation>’ (U+2019) が入っています。学習者が ’ を入力しても &apos; と読まれるので、この形は正解になりません。&apos; と書いてください</translation>
     </message>
