@@ -10,6 +10,29 @@
 
 namespace teacher {
 
+QMarginsF PageMargins(const QByteArray& html) {
+    const qsizetype page = html.indexOf("@page");
+    const qsizetype end = page < 0 ? -1 : html.indexOf('}', page);
+    const qsizetype at = page < 0 ? -1 : html.indexOf("margin:", page);
+    if (at < 0 || at > end)
+        return {};
+    const qsizetype stop = html.indexOf(';', at);
+    QList<double> mm;
+    for (const QByteArray& part : html.mid(at + 7, stop - at - 7).simplified().split(' ')) {
+        bool ok = false;
+        const double v = part.endsWith("mm") ? part.chopped(2).toDouble(&ok) : 0;
+        if (!ok)
+            return {};
+        mm << v;
+    }
+    // CSS's shorthand: top, right, bottom, left, each missing one as its opposite.
+    if (mm.isEmpty() || mm.size() > 4)
+        return {};
+    const double top = mm[0], right = mm.value(1, top), bottom = mm.value(2, top),
+                 left = mm.value(3, right);
+    return QMarginsF(left, top, right, bottom);
+}
+
 PagePdf::PagePdf(QObject* parent) : QObject(parent), page_(new QWebEnginePage(this)) {
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         if (!ok) {
@@ -17,10 +40,10 @@ PagePdf::PagePdf(QObject* parent) : QObject(parent), page_(new QWebEnginePage(th
             Done();
             return;
         }
-        // The page's own @page rule sets the size and margins; Chromium
-        // takes them over these.
-        const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                 QMarginsF(0, 0, 0, 0));
+        // The web engine's Chromium takes the margins it is given over the
+        // page's own: it is given the page's.
+        const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins_,
+                                 QPageLayout::Millimeter);
         page_->printToPdf(
             [this](const QByteArray& pdf) {
                 busy_ = false;
@@ -57,6 +80,7 @@ void PagePdf::Start() {
         return;
     }
     file.close();
+    margins_ = PageMargins(next_);
     page_->load(QUrl::fromLocalFile(path));
 }
 

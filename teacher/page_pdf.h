@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMarginsF>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
@@ -13,6 +14,10 @@
 class QWebEnginePage;
 
 namespace teacher {
+
+// The margins, in millimetres, of the page's own @page rule ("margin: 12mm
+// 11mm 13mm"); none when it names none in millimetres.
+QMarginsF PageMargins(const QByteArray& html);
 
 class PagePdf : public QObject {
     Q_OBJECT
@@ -33,6 +38,7 @@ private:
     QWebEnginePage* page_;
     QTemporaryDir folder_;
     QByteArray next_;
+    QMarginsF margins_;
     bool waiting_ = false;
     bool busy_ = false;
 };

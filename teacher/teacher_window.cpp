@@ -424,15 +424,15 @@ void TeacherWindow::ShowForms(qint64 record) {
     VerbRecord rec;
     DecodeRecord(bytes.constData(), &rec);
     const int row = static_cast<int>(record - 1);
-    QString html = QStringLiteral("<h2 lang=\"fr\">%1</h2><p>%2</p><table>")
+    QString html = QStringLiteral("<h2 lang=\"fr\">%1</h2><p>%2</p><table cellpadding=\"1\">")
                        .arg(Escaped(verbs_->Name(row)), Escaped(verbs_->Gloss(row)));
     for (int k = PAST_PART_FIELD; k < HEAD_FIELDS; ++k)
-        html += QStringLiteral("<tr><td>%1</td><td lang=\"fr\">%2</td></tr>")
+        html += QStringLiteral("<tr><td>%1　</td><td lang=\"fr\">%2</td></tr>")
                     .arg(Escaped(handout::HeadLabel(k)),
                          Escaped(PrintedLetters(rec.Field(k).Text().trimmed())));
     html += QStringLiteral("</table>");
     for (int t = 0; t < TENSE_COUNT; ++t) {
-        html += QStringLiteral("<h3>%1</h3><table lang=\"fr\">")
+        html += QStringLiteral("<h3>%1</h3><table lang=\"fr\" cellpadding=\"1\">")
                     .arg(Escaped(TenseLabels()[static_cast<size_t>(t)]));
         for (int p = 0; p < PERSON_COUNT; ++p) {
             const QString typed = rec.Field(ConjField(t, p)).Text().trimmed();

@@ -26,9 +26,11 @@
 #include <QListView>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointF>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -54,6 +56,26 @@ void WhenDialogShows(const std::function<void(QDialog*)>& drive) {
         drive(dialog);
     });
     timer->start();
+}
+
+// The leftmost and topmost a word of the PDF's first page starts at, in points.
+QPointF FirstWordCorner(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+             QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000))
+        return {};
+    double left = 1e9, top = 1e9;
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\""));
+    for (auto it = word.globalMatch(out); it.hasNext();) {
+        const auto m = it.next();
+        left = std::min(left, m.captured(1).toDouble());
+        top = std::min(top, m.captured(2).toDouble());
+    }
+    return {left, top};
 }
 
 QString PdfText(const QString& pdf) {
@@ -377,9 +399,10 @@ void TestTeacher::everyControlNamed() {
 void TestTeacher::aLessonFromSearchToPaper() {
     // The path a teacher takes, as the guide counts it: typing and Enter
     // for each verb (10), the page's tab (1), three tenses (3), the title
-    // (click and typing, 2), the worksheet (1), Ctrl+P (1), the printer,
-    // its file name and "Print" (3 + 1 for the menu's entry), Ctrl+S (1),
-    // the name and Enter (2): 26 actions.
+    // (click and typing, 2), the worksheet (1), Ctrl+P (1), in the print
+    // dialog the printer (open its list, choose), its file name (click,
+    // select, type) and "Print" (6), Ctrl+S (1), the name and Enter (2):
+    // 27 actions.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QByteArray data;
@@ -483,6 +506,11 @@ void TestTeacher::aLessonFromSearchToPaper() {
     for (const char* subject : {"je", "nous", "ils"})
         QVERIFY2(sheet.contains(QString::fromUtf8(subject)), subject);
     QVERIFY(sheet.contains(QStringLiteral("複合過去")));
+    // Within the page's own margins (12 mm above, 11 mm beside), not at the
+    // paper's edge (a page printed without them starts 4 mm in).
+    const QPointF corner = FirstWordCorner(pdf);
+    QVERIFY2(corner.x() >= 28 && corner.y() >= 28,
+             qPrintable(QStringLiteral("%1 %2").arg(corner.x()).arg(corner.y())));
 
     // Saved as the students' file, its name typed in the file dialog. (The
     // window takes the focus back from the closed dialog, as a window
