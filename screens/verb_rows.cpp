@@ -92,9 +92,12 @@ DrawnVerbRow VerbRows::Lay(const QStyleOptionViewItem& option) const {
     }
     const QFontMetrics nameFm(row.nameFont);
     const QFontMetrics glossFm(glossFont_);
-    // One baseline for both faces, the name's, centred in the row.
-    const int baseline =
-        row.textRect.top() + (row.textRect.height() - nameFm.height()) / 2 + nameFm.ascent();
+    // One baseline for both faces, the name's, centred in the row; in a row
+    // less high than the font (the IPA fonts' descent is deep), the name's
+    // ascent from the row's top, so that no letter loses its top.
+    const int baseline = row.textRect.top() +
+                         std::max(0, (row.textRect.height() - nameFm.height()) / 2) +
+                         nameFm.ascent();
     row.nameRect = QRect(row.textRect.left(), baseline - nameFm.ascent(),
                          nameFm.horizontalAdvance(row.name), nameFm.height());
     const int glossLeft = row.nameRect.right() + 1 + GAP;
@@ -134,6 +137,7 @@ void VerbRows::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const QPalette::ColorRole role =
         (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
     painter->save();
+    painter->setClipRect(opt.rect);  // a deep descent stays in its own row
     painter->setPen(opt.palette.color(group, role));
     painter->setFont(row.nameFont);
     painter->drawText(row.nameRect.left(), row.nameRect.top() + QFontMetrics(row.nameFont).ascent(),

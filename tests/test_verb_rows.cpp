@@ -3,8 +3,9 @@
 // the xcb platform, the IPA fonts): the shape of a row, the default data's
 // rows measured against what a learner must see (every name whole, every
 // gloss drawn where its first sense fits, no lone "…", nine glosses of ten
-// whole, no two of the first 200 rows alike), and the selected
-// verb's whole meaning under the list for a learner at the keyboard.
+// whole, no two of the first 200 rows alike), the selected verb's whole
+// meaning under the list for a learner at the keyboard, and every drill
+// list's whole rows (four in its height, letters whole, a page a key).
 #include "support.h"
 #include "xvfb.h"
 
@@ -17,8 +18,11 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMap>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +47,36 @@ QMap<int, DrawnVerbRow> PaintedRows(tk::ListBox* list) {
     return painted;
 }
 
+// The pixel rows of `r` in `shot` that hold ink (anything but `paper`).
+int InkHeight(const QImage& shot, QRect r, const QColor& paper) {
+    r = r.intersected(shot.rect());
+    int top = -1, bottom = -1;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (shot.pixelColor(x, y) != paper) {
+                top = top < 0 ? y : top;
+                bottom = y;
+                break;
+            }
+    return top < 0 ? 0 : bottom - top + 1;
+}
+
+// The ink height of texts drawn whole on one baseline, each in its font.
+int WholeInkHeight(const QList<std::pair<QString, QFont>>& texts) {
+    QImage image(1000, 120, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    int x = 2;
+    for (const auto& [text, font] : texts) {
+        painter.setFont(font);
+        painter.drawText(x, 60, text);
+        x += QFontMetrics(font).horizontalAdvance(text) + 4;
+    }
+    painter.end();
+    return InkHeight(image, image.rect(), Qt::white);
+}
+
 }  // namespace
 
 class TestVerbRows : public QObject, ProgramOnData {
@@ -57,6 +91,76 @@ class TestVerbRows : public QObject, ProgramOnData {
 
 private slots:
     void cleanup() { Stop(); }
+
+    // Every list of the drills shows whole rows only: as many as its height
+    // was laid out for (four in 1020 twips, three in 780), no part of the
+    // next, and in each the whole height of its letters, or the row's whole
+    // height where they are taller (the IPA fonts' descent is deep). Page Down and Page Up
+    // move the current row and the rows shown by a page.
+    void wholeRowsOnly_data() {
+        QTest::addColumn<ScreenId>("screen");
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("verbs") << ScreenId::Verb << "List1" << 4;
+        QTest::newRow("tenses") << ScreenId::Verb << "List2" << 4;
+        QTest::newRow("participles' verbs") << ScreenId::Part << "List1" << 4;
+        QTest::newRow("pronoun series") << ScreenId::Noun << "List1" << 3;
+        QTest::newRow("article series") << ScreenId::Othr << "List1" << 3;
+    }
+    void wholeRowsOnly() {
+        QFETCH(ScreenId, screen);
+        QFETCH(QString, list);
+        QFETCH(int, rows);
+        Start(DefaultData());
+        DrillScreen* s = Shown(screen);
+        auto* l = s->findChild<tk::ListBox*>(list);
+        QVERIFY(l && l->count() > rows);
+        QCOMPARE(l->RowsPerPage(), rows);
+        const QRect shown = l->viewport()->rect();
+        // (A row may be wider than the list: its names keep their trailing spaces.)
+        for (int row = 0; row < rows; ++row)
+            QVERIFY2(l->RowRect(row).top() >= 0 && l->RowRect(row).bottom() <= shown.bottom(),
+                     qPrintable(QString::number(row)));
+        QVERIFY(l->RowRect(rows).top() > shown.bottom());
+
+        const QImage shot = l->viewport()->grab().toImage();
+        const QColor paper = l->palette().color(QPalette::Base);
+        auto* look = qobject_cast<VerbRows*>(l->Look());
+        for (int row = 0; row < rows; ++row) {
+            QList<std::pair<QString, QFont>> texts;
+            if (look) {
+                const DrawnVerbRow drawn = VerbRows::Shown(*l, row);
+                texts << std::pair(drawn.name, drawn.nameFont);
+                if (!drawn.gloss.isEmpty())
+                    texts << std::pair(drawn.gloss, look->GlossFont());
+            } else {
+                texts << std::pair(l->ItemText(row).trimmed(), l->font());
+            }
+            const int whole = WholeInkHeight(texts);
+            const int drawn = InkHeight(shot, l->RowRect(row), paper);
+            QVERIFY2(drawn >= std::min(whole, l->RowHeight()),
+                     qPrintable(QStringLiteral("row %1 \"%2\": %3 of %4 px")
+                                    .arg(row)
+                                    .arg(texts.first().first)
+                                    .arg(drawn)
+                                    .arg(whole)));
+        }
+
+        l->SetFocus();
+        QTest::keyClick(l, Qt::Key_Down);
+        QCOMPARE(l->ListIndex(), 0);
+        // Row and first row shown as a page each time, within the list.
+        int current = 0, first = 0;
+        for (Qt::Key key : {Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp}) {
+            const int step = key == Qt::Key_PageDown ? rows : -rows;
+            current = std::clamp(current + step, 0, l->count() - 1);
+            first = std::clamp(first + step, 0, l->count() - rows);
+            QTest::keyClick(l, key);
+            QCOMPARE(l->ListIndex(), current);
+            QCOMPARE(l->indexAt(QPoint(1, 1)).row(), first);
+        }
+        QCOMPARE(current, 0);
+    }
 
     // The measures below mean something only in the fonts the learner has.
     void drawnInTheIpaFonts() {

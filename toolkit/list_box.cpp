@@ -8,10 +8,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace tk {
 
@@ -22,6 +25,31 @@ bool RowLook::helpEvent(QHelpEvent* event, QAbstractItemView* view,
     QToolTip::showText(event->globalPos(), Spoken(index.data().toString()), view, option.rect);
     return true;
 }
+
+QSize RowLook::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (const auto* list = qobject_cast<const ListBox*>(option.widget); list && list->RowHeight())
+        size.setHeight(list->RowHeight());
+    return size;
+}
+
+void RowLook::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (option->rect.height() > 0 && option->fontMetrics.height() > option->rect.height())
+        option->displayAlignment =
+            (option->displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+}
+
+namespace {
+
+// A row of plain text, spoken trimmed, drawn as Qt draws it.
+class PlainRows final : public RowLook {
+public:
+    using RowLook::RowLook;
+    QString Spoken(const QString& text) const override { return text.trimmed(); }
+};
+
+}  // namespace
 
 ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -35,6 +63,9 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setFrameShape(QFrame::StyledPanel);
     setFrameShadow(QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
+    plain_ = new PlainRows(this);
+    setItemDelegate(plain_);
+    FitRows();
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (SelectionChanged)
             SelectionChanged();
@@ -65,6 +96,8 @@ void ListBox::SetRowLook(RowLook* look) {
     look->setParent(this);
     setItemDelegate(look);
     delete look_;
+    delete plain_;
+    plain_ = nullptr;
     look_ = look;
     if (ScreenReaderListening())
         for (int row = 0; row < count(); ++row) NameForScreenReader(item(row));
@@ -138,22 +171,24 @@ void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& prev
 }
 
 QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (count() == 0)
+        return QListWidget::moveCursor(action, modifiers);
+    // Page Down and Page Up go a page of RowsPerPage rows (Qt's go two rows
+    // less), the rows shown with them (held by test_verb_rows' wholeRowsOnly).
+    const bool page = action == MovePageDown || action == MovePageUp;
+    const int step = action == MovePageDown ? rowsPerPage_ : -rowsPerPage_;
+    if (currentIndex().isValid())
+        return page ? PageFrom(currentIndex().row(), step)
+                    : QListWidget::moveCursor(action, modifiers);
     // With no current row (after a fill, or the list left with a screen
     // reader listening) Qt moves to the first row for every key. Held by
     // test_toolkit's keysFromNoCurrentRow.
-    if (currentIndex().isValid() || count() == 0)
-        return QListWidget::moveCursor(action, modifiers);
     if (action == MoveEnd)
         return model()->index(count() - 1, 0);
     if (action != MovePageDown)
         return QListWidget::moveCursor(action, modifiers);
     // A page down from the first row, as if the learner stood there.
-    quietCurrent_ = true;
-    selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
-    const QModelIndex target = QListWidget::moveCursor(action, modifiers);
-    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-    quietCurrent_ = false;
-    return target;
+    return PageFrom(0, step);
 }
 
 void ListBox::focusInEvent(QFocusEvent* e) {
@@ -239,6 +274,43 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
     if (!BelowTheRows(e))
         return QListWidget::mouseDoubleClickEvent(e);
     e->accept();
+}
+
+void ListBox::FitRows() {
+    // The height the layout gives the list was made for whole rows of its
+    // font's size (held by test_verb_rows' wholeRowsOnly, on xcb with the
+    // IPA fonts, whose rows Qt would make taller).
+    const int room = height() - 2 * frameWidth();
+    const int size = std::max(1, QFontInfo(font()).pixelSize());
+    const int rows = std::max(1, room / size);
+    const int rowHeight = std::max(1, room / rows);
+    if (rows == rowsPerPage_ && rowHeight == rowHeight_)
+        return;
+    rowsPerPage_ = rows;
+    rowHeight_ = rowHeight;
+    setViewportMargins(0, 0, 0, std::max(0, room - rows * rowHeight));
+    scheduleDelayedItemsLayout();
+}
+
+void ListBox::resizeEvent(QResizeEvent* e) {
+    QListWidget::resizeEvent(e);
+    FitRows();
+}
+
+void ListBox::changeEvent(QEvent* e) {
+    QListWidget::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        FitRows();
+}
+
+QModelIndex ListBox::PageFrom(int row, int step) {
+    // The rows shown move with the current row, so that a page follows a page.
+    const QModelIndex top = indexAt(QPoint(1, 1));
+    if (top.isValid()) {
+        const int shown = std::clamp(top.row() + step, 0, std::max(0, count() - rowsPerPage_));
+        scrollTo(model()->index(shown, 0), PositionAtTop);
+    }
+    return model()->index(std::clamp(row + step, 0, count() - 1), 0);
 }
 
 }  // namespace tk

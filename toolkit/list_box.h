@@ -30,6 +30,13 @@ public:
 
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+    // A row is as high as its list's rows (ListBox::RowHeight).
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+protected:
+    // Text in a font taller than the row starts at the row's top, so that
+    // its letters keep their tops (centred, they would lose them).
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
 class ListBox : public QListWidget, public data::ListSink {
@@ -59,6 +66,11 @@ public:
     RowLook* Look() const { return look_; }
     // The option row `row` is drawn with now: its rectangle, font and state.
     QStyleOptionViewItem RowOption(int row) const;
+    // Whole rows only: the list shows as many rows of its font's size as its
+    // height holds (four in 1020 twips of a 12-point font), each an equal
+    // part of that height; the pixels left over lie below the last row.
+    int RowsPerPage() const { return rowsPerPage_; }
+    int RowHeight() const { return rowHeight_; }
 
     std::function<void()> LostFocus;
     // Raised when ListIndex changes, by the mouse, the keys or the program.
@@ -70,7 +82,9 @@ protected:
     // chosen row made current as the focus comes in (focusInEvent tells it).
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     // End and Page Down with no current row go to the last row and a page
-    // down from the top; Qt goes to the first row whatever the key.
+    // down from the top; Qt goes to the first row whatever the key. Page
+    // Down and Page Up move the current row, and the rows shown, by a page
+    // of RowsPerPage rows (Qt's move a page less two rows).
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -78,6 +92,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     // Qt's calls that would go round the list's own: rows added without
@@ -108,8 +124,14 @@ private:
     bool BelowTheRows(QMouseEvent* e) const;
     void NameForScreenReader(QListWidgetItem* row) const;
     void ForgetCurrent();
+    void FitRows();
+    // Row `row` moved by `step`, within the list, and the rows shown with it.
+    QModelIndex PageFrom(int row, int step);
 
     RowLook* look_ = nullptr;
+    RowLook* plain_ = nullptr;  // the rows' look until a screen hands one
+    int rowsPerPage_ = 0;
+    int rowHeight_ = 0;
     // The chosen row made current on the way in, told only after the list.
     bool quietCurrent_ = false;
 };
