@@ -6,7 +6,7 @@
 // files prove the check catches each. Then the real binary, run under a
 // Japanese locale, refuses, reports check's findings and prints its help in
 // Japanese, and in English under any other; its Japanese manual page
-// names every option the English one does.
+// names every option, path and number the English one does.
 #include "support.h"
 
 #include "data/verb_record.h"
@@ -323,9 +323,10 @@ private slots:
         QCOMPARE(run.status, status);
     }
 
-    // The Japanese manual page names every option the English one does: an
-    // option documented in English only shows as missing.
-    void manPagesNameTheSameOptions_data() {
+    // The Japanese manual page names every option, path and number the
+    // English one does (comments aside): a promise added to the English page
+    // alone shows as what the Japanese lacks.
+    void manPagesAgree_data() {
         QTest::addColumn<QByteArray>("english");
         QTest::addColumn<QByteArray>("japanese");
         QTest::addColumn<QStringList>("missing");
@@ -334,22 +335,34 @@ private slots:
         const QByteArray japanese =
             ReadFile(QStringLiteral(RBK_SOURCE_DIR "/docs/man/ja/ronberika-verbs.1.in"));
         QTest::newRow("ronberika-verbs(1)") << english << japanese << QStringList{};
-        QByteArray without = japanese;
-        without.replace("\\-\\-notes", "notes");
-        QTest::newRow("an option left out") << english << without << QStringList{"--notes"};
+        const auto without = [&](const QByteArray& text, const QByteArray& instead) {
+            QByteArray page = japanese;
+            if (!page.contains(text))
+                qFatal("the Japanese page has no %s", text.constData());
+            return page.replace(text, instead);
+        };
+        QTest::newRow("an option left out")
+            << english << without("\\-\\-notes", "notes") << QStringList{"--notes"};
+        QTest::newRow("a path left out")
+            << english << without("/proc/self/fd/1", "fd 1") << QStringList{"/proc/self/fd/1"};
+        QTest::newRow("a number left out")
+            << english << without("32,767", "32767") << QStringList{"32,767"};
     }
-    void manPagesNameTheSameOptions() {
+    void manPagesAgree() {
         QFETCH(QByteArray, english);
         QFETCH(QByteArray, japanese);
         QFETCH(QStringList, missing);
-        static const QRegularExpression option(QStringLiteral(R"(\\-\\-[a-z]+(\\-[a-z]+)*)"));
-        const auto options = [](const QByteArray& page) {
+        static const QRegularExpression comment(QStringLiteral("^\\.\\\\\".*$"),
+                                                QRegularExpression::MultilineOption);
+        static const QRegularExpression named(QStringLiteral(
+            "\\\\-\\\\-[a-z]+(\\\\-[a-z]+)*|(?<![\\w/])/[a-z]+(/[\\w.\\\\-]+)+|\\b\\d[\\d,.]*\\b"));
+        const auto names = [](const QByteArray& page) {
             QSet<QString> out;
-            for (const auto& m : option.globalMatch(QString::fromUtf8(page)))
-                out << m.captured().remove(u'\\');
+            const QString text = QString::fromUtf8(page).remove(comment);
+            for (const auto& m : named.globalMatch(text)) out << m.captured().remove(u'\\');
             return out;
         };
-        QStringList found = (options(english) - options(japanese)).values();
+        QStringList found = (names(english) - names(japanese)).values();
         found.sort();
         QCOMPARE(found, missing);
     }
