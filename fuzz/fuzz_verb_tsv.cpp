@@ -92,7 +92,7 @@ QByteArray Exported(QByteArray bytes) {
         if (cols[GERUND_FIELD].normalized(QString::NormalizationForm_C) == header)
             continue;
         for (QString& col : cols) {
-            col.replace(u'\u2019', u'\'').replace(u'\u02bc', u'\'');
+            col.replace(u'\u02bc', u'\'');  // CP932 lacks ʼ; a ’ is kept
             QString typed = ToNotation(col);
             while (typed.endsWith(u' ')) typed.chop(1);
             col = FromNotation(typed);

@@ -1202,5 +1202,24 @@ forms stored cut are printed marked as cut (…), since their whole forms could 
         <source>export: warning: %1: %2, exported filled out with spaces</source>
         <translation>export: 警告: %1: %2。足りない分を空白で埋めて書き出します</translation>
     </message>
+    <message>
+        <source>Turns a UTF-8 tab-separated file (one verb a line, 53 fields, real accented
+letters; a header line as export --header writes it is skipped) into records.
+UTF-16 with a byte order mark (Excel&apos;s &quot;Unicode text&quot;) is read as well.</source>
+        <translation>UTF-8 のタブ区切りファイル（1 行に 1 語、53 欄、アクサン付きの綴り。
+export --header が書く見出し行は読み飛ばします）をレコードにします。
+バイト順マーク付きの UTF-16（Excel の「Unicode テキスト」）も読めます。</translation>
+    </message>
+    <message>
+        <source>Writes the records as UTF-8 tab-separated text, one verb a line, real accented
+letters, for a spreadsheet; import reads it back.</source>
+        <translation>レコードを表計算ソフト用の UTF-8 のタブ区切りテキスト（1 行に 1 語、
+アクサン付きの綴り）にして書き出します。import で読み戻せます。</translation>
+    </message>
+    <message>
+        <source>A first line of column labels (名前 name, 過去分詞 pp, …).</source>
+        <translation>1 行目に列の見出しを付けます（名前 name、
+過去分詞 pp、…）。</translation>
+    </message>
 </context>
 </TS>
