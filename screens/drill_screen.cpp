@@ -3,6 +3,8 @@
 
 #include "screens/verb_rows.h"
 
+#include <utility>
+
 namespace {
 
 void SetButtonLook(tk::CommandButton* b, const Rect& r, const QFont& font) {
@@ -78,6 +80,7 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
 }
 
 void DrillScreen::Leave() {
+    leftForCancel_ = nullptr;
     Hide();
     // "キャンセル" has blanked the answers: a choice left showing would not be
     // what the screen drills when the learner comes back ("suis" would be
@@ -93,8 +96,14 @@ void DrillScreen::Leave() {
 
 void DrillScreen::OnListLeft(tk::ListBox* list, std::function<void()> handler) {
     list->LostFocus = [this, handler = std::move(handler)] {
-        if (!Command2->hasFocus())
+        if (Command2->hasFocus())
+            leftForCancel_ = handler;
+        else
             handler();
+    };
+    Command2->LostFocus = [this] {
+        if (auto waiting = std::exchange(leftForCancel_, nullptr))
+            waiting();
     };
 }
 

@@ -77,7 +77,8 @@ protected:
     // Binds a list's LostFocus to `handler`, but for a leave to "キャンセル":
     // its check for a missing choice would open a box that takes the click,
     // and the learner could never leave (held by test_drill_screens'
-    // cancelFromEveryState).
+    // cancelFromEveryState). It waits until the focus leaves "キャンセル"
+    // unclicked (a press let go off the button).
     void OnListLeft(tk::ListBox* list, std::function<void()> handler);
 
     // Closing the window by its close box leaves the drill as "キャンセル" does.
@@ -92,6 +93,7 @@ private:
     Navigator& nav_;
     std::unique_ptr<drill::AnswerSheet> sheet_;
     std::vector<tk::ListBox*> lists_;
+    std::function<void()> leftForCancel_;  // a list's LostFocus waiting on "キャンセル"
 };
 
 // A drill whose forms come from a built-in table: series s fills entries

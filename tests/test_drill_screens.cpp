@@ -591,6 +591,41 @@ private slots:
         QCOMPARE(rec->messages, before);
     }
 
+    // A press on "キャンセル" let go off the button is no click: the list
+    // left for it is checked once the focus moves on, as any list left.
+    void cancelPressedNotClicked_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("form");  // the first form of row 0; none: a message
+        QTest::newRow("verbs") << int(ScreenId::Verb) << QString();
+        QTest::newRow("participles") << int(ScreenId::Part) << "aime'";
+        QTest::newRow("pronouns") << int(ScreenId::Noun) << "je";
+        QTest::newRow("articles") << int(ScreenId::Othr) << "un";
+    }
+    void cancelPressedNotClicked() {
+        QFETCH(int, id);
+        QFETCH(QString, form);
+        DrillScreen* s = Open(ScreenId(id));
+        ClickRow(s->List1, 0);
+        QTest::mousePress(s->Command2, Qt::LeftButton);
+        Settle();
+        QTest::mouseRelease(s->Command2, Qt::LeftButton, {}, QPoint(-20, -20));
+        Settle();
+        QCOMPARE(rec->messages, QStringList());
+        QCOMPARE(Visible(), QList<QWidget*>{s});
+        QTest::mouseClick(s->V_CONJ[0]->Widget(), Qt::LeftButton);
+        Settle();
+        if (form.isEmpty()) {  // a verb and no tense
+            QCOMPARE(rec->messages, QStringList{"時制を選択してください"});
+            QCOMPARE(Focus(), static_cast<RBK_VERB*>(s)->List2);
+            return;
+        }
+        QCOMPARE(rec->messages, QStringList());
+        QCOMPARE(Focus(), s->V_CONJ[0]->Widget());
+        QTest::keyClicks(Focus(), form);
+        Key(Qt::Key_Return);
+        QCOMPARE(s->V_MSG->Text(), "Vrai ");
+    }
+
     void cancelAndComeBack() {
         auto* s = static_cast<RBK_VERB*>(Open(ScreenId::Verb));
         ClickRow(s->List2, 0);

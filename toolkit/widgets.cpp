@@ -3,6 +3,7 @@
 
 #include "data/program_words.h"
 #include "toolkit/compose.h"
+#include "toolkit/input_gate.h"
 #include "toolkit/program_end.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QShortcut>
 
 namespace tk {
@@ -128,6 +130,21 @@ CommandButton::CommandButton(QWidget* parent, const QString& caption, bool flat)
 
 void CommandButton::SetFocus() {
     setFocus(Qt::OtherFocusReason);
+}
+
+void CommandButton::focusOutEvent(QFocusEvent* e) {
+    QPushButton::focusOutEvent(e);
+    // As ListBox::focusOutEvent: another window, or the program moving the
+    // focus from inside a handler, is not a LostFocus.
+    if (!LostFocus || Ending() || e->reason() == Qt::ActiveWindowFocusReason ||
+        e->reason() == Qt::PopupFocusReason || RunningDeferred())
+        return;
+    if (QWidget* next = QApplication::focusWidget(); !next || next->window() != window())
+        return;
+    Defer([self = QPointer<CommandButton>(this)] {
+        if (self && self->LostFocus)
+            self->LostFocus();
+    });
 }
 
 void CommandButton::SetCancel() {

@@ -83,6 +83,12 @@ public:
     // button (an added key: nothing else in a window takes Escape).
     void SetCancel();
     std::function<void()> Click;
+    // Raised (deferred, as a list's) when the focus moves from the button to
+    // another control of its window.
+    std::function<void()> LostFocus;
+
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     // A click is the learner's (or a test's mouse), and the focus goes
