@@ -97,6 +97,10 @@ public:
             *exit = UsageError(ToolWords::EmptyOutputName());
             return false;
         }
+        // What a shortage of memory names from here on, whatever the command
+        // does first; a command may name another input later.
+        if (n > 0)
+            g_input = parser_.positionalArguments().constFirst();
         return true;
     }
     int UsageError(const QString& what) const {
