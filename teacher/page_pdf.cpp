@@ -33,7 +33,14 @@ QMarginsF PageMargins(const QByteArray& html) {
     return QMarginsF(left, top, right, bottom);
 }
 
-PagePdf::PagePdf(QObject* parent) : QObject(parent), page_(new QWebEnginePage(this)) {
+PagePdf::PagePdf(QObject* parent) : QObject(parent) {}
+
+// Made at the first page: the web engine starts its processes with it, which
+// a window without a lesson has no need of.
+QWebEnginePage* PagePdf::Page() {
+    if (page_)
+        return page_;
+    page_ = new QWebEnginePage(this);
     connect(page_, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         if (!ok) {
             emit Failed(tr("ページを読み込めませんでした"));
@@ -57,6 +64,7 @@ PagePdf::PagePdf(QObject* parent) : QObject(parent), page_(new QWebEnginePage(th
             },
             layout);
     });
+    return page_;
 }
 
 void PagePdf::Make(const QByteArray& html) {
@@ -81,7 +89,7 @@ void PagePdf::Start() {
     }
     file.close();
     margins_ = PageMargins(next_);
-    page_->load(QUrl::fromLocalFile(path));
+    Page()->load(QUrl::fromLocalFile(path));
 }
 
 void PagePdf::Done() {

@@ -35,7 +35,8 @@ signals:
 private:
     void Start();
     void Done();
-    QWebEnginePage* page_;
+    QWebEnginePage* Page();
+    QWebEnginePage* page_ = nullptr;
     QTemporaryDir folder_;
     QByteArray next_;
     QMarginsF margins_;

@@ -3,7 +3,8 @@
 // X server (xdotool, through XTest) reach the verb drill's answer box as the
 // letters typed, while another line edit still gets kana. Run by
 // input_method_session.sh on a desktop of its own, with ibus and mozc, and
-// again with fcitx5 and mozc.
+// again with fcitx5 and mozc. Where the teacher's window is built, its title
+// box keeps the input method: a Japanese title is typed with mozc.
 #include "support.h"
 
 #include "data/verb_record.h"
@@ -14,6 +15,10 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
+
+#if RBK_HAS_TEACHER
+#include "teacher/teacher_window.h"
+#endif
 
 #include <memory>
 
@@ -152,6 +157,20 @@ private slots:
         // Another window keeps the learner's input method as it was.
         QCOMPARE(KanaInTheControl(), QString());
     }
+
+#if RBK_HAS_TEACHER
+    // The teacher's title box is a line edit of the desktop's ordinary kind:
+    // "suis" typed with mozc on comes as kana.
+    void teachersTitleGetsKana() {
+        teacher::TeacherWindow window{QString()};
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* title = window.findChild<QLineEdit*>("title");
+        QVERIFY(title);
+        QCOMPARE(KanaIn(*title), QString());
+    }
+#endif
 
     // A composition left unfinished in the verdict box (mozc shows す, not
     // yet confirmed) does not land in the answer box clicked next: the
