@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -448,6 +449,7 @@ void TeacherWindow::ShowForms(qint64 record) {
 }
 
 void TeacherWindow::LessonChanged() {
+    unsaved_ = lesson_->rowCount() > 0;
     save_->setEnabled(lesson_->rowCount() > 0);
     print_->setEnabled(lesson_->rowCount() > 0);
     export_->setEnabled(lesson_->rowCount() > 0);
@@ -550,7 +552,28 @@ bool TeacherWindow::WaitForPage() {
     return !pdf_.isEmpty() && !pageFailed_;
 }
 
+bool TeacherWindow::LessonMayGo() {
+    if (!unsaved_)
+        return true;
+    const QMessageBox::StandardButton answer = QMessageBox::question(
+        this, windowTitle(), tr("レッスンはまだ保存されていません。保存しますか？"),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        SaveLesson();
+    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && !unsaved_);
+}
+
+void TeacherWindow::closeEvent(QCloseEvent* event) {
+    if (LessonMayGo())
+        event->accept();
+    else
+        event->ignore();
+}
+
 void TeacherWindow::OpenDialog() {
+    // Another file's verbs replace the lesson.
+    if (!LessonMayGo())
+        return;
     const QString path =
         QFileDialog::getOpenFileName(this, tr("動詞ファイルを開く"), QFileInfo(fileName_).path(),
                                      tr("動詞ファイル (*.dat *.ronberika);;すべてのファイル (*)"));
@@ -578,6 +601,7 @@ void TeacherWindow::SaveLesson() {
         return;
     }
     Say(tr("%1 に %2 語を保存しました").arg(FileShown(path)).arg(lesson_->rowCount()));
+    unsaved_ = false;
 }
 
 void TeacherWindow::PrintPage() {

@@ -20,6 +20,7 @@
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -70,7 +71,12 @@ signals:
     // The preview's pages were made again.
     void PageMade();
 
+protected:
+    // A lesson not saved is saved, dropped or kept open, as the teacher says.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    bool LessonMayGo();
     void BuildWidgets();
     void BuildActions();
     void Search(const QString& text);
@@ -134,6 +140,7 @@ private:
     QBuffer pdfBuffer_;      // what the preview reads them from
     bool pageStale_ = true;  // the page changed since
     bool pageFailed_ = false;
+    bool unsaved_ = false;  // the lesson changed since it was last saved
 
     std::unique_ptr<VerbTables> tables_;
     std::unique_ptr<ProjectData> project_;

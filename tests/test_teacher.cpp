@@ -154,6 +154,7 @@ private slots:
     void findingsLeadToTheRecord();
     void unreadableFileNamed();
     void everyControlNamed();
+    void anUnsavedLessonIsNotLost();
 };
 
 void TestTeacher::search_data() {
@@ -532,6 +533,64 @@ void TestTeacher::aLessonFromSearchToPaper() {
     QByteArray wanted;
     for (qint64 n : records) wanted += data.mid((n - 1) * data::RECORD_BYTES, data::RECORD_BYTES);
     QCOMPARE(file.readAll(), wanted);
+}
+
+void TestTeacher::anUnsavedLessonIsNotLost() {
+    Window win;
+    QVERIFY(win.ok);
+    win.Add(QStringLiteral("avoir"));
+    // Ctrl+Q asks; Cancel keeps the window and its lesson.
+    auto answer = [](QMessageBox::StandardButton button, QString* asked) {
+        WhenDialogShows([=](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            QVERIFY(box);
+            *asked = box->text();
+            QTest::mouseClick(box->button(button), Qt::LeftButton);
+        });
+    };
+    QString asked;
+    answer(QMessageBox::Cancel, &asked);
+    QTest::keyClick(&win.w, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY2(asked.contains("保存されていません"), qPrintable(asked));
+    QVERIFY(win.w.isVisible());
+    QCOMPARE(win.Lesson(), QStringList{"avoir"});
+    // Saved through the question: then it closes.
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("kept");
+    asked.clear();
+    WhenDialogShows([&](QDialog* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        QVERIFY(box);
+        asked = box->text();
+        WhenDialogShows([&](QDialog* files) {
+            auto* fileName = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(fileName);
+            TypeText(fileName, saved);
+            QTest::keyClick(fileName, Qt::Key_Return);
+        });
+        QTest::mouseClick(box->button(QMessageBox::Save), Qt::LeftButton);
+    });
+    win.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&win.w));
+    QTest::keyClick(&win.w, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!asked.isEmpty());
+    QTRY_VERIFY(!win.w.isVisible());
+    QCOMPARE(QFileInfo(saved + ".ronberika").size(), data::RECORD_BYTES);
+    // A saved lesson closes without a question; a changed one asks again,
+    // and Discard drops it.
+    win.w.show();
+    win.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&win.w));
+    QVERIFY(win.w.close());
+    win.w.show();
+    win.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&win.w));
+    win.Add(QStringLiteral("être"));
+    asked.clear();
+    answer(QMessageBox::Discard, &asked);
+    QTest::keyClick(&win.w, Qt::Key_Q, Qt::ControlModifier);
+    QVERIFY(!asked.isEmpty());
+    QTRY_VERIFY(!win.w.isVisible());
 }
 
 RBK_TEST_ON_OWN_DISPLAY(TestTeacher)
