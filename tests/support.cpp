@@ -312,13 +312,13 @@ int RunTestsAllBut(QObject* test, int argc, char** argv) {
     for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
     if (args.size() < 3 || args[1] != u"--all-but")
         return QTest::qExec(test, argc, argv);
-    const QString but = args[2];
+    const QStringList but = args[2].split(u',');
     args.remove(1, 2);
     // QtTest's own rule: a test function is a private slot, not a data
     // function, nor one of the four it calls around the others.
     const QStringList around{"initTestCase", "cleanupTestCase", "init", "cleanup"};
     const QMetaObject* meta = test->metaObject();
-    bool found = false;
+    QStringList found;
     QStringList names;
     for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
         const QMetaMethod m = meta->method(i);
@@ -326,14 +326,16 @@ int RunTestsAllBut(QObject* test, int argc, char** argv) {
         if (m.methodType() != QMetaMethod::Slot || m.access() != QMetaMethod::Private ||
             name.endsWith(u"_data") || around.contains(name))
             continue;
-        if (name == but)
-            found = true;
+        if (but.contains(name))
+            found << name;
         else
             names << name;
     }
-    if (!found) {
-        std::fprintf(stderr, "--all-but %s: no such test function\n", qPrintable(but));
-        return 1;
+    for (const QString& name : but) {
+        if (!found.contains(name)) {
+            std::fprintf(stderr, "--all-but %s: no such test function\n", qPrintable(name));
+            return 1;
+        }
     }
     return QTest::qExec(test, args.mid(0, 1) + names + args.mid(1));
 }

@@ -141,6 +141,7 @@ DriverRun RunDriver(const QString& dir, const QStringList& args = {},
                     const QStringList& prefix = {}, const QStringList& env = {});
 
 // QtTest's run of `test` with the program's arguments, where a first argument
-// "--all-but NAME" runs every test function but NAME: a function that mostly
-// waits runs as a CTest entry of its own, beside the rest of its program.
+// "--all-but NAME[,NAME...]" runs every test function but those named: a
+// function that mostly waits runs as a CTest entry of its own, beside the
+// rest of its program.
 int RunTestsAllBut(QObject* test, int argc, char** argv);

@@ -90,6 +90,8 @@ private slots:
             << Kinds{Fault::NulBytes, Fault::NotSpaceAfter} << qint64(1) << 7;
         QTest::newRow("bytes that do not decode") << WithField(good, 0, "aimer \x88\x20\xff")
                                                   << Kinds{Fault::Undecodable} << qint64(1) << 0;
+        QTest::newRow("32,767 records, the most the format counts")
+            << good.repeated(32767) << Kinds{} << qint64(0) << -1;
         QTest::newRow("more than 32,767 records")
             << good.repeated(32768) << Kinds{Fault::TooManyRecords} << qint64(0) << -1;
         QTest::newRow("empty past participle")
@@ -716,6 +718,10 @@ private slots:
             << Record({"aimer", "aime'", "\u212b\uf929e`"});
         QTest::newRow("modifier letter apostrophe") << Line({"s\u02bcappeler", "appelé"}) + "\n"
                                                     << Record({"s'appeler", "appele'"});
+        // The format counts its records in 16 bits: 32,767 verbs, and rows of
+        // tabs after them, are a file it holds.
+        QTest::newRow("32,767 verbs") << (line + "\n").repeated(32767) + tabs + "\n"
+                                      << aimer.repeated(32767);
     }
     void importAccepts() {
         QFETCH(QByteArray, tsv);

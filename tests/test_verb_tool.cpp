@@ -1304,10 +1304,28 @@ private slots:
         QFile::remove(fifo);
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
         dir.Snapshot();
+        // No writer comes: a grace of 50 ms says so as the two seconds would.
+        qputenv("RBK_FIFO_WRITER_WAIT_MS", "50");
         const Run run = Tool(args);
+        qunsetenv("RBK_FIFO_WRITER_WAIT_MS");
         QVERIFY2(run.err.contains(said), qPrintable(run.err));
         QCOMPARE(run.status, 2);
         QCOMPARE(dir.Written(), QStringList());
+    }
+    // A named FIFO whose writer opens it a moment after the tool is read
+    // whole, within the real grace (no RBK_FIFO_WRITER_WAIT_MS).
+    void lateFifoWriterIsRead() {
+        qunsetenv("RBK_FIFO_WRITER_WAIT_MS");
+        WorkDir dir;
+        Fill(dir);
+        QCOMPARE(::mkfifo("late.dat", 0644), 0);
+        QProcess writer;
+        writer.start("/bin/sh", {"-c", "sleep 0.5; cat good.dat > late.dat"});
+        QVERIFY(writer.waitForStarted());
+        const Run run = Tool({"check", "late.dat"});
+        QVERIFY(writer.waitForFinished(120000));
+        QVERIFY2(run.status == 0, qPrintable(run.err));
+        QVERIFY2(run.out.endsWith(": 3 records, 0 faults, 0 warnings\n"), run.out.constData());
     }
     // A FIFO whose writer is there, as bash's <(...) makes one, is read whole.
     void fifoWithAWriterIsRead() {

@@ -26,6 +26,14 @@ ReadFunction g_read = SystemRead;
 // beside the tool, "mkfifo f; make-list > f & ronberika-verbs build f").
 constexpr qint64 FIFO_WRITER_WAIT_MS = 2000;
 
+// The tests that wait for no writer set RBK_FIFO_WRITER_WAIT_MS shorter, so
+// that each refusal does not take the two seconds; nobody else needs it.
+qint64 FifoWriterWaitMs() {
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("RBK_FIFO_WRITER_WAIT_MS", &ok);
+    return ok && ms >= 0 ? ms : FIFO_WRITER_WAIT_MS;
+}
+
 }  // namespace
 
 void SetReadFunction(ReadFunction read) {
@@ -71,6 +79,7 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
     // one, and the reads wait for it as for a pipe; none, and it reads as
     // ended. A writer that is opening it just now gets FIFO_WRITER_WAIT_MS.
     bool askWriter = !standardInput && S_ISFIFO(st.st_mode);
+    const qint64 writerWait = askWriter ? FifoWriterWaitMs() : 0;
     timespec start{};
     ::clock_gettime(CLOCK_MONOTONIC, &start);
     const auto blocking = [&] {
@@ -105,7 +114,7 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
             timespec now{};
             ::clock_gettime(CLOCK_MONOTONIC, &now);
             if ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000 >=
-                FIFO_WRITER_WAIT_MS)
+                writerWait)
                 return fail(ToolWords::FifoWithoutWriter());
             bytes->resize(at);
             ::poll(nullptr, 0, 10);
