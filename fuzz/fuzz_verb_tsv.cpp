@@ -132,11 +132,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     QString why;
     LooksLikeText(bytes, &why);
-    ListTable(bytes);
     const qint64 count = RecordCount(bytes.size());
+    ListRows(bytes, 1, count);
     for (qint64 n : {qint64(1), count, count + 1}) ShowRecord(bytes, n);
-    FindVerb(bytes, QStringLiteral("aimer"));
-    VerbNames(bytes);
+    VerbIndex(bytes).Find(QStringLiteral("aimer"));
     QByteArray tsv;
     if (!ExportTsv(bytes, true, &tsv, &error))
         FUZZ_REQUIRE(report.faults > 0);

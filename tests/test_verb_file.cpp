@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QTest>
@@ -52,6 +53,21 @@ QByteArray WithField(QByteArray rec, int k, const QByteArray& bytes) {
 }
 
 using Kinds = std::set<int>;
+
+// What the list command prints of a file holding `bytes`, run as a teacher runs it.
+QString Listed(const QByteArray& bytes) {
+    WorkDir dir;
+    WriteFile("in.dat", bytes);
+    QProcess tool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));  // the English heading
+    tool.setProcessEnvironment(env);
+    tool.start(qEnvironmentVariable("RBK_VERBTOOL"), {QStringLiteral("list"), "in.dat"});
+    if (!tool.waitForFinished(120000) || tool.exitStatus() != QProcess::NormalExit ||
+        tool.exitCode() != 0)
+        return QStringLiteral("list failed: ") + QString::fromUtf8(tool.readAllStandardError());
+    return QString::fromUtf8(tool.readAllStandardOutput());
+}
 
 // One line of the tab-separated form: these fields, then blank ones to 53.
 QByteArray Line(QStringList fields) {
@@ -272,7 +288,7 @@ private slots:
                 return c != u'\n' && (c.unicode() < 0x20 || c.unicode() == 0x7f);
             });
         };
-        const QString list = ListTable(file);
+        const QString list = Listed(file);
         QVERIFY2(visible(list), qPrintable(list));
         QCOMPARE(list.count(shown), 2);  // the name and the past participle
         const QString show = ShowRecord(file, 2);
@@ -321,14 +337,13 @@ private slots:
         QFETCH(QList<qint64>, found);
         const QByteArray file = Record({"aimer 愛する"}) + Record({"pre'fe'rer より好む"}) +
                                 Record({"se lever 起きる"}) + Record({"s'e'crier"});
-        QCOMPARE(FindVerb(file, asked), found);
-        QCOMPARE(VerbNames(file), QStringList({"aimer", "préférer", "se lever", "s'écrier"}));
-        // The index show and print look names up in finds the same, a verb
-        // listed twice in both its records.
+        // The index show and print look names up in; a verb listed twice is
+        // found in both its records.
         QCOMPARE(VerbIndex(file).Find(asked), found);
+        QCOMPARE(VerbIndex(file).Names(),
+                 QStringList({"aimer", "préférer", "se lever", "s'écrier"}));
         QCOMPARE(VerbIndex(file + Record({"aimer"})).Find(asked).size(),
                  found.size() + (found == QList<qint64>{1} ? 1 : 0));
-        QCOMPARE(VerbIndex(file).Names(), VerbNames(file));
     }
 
     void nearNames_data() {
@@ -650,10 +665,11 @@ private slots:
         QVERIFY2(ImportTsv(exported, "verbs.tsv", &back, &error), qPrintable(error));
         QCOMPARE(back, records);
 
-        QCOMPARE(FindVerb(records, "s'appeler"), QList<qint64>{1});
-        QCOMPARE(FindVerb(records, "se lever"), QList<qint64>{2});
-        QCOMPARE(FindVerb(records, "se"), QList<qint64>{});
-        QVERIFY(ListTable(records).contains(u"se lever 起きる"));
+        const VerbIndex index(records);
+        QCOMPARE(index.Find("s'appeler"), QList<qint64>{1});
+        QCOMPARE(index.Find("se lever"), QList<qint64>{2});
+        QCOMPARE(index.Find("se"), QList<qint64>{});
+        QVERIFY(Listed(records).contains(u"se lever 起きる"));
         QVERIFY(ShowRecord(records, 1).contains(u"appelle-toi"));
     }
 

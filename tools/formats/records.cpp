@@ -162,20 +162,6 @@ QString VerbOfName(const QString& nameField) {
     return verb.join(u' ');
 }
 
-QList<qint64> FindVerb(const QByteArray& bytes, const QString& verb) {
-    QList<qint64> found;
-    if (verb.size() > NAME_CHARS_MAX)  // no name field holds it
-        return found;
-    const QString wanted = RealLetters(verb);
-    const qint64 count = RecordCount(bytes.size());
-    for (qint64 n = 1; n <= count; ++n) {
-        const FIX20 name = DecodeField(RecordBytes(bytes, n).constData());
-        if (FromNotation(VerbOfName(Trimmed(name))) == wanted)
-            found << n;
-    }
-    return found;
-}
-
 VerbIndex::VerbIndex(const QByteArray& bytes) : names_(VerbNames(bytes)) {
     for (qsizetype i = 0; i < names_.size(); ++i) records_[names_[i]] << i + 1;
 }

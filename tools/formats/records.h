@@ -17,8 +17,6 @@
 // The verb a name field names: its leading words in our notation ("aimer",
 // "se lever"), without the gloss.
 QString VerbOfName(const QString& nameField);
-// The records whose verb is `verb`, given in real letters or in our notation.
-QList<qint64> FindVerb(const QByteArray& bytes, const QString& verb);
 // Every record's verb, in real letters, in file order.
 QStringList VerbNames(const QByteArray& bytes);
 
@@ -28,7 +26,7 @@ QStringList VerbNames(const QByteArray& bytes);
 class VerbIndex {
 public:
     explicit VerbIndex(const QByteArray& bytes);
-    // As FindVerb: the records of `verb`, in real letters or our notation.
+    // The records whose verb is `verb`, given in real letters or in our notation.
     QList<qint64> Find(const QString& verb) const;
     // As VerbNames.
     const QStringList& Names() const { return names_; }

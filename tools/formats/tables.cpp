@@ -44,10 +44,6 @@ QString ListRows(const QByteArray& bytes, qint64 first, qint64 last) {
     return out;
 }
 
-QString ListTable(const QByteArray& bytes) {
-    return ListHeading() + ListRows(bytes, 1, RecordCount(bytes.size()));
-}
-
 QString ShowRecord(const QByteArray& bytes, qint64 n) {
     VerbRecord rec;
     DecodeRecord(RecordBytes(bytes, n).constData(), &rec);

@@ -8,9 +8,7 @@
 
 // The records as tables: one line per verb with its head fields, or one verb
 // in full. `n` is 1-based; a last record held in part reads its rest as spaces.
-QString ListTable(const QByteArray& bytes);
-// The same in pieces, as list prints it: the heading, and the lines of
-// records `first` to `last`.
+// list prints the heading, then the lines of records `first` to `last` in pieces.
 QString ListHeading();
 QString ListRows(const QByteArray& bytes, qint64 first, qint64 last);
 QString ShowRecord(const QByteArray& bytes, qint64 n);

@@ -148,13 +148,11 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
             (*whole)[static_cast<size_t>(k)] = form;
         std::memcpy(out + k * FIELD_BYTES, form.constData(),
                     static_cast<size_t>(std::min<qsizetype>(form.size(), FIELD_BYTES)));
-        return true;
     };
 
     const QByteArray name =
         NameField(infinitive, withGloss ? project.glosses.value(infinitive) : QString());
-    if (!put(NAME_FIELD, name))
-        return false;
+    put(NAME_FIELD, name);
     auto persons = project.persons.constFind(infinitive);  // s'agir, not agir
     if (persons == project.persons.cend())
         persons = project.persons.constFind(base);
@@ -188,8 +186,7 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
             if (k == PRES_PART_FIELD)
                 present = form;
         }
-        if (!put(k, form))
-            return false;
+        put(k, form);
         for (int b = 0; b < FIELD_BYTES; ++b) {
             if (static_cast<unsigned char>(out[k * FIELD_BYTES + b]) >= 0x80)
                 return fail(k, QString::fromUtf8(out + k * FIELD_BYTES, FIELD_BYTES).trimmed(),
