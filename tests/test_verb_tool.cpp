@@ -1477,6 +1477,12 @@ private slots:
             QTest::addRow("%s -o ''", qPrintable(args[0]))
                 << args + QStringList{"-o", ""} << 2
                 << "ronberika-verbs: " + args[0] + ": -o names no file (an empty name)\nUsage:";
+        // Import keeps a spreadsheet's ’ and says what check will find.
+        QTest::newRow("import of a ’ in a form")
+            << QStringList{"import", "quoted.tsv", "-o", "out.dat"} << 0
+            << "import: out.dat: record 1 (aimer) field 1 (past participle): holds ’ (U+2019), "
+               "which the drill reads as ' when a learner types it, so the form is never "
+               "matched: write '\n3 verbs written to out.dat";
         QTest::newRow("export, the last record cut")
             << QStringList{"export", "cut.dat"} << 0
             << "export: warning: cut.dat: 3060 bytes is not a whole number of 1060-byte records: "
@@ -1514,6 +1520,7 @@ private slots:
         WriteFile("tabbed.dat", tabbed);
         WriteFile("h.dat",
                   Record({"habiter", "habite'", "habitant", "avoir", "en habitant", "habite"}));
+        WriteFile("quoted.tsv", QString::fromUtf8(tsv_).replace("\taimé\t", "\taimé’\t").toUtf8());
         WriteFile("empty.dat", "");
         WriteFile("cut.dat", data_.chopped(120));
         QByteArray full = data_;  // a form of 20 characters, perhaps stored cut

@@ -4,6 +4,7 @@
 
 #include "data/verb_record.h"
 #include "tools/cli/command_parts.h"
+#include "tools/formats/check.h"
 #include "tools/formats/tsv.h"
 #include "tools/io/file_io.h"
 #include "tools/words/tool_words.h"
@@ -40,6 +41,13 @@ int Import(const QStringList& args) {
     // The write's message tells what became of the file.
     if (!WriteWhole(output, records, &error, existing))
         return Fail(ToolWords::Failed(QStringLiteral("import"), error));
+    // Import keeps what it was given; what check would fault (a spreadsheet's
+    // ’ in a form) is said now, not found later.
+    for (const Fault& f : CheckFile(records, CHECK_LISTED).listed)
+        if (!f.IsWarning())
+            Say(ToolWords::Failed(QStringLiteral("import"),
+                                  ToolWords::FindingLine(FileShown(output, true), f.message)) +
+                u'\n');
     return Written(records.size() / RECORD_BYTES, output);
 }
 
