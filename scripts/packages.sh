@@ -13,9 +13,10 @@ DATA_PACKAGES=(verbiste)
 # page with Qt WebEngine and previews its PDF with Qt PDF; a package of its
 # own, built where these are installed (the test command installs them, the
 # start command does not need them). Its run time: the web engine's helper
-# process and its data.
+# process and its data, and Qt's own translations for its file, print and
+# question dialogs in Japanese.
 TEACHER_BUILD_PACKAGES=(qt6-webengine-dev qt6-pdf-dev)
-TEACHER_RUNTIME_PACKAGES=(libqt6webenginecore6-bin)
+TEACHER_RUNTIME_PACKAGES=(libqt6webenginecore6-bin qt6-translations-l10n)
 # The install and package checks run the desktop's validators, CPack's
 # dependency scan and lintian; clang-format checks the house layout; the
 # screen reader test runs Orca on a private AT-SPI bus under Xvfb with

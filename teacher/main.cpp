@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <unistd.h>
 
@@ -36,8 +38,10 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("ronberika-teacher"));
     QApplication::setDesktopFileName(QStringLiteral(RBK_APP_ID ".Teacher"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(RBK_APP_ID)));
-    // The drill's face.
+    // The drill's face and style.
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 10));
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(fusion);
     teacher::InstallJapaneseWords();
     teacher::TeacherWindow window(Installed(QStringLiteral("verbdata"), RBK_SOURCE_DATA_DIR));
     window.resize(1100, 720);

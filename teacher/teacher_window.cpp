@@ -26,12 +26,14 @@
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPalette>
 #include <QPdfDocument>
 #include <QPdfView>
 #include <QPrintDialog>
@@ -64,6 +66,26 @@ QPushButton* ButtonFor(QAction* action, QWidget* parent) {
     return button;
 }
 
+// The drill's colours (toolkit/widgets.cpp): its windows light green, its
+// captions on light yellow.
+const QColor DRILL_GREEN(128, 255, 128);
+const QColor DRILL_YELLOW(255, 255, 128);
+
+// A pane's heading, as the drill's captions look.
+QLabel* Heading(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, DRILL_YELLOW);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setMargin(3);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
 QString Escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
@@ -71,6 +93,13 @@ QString Escaped(const QString& text) {
 }  // namespace
 
 bool InstallJapaneseWords() {
+    // Qt's own dialogs (files, printing, questions) in Japanese too, where
+    // Qt's translations are installed (qt6-translations-l10n).
+    auto* qt = new QTranslator(QCoreApplication::instance());
+    if (!qt->load(QStringLiteral("qtbase_ja"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+        !QCoreApplication::installTranslator(qt))
+        delete qt;
     // Owned by the application, which outlives every message.
     auto* words = new QTranslator(QCoreApplication::instance());
     if (words->load(QStringLiteral(":/i18n/ronberika-verbs_ja.qm")) &&
@@ -89,6 +118,9 @@ TeacherWindow::TeacherWindow(const QString& projectDir, QWidget* parent)
       lesson_(new Lesson(verbs_, this)),
       pagePdf_(new PagePdf(this)) {
     setWindowTitle(tr("ロンベリカ 教師用"));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, DRILL_GREEN);
+    setPalette(palette);
     BuildActions();
     BuildWidgets();
     connect(lesson_, &Lesson::Changed, this, &TeacherWindow::LessonChanged);
@@ -108,7 +140,7 @@ void TeacherWindow::BuildWidgets() {
     // The verbs of the file and the search over them.
     auto* verbsPane = new QWidget(splitter);
     auto* verbsLayout = new QVBoxLayout(verbsPane);
-    auto* searchLabel = new QLabel(tr("動詞を探す(&S)"), verbsPane);
+    auto* searchLabel = Heading(tr("動詞を探す(&S)"), verbsPane);
     searchBox_ = new QLineEdit(verbsPane);
     searchBox_->setObjectName(QStringLiteral("search"));
     searchBox_->setPlaceholderText(tr("être / etre / e^tre / 行く"));
@@ -125,7 +157,7 @@ void TeacherWindow::BuildWidgets() {
     verbsLayout->addWidget(searchBox_);
     verbsLayout->addWidget(found_, 1);
     auto* addRow = new QHBoxLayout;
-    auto* newLabel = new QLabel(tr("ファイルにない動詞(&V)"), verbsPane);
+    auto* newLabel = Heading(tr("ファイルにない動詞(&V)"), verbsPane);
     newVerb_ = new QLineEdit(verbsPane);
     newVerb_->setObjectName(QStringLiteral("newVerb"));
     newVerb_->setAccessibleName(tr("verbiste から加える動詞"));
@@ -140,7 +172,7 @@ void TeacherWindow::BuildWidgets() {
     // The lesson and check's findings on it.
     auto* lessonPane = new QWidget(splitter);
     auto* lessonLayout = new QVBoxLayout(lessonPane);
-    auto* lessonLabel = new QLabel(tr("レッスン(&L)"), lessonPane);
+    auto* lessonLabel = Heading(tr("レッスン(&L)"), lessonPane);
     lessonView_ = new QListView(lessonPane);
     lessonView_->setObjectName(QStringLiteral("lesson"));
     lessonView_->setModel(lesson_);
@@ -152,7 +184,7 @@ void TeacherWindow::BuildWidgets() {
     auto* lessonButtons = new QHBoxLayout;
     lessonLayout->addLayout(lessonButtons);
     for (QAction* a : {remove_, up_, down_}) lessonButtons->addWidget(ButtonFor(a, lessonPane));
-    auto* findingsLabel = new QLabel(tr("チェック(&K)"), lessonPane);
+    auto* findingsLabel = Heading(tr("チェック(&K)"), lessonPane);
     findings_ = new QListWidget(lessonPane);
     findings_->setObjectName(QStringLiteral("findings"));
     findings_->setAccessibleName(tr("チェックの指摘"));

@@ -38,7 +38,8 @@ namespace teacher {
 
 // The window speaks Japanese, and so do the tool's messages it shows (a file
 // that cannot be read, a verb verbiste lacks, check's findings), whatever the
-// locale: the tool's own translation. False when it cannot be loaded.
+// locale: the tool's own translation (false when it cannot be loaded); and
+// Qt's dialogs, where Qt's translations are installed.
 bool InstallJapaneseWords();
 
 class Lesson;

@@ -10,6 +10,7 @@
 #include "tests/helpers.h"
 #include "tests/xvfb.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -471,7 +472,11 @@ void TestTeacher::aLessonFromSearchToPaper() {
         auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
         auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
         QVERIFY(printers && fileName);
-        const int toFile = printers->findText(QStringLiteral("Print to File (PDF)"));
+        // "Print to File (PDF)", in Qt's Japanese where it is installed.
+        int toFile = -1;
+        for (int i = 0; i < printers->count(); ++i)
+            if (printers->itemText(i).contains(QStringLiteral("PDF")))
+                toFile = i;
         QVERIFY(toFile >= 0);
         QTest::mouseClick(printers, Qt::LeftButton);
         while (printers->currentIndex() != toFile) QTest::keyClick(printers, Qt::Key_Down);
@@ -480,9 +485,11 @@ void TestTeacher::aLessonFromSearchToPaper() {
         QTest::keyClick(fileName, Qt::Key_A, Qt::ControlModifier);
         TypeText(fileName, pdf);
         QPushButton* print = nullptr;
-        for (auto* b : dialog->findChildren<QPushButton*>())
-            if (b->text() == QStringLiteral("&Print"))
-                print = b;
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        QVERIFY(buttons);
+        for (QAbstractButton* b : buttons->buttons())
+            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                print = qobject_cast<QPushButton*>(b);
         QVERIFY(print);
         QTest::mouseClick(print, Qt::LeftButton);
         printed = true;
