@@ -8,8 +8,8 @@
 #include "screens/rbk_verb.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStyleFactory>
-#include <QTimer>
 
 Program::Program() {
     state.VERB.onFatal = [](const QString& report) { tk::Fatal(report); };
@@ -23,7 +23,8 @@ namespace {
 // VerbStore::ReadNow): the menu shows as soon as with a small one
 // (test_file_faults, largeFileWrittenOverWhileTheMenuShows). Found empty by
 // then, it ends the program as an empty file does at the start
-// (largeFileEmptiedBeforeItIsRead).
+// (largeFileEmptiedBeforeItIsRead). A deferred handler, as every handler
+// that waits: none runs inside the hint's pause (tk::HeldHandlers).
 class AfterMenuPainted : public QObject {
     Q_OBJECT
 public:
@@ -34,10 +35,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                if (store_.ReadNow() && store_.REC_COUNT() == 0)
-                    menu_->EndWithoutData();
-                deleteLater();
+            tk::Defer([self = QPointer<AfterMenuPainted>(this)] {
+                if (!self)
+                    return;
+                if (self->store_.ReadNow() && self->store_.REC_COUNT() == 0)
+                    self->menu_->EndWithoutData();
+                self->deleteLater();
             });
         }
         return false;

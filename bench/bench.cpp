@@ -7,10 +7,12 @@
 //   rbk_bench instructions FOLDER N    (under callgrind) one list leave, two Enters
 //   rbk_bench verb FOLDER N            the verb screen's first showing 30 times, for a profiler
 //   rbk_bench teacher                  the teacher's window's rows alone
+//   rbk_bench pause                    the hint's pause row alone
 // The teacher's window's rows come last: its web engine's threads start with it.
 #include "app/program.h"
 #include "data/cp932.h"
 #include "data/verb_record.h"
+#include "drill/clock.h"
 #include "names.h"
 #include "screens/rbk_main.h"
 #include "screens/rbk_verb.h"
@@ -28,6 +30,7 @@
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #if RBK_HAS_TEACHER
@@ -61,6 +64,10 @@ constexpr int BIG = 32767;
 constexpr double FLAT_MARGIN = 1.15;
 // Peak memory over the list floor's: the kept file is the most of the difference.
 constexpr double MEMORY_TARGET = 2.00;
+// The hint's pause ends on time: never early, and in the median late by less
+// than the 5 ms steps it once slept in gave (their half, and the sleeps' own
+// lateness: 1.9 and 2.4 ms measured; a precise timer gives 1.1 to 1.4 ms).
+constexpr double PAUSE_LATE_MS = 2.0;
 
 // ---- data -------------------------------------------------------------------
 
@@ -432,6 +439,44 @@ void Progress(const char* what) {
     std::fflush(stderr);
 }
 
+// The hint's pause as the machine's clock makes it, started at 21 moments of
+// the second: how late each ends past the whole second it waits for (its
+// spread), and the processor time it takes while the learner reads.
+Row PauseRow() {
+    Progress("the hint's pause");
+    std::vector<double> lateMs, cpuMs;
+    for (int i = 0; i < 21; ++i) {
+        QThread::usleep(static_cast<unsigned long>((i * 47 % 1000) * 1000));
+        timespec cpu0{}, cpu1{}, end{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+        drill::Pause(drill::SystemClock());
+        clock_gettime(CLOCK_REALTIME, &end);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+        // The local clock's whole seconds are the real clock's (zones differ
+        // by whole minutes): the fraction is the lateness, or an early end.
+        double late = static_cast<double>(end.tv_nsec) / 1e6;
+        if (late > 500)
+            late -= 1000;
+        lateMs.push_back(late);
+        cpuMs.push_back(static_cast<double>(cpu1.tv_sec - cpu0.tv_sec) * 1e3 +
+                        static_cast<double>(cpu1.tv_nsec - cpu0.tv_nsec) / 1e6);
+    }
+    const auto [least, most] = std::minmax_element(lateMs.begin(), lateMs.end());
+    const double median = Median(lateMs);
+    const bool ok = *least >= 0 && median <= PAUSE_LATE_MS;
+    return {QStringLiteral("the hint's pause, its end past the whole second, 21 pauses "
+                           "(median, least to most; processor time a pause)"),
+            QStringLiteral("%1 (%2 to %3 ms; %4)")
+                .arg(Ms(median))
+                .arg(*least, 0, 'f', 2)
+                .arg(*most, 0, 'f', 2)
+                .arg(Ms(Median(cpuMs))),
+            "—",
+            "—",
+            QStringLiteral("never early, median ≤ %1").arg(Ms(PAUSE_LATE_MS)),
+            ok ? Row::Pass : Row::Fail};
+}
+
 }  // namespace
 
 // The teacher's search on every verb verbiste knows (build --all): each
@@ -516,6 +561,13 @@ int main(int argc, char** argv) {
         for (const Row& r : rows)
             std::printf("| %s | %s | %s |\n", qPrintable(r.what), qPrintable(r.value),
                         r.result == Row::Pass ? "PASS" : "FAIL");
+        return 0;
+    }
+    if (argc > 1 && std::strcmp(argv[1], "pause") == 0) {
+        QApplication app(argc, argv);
+        const Row r = PauseRow();
+        std::printf("| %s | %s | %s | %s |\n", qPrintable(r.what), qPrintable(r.value),
+                    qPrintable(r.target), r.result == Row::Pass ? "PASS" : "FAIL");
         return 0;
     }
     if (argc > 3 && std::strcmp(argv[1], "verb") == 0) {
@@ -752,6 +804,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    rows.push_back(PauseRow());
     TeacherRows(root.path(), &rows);
 
     std::printf("Measured %s on %ld cores, Qt %s, platform %s.\n\n",

@@ -96,13 +96,17 @@ void AnswerSheet::OnHint() {
     box->SetForeColor(tk::Red());
     box->SetText(ANSWER[c].Text());
     box->SetFocus();
-    // The learner must see the form during the wait: paint now, since no
-    // event is handled until the wait is over.
+    // The learner must see the form during the wait: paint now, before the
+    // wait's first turn of the event loop.
     tk::PaintNow(box->Widget());
     // Named with its box: the click moved the focus there, maybe from afar.
     tk::Announce(box->Widget(), data::Words::HintSpoken(box->accessibleName(), Spoken(ANSWER[c])));
-    // A screen reader asks about the form it was told of: answer it meanwhile.
-    Pause(*clock, tk::AnswerScreenReader);
+    // The wait answers a screen reader's questions about the form it was told
+    // of; no handler of ours runs in it, and the learner's input waits.
+    {
+        const tk::HeldHandlers held;
+        Pause(*clock);
+    }
     box->SetForeColor(tk::Blue());
     box->SetText(QString());
 }

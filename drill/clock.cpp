@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "drill/clock.h"
 
+#include <QEventLoop>
 #include <QTime>
+#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
 
 namespace drill {
 
@@ -20,8 +22,18 @@ public:
         using namespace std::chrono;
         return duration<double>(steady_clock::now().time_since_epoch()).count();
     }
-    void Sleep(double seconds) override {
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    void Wait(double seconds) override {
+        // Posted events, timers and the window system's other events run, the
+        // screen reader's D-Bus calls among them; key and mouse events stay
+        // queued for after the pause. A precise timer ends it within a
+        // millisecond (bench: "the hint's pause").
+        QEventLoop loop;
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+        timer.start(std::chrono::milliseconds(static_cast<long>(std::ceil(seconds * 1000))));
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 };
 
@@ -42,7 +54,7 @@ double RoundHalfEven(double x) {
     return std::fmod(down, 2.0) == 0.0 ? down : down + 1;
 }
 
-void Pause(Clock& clock, const std::function<void()>& meanwhile) {
+void Pause(Clock& clock) {
     const double start = clock.SecondsSinceMidnight();
     const double monoStart = clock.MonotonicSeconds();
     const double need = RoundHalfEven(start) + 1 - start;
@@ -56,11 +68,10 @@ void Pause(Clock& clock, const std::function<void()>& meanwhile) {
             elapsed += SECONDS_PER_DAY;
         if (elapsed >= need)
             return;
-        if (clock.MonotonicSeconds() - monoStart >= MAX_PAUSE_SECONDS)
+        const double monoLeft = MAX_PAUSE_SECONDS - (clock.MonotonicSeconds() - monoStart);
+        if (monoLeft <= 0)
             return;
-        clock.Sleep(0.005);
-        if (meanwhile)
-            meanwhile();
+        clock.Wait(std::min({need - elapsed, monoLeft, WALL_CHECK_SECONDS}));
     }
 }
 

@@ -53,9 +53,9 @@ void TypeText(QWidget* w, const QString& text) {
     }
 }
 
-void ScriptedClock::Sleep(double seconds) {
-    if (onSleep)
-        std::exchange(onSleep, nullptr)();
+void ScriptedClock::Wait(double seconds) {
+    if (onWait)
+        std::exchange(onWait, nullptr)();
     wall += seconds;
     mono += seconds;
     if (!stepped && mono >= stepAt) {

@@ -46,20 +46,20 @@ void Settle();
 void TypeText(QWidget* w, const QString& text);
 
 // A wall clock and a monotonic clock that move only when the hint's pause
-// sleeps, so a pause takes no real time. `onSleep` runs once, at the first
-// sleep (inside the pause); `stepBy` moves the wall clock alone once, when
+// waits, so a pause takes no real time and runs no event loop. `onWait` runs
+// once, at the first wait (inside the pause); `stepBy` moves the wall clock alone once, when
 // the monotonic clock reaches `stepAt`. The wall clock wraps at midnight.
 class ScriptedClock : public drill::Clock {
 public:
     explicit ScriptedClock(double wallStart = 43200.3) : wall(wallStart) {}
     double SecondsSinceMidnight() override { return wall; }
     double MonotonicSeconds() override { return mono; }
-    void Sleep(double seconds) override;
+    void Wait(double seconds) override;
 
     double wall;
     double mono = 5000.0;
     double stepAt = 1e9;
     double stepBy = 0;
     bool stepped = false;
-    std::function<void()> onSleep;
+    std::function<void()> onWait;
 };

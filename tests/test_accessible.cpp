@@ -250,7 +250,7 @@ private slots:
             ScriptedClock clock;
             QStringList duringPause;
             QString shownDuringPause;
-            clock.onSleep = [&] {
+            clock.onWait = [&] {
                 duringPause = Announced(s, before);
                 shownDuringPause = s->V_CONJ[box]->Text();
             };
@@ -305,7 +305,7 @@ private slots:
         ScriptedClock clock;
         QString shown;
         QWidget* focusDuringPause = nullptr;
-        clock.onSleep = [&] {
+        clock.onWait = [&] {
             shown = s->V_CONJ[static_cast<size_t>(box)]->Text();
             focusDuringPause = Focus();
         };

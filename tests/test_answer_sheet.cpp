@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <functional>
@@ -85,6 +86,8 @@ class TestAnswerSheet : public QObject {
     std::unique_ptr<SheetScreen> four;
 
 private slots:
+    // The input gate, as the program has it: it holds what comes in the pause.
+    void initTestCase() { tk::Install(); }
     void init() {
         answer = AnswerList();
         six = std::make_unique<SheetScreen>(answer, 6);
@@ -331,7 +334,7 @@ private slots:
         QCOMPARE(six->Verdict(), "Faux ");
         // A hint shows an empty box: the NULs are cut.
         QString shown;
-        six->clock.onSleep = [&] { shown = six->Box(0)->Text(); };
+        six->clock.onWait = [&] { shown = six->Box(0)->Text(); };
         QTest::mouseClick(six->widgets.Command3, Qt::LeftButton);
         QCOMPARE(shown, QString());
     }
@@ -404,7 +407,7 @@ private slots:
         QColor colour;
         QWidget* focus = nullptr;
         int paintsSeen = -1;
-        six->clock.onSleep = [&] {
+        six->clock.onWait = [&] {
             shown = six->Box(1)->Text();
             colour = six->Box(1)->ForeColor();
             focus = QApplication::focusWidget();
@@ -427,6 +430,34 @@ private slots:
         QCOMPARE(answer[1], FIX20("aimes"));
     }
 
+    // On the machine's clock the pause turns the event loop: timers run (and a
+    // screen reader's calls with them), but a handler deferred meanwhile and a
+    // key posted meanwhile wait for its end, the handler first.
+    void pauseRunsNoHandler() {
+        six->sheet->LoadAnswers(Forms(AIMER));
+        six->Box(0)->SetFocus();
+        six->sheet->clock = &SystemClock();
+        bool timerRan = false;
+        QString deferredSaw = "not run";
+        QString shownThen;
+        QTimer::singleShot(300, six.get(), [&] {
+            timerRan = true;
+            shownThen = six->Box(0)->Text();
+            QCoreApplication::postEvent(six->Box(0)->Widget(),
+                                        new QKeyEvent(QEvent::KeyPress, 'a', {}, "a"));
+            tk::Defer([&] { deferredSaw = six->Box(0)->Text(); });
+        });
+        QTest::mouseClick(six->widgets.Command3, Qt::LeftButton);
+        six->sheet->clock = &six->clock;
+        QVERIFY(timerRan);
+        QCOMPARE(shownThen, "aime" + QString(16, u' '));
+        QCOMPARE(deferredSaw, "not run");
+        QCOMPARE(six->Box(0)->Text(), QString());
+        Settle();
+        QCOMPARE(deferredSaw, QString());
+        QCOMPARE(six->Box(0)->Text(), "a");
+    }
+
     void hintBeforeAnyBoxHadTheFocusShowsBoxZero() {
         SheetScreen fresh(answer, 6);
         fresh.widgets.home->setFocus();
@@ -435,7 +466,7 @@ private slots:
         fresh.sheet->LoadAnswers(Forms(AIMER));
         QCOMPARE(fresh.sheet->CUR_BOX, qint16(0));
         QString shown;
-        fresh.clock.onSleep = [&] { shown = fresh.Box(0)->Text(); };
+        fresh.clock.onWait = [&] { shown = fresh.Box(0)->Text(); };
         QTest::keyClick(fresh.widgets.Command3, Qt::Key_Space);
         QCOMPARE(shown.trimmed(), "aime");
     }
@@ -502,8 +533,8 @@ private slots:
 
     // Every start over two seconds at noon and at midnight with a steady
     // clock, and a grid of wall-clock steps forward and back (across
-    // midnight too) at several moments of the pause. The pause checks its
-    // clocks between sleeps of 5 ms, so it may run over by one of them.
+    // midnight too) at several moments of the pause. Each wait lasts until
+    // the nearest bound, so the pause never runs over one.
     void pauseStaysWithinBounds_data() {
         QTest::addColumn<double>("start");
         QTest::addColumn<double>("stepAt");
@@ -524,14 +555,14 @@ private slots:
         QFETCH(double, stepAt);
         QFETCH(double, stepBy);
         const double lasts = PauseLasts(start, stepAt, stepBy);
-        const double poll = 0.005 + 1e-9;
-        QVERIFY2(lasts <= MAX_PAUSE_SECONDS + poll, qPrintable(QString::number(lasts)));
+        const double rounding = 1e-9;
+        QVERIFY2(lasts <= MAX_PAUSE_SECONDS + rounding, qPrintable(QString::number(lasts)));
         if (stepBy != 0)
             return;
-        QVERIFY2(lasts >= 0.5, qPrintable(QString::number(lasts)));
+        QVERIFY2(lasts >= 0.5 - rounding, qPrintable(QString::number(lasts)));
         // Until the whole second after the start rounded (nearbyint: ties to even).
         const double until = std::nearbyint(start) + 1 - start;
-        QVERIFY2(lasts >= until - 1e-9 && lasts <= until + poll,
+        QVERIFY2(lasts >= until - rounding && lasts <= until + rounding,
                  qPrintable(QString::number(lasts)));
     }
 };

@@ -769,7 +769,7 @@ private slots:
         ScriptedClock clock(100.2);
         QString seen;
         int caret = -1;
-        clock.onSleep = [&] {
+        clock.onWait = [&] {
             seen = s->V_CONJ[2]->Text();
             caret = qobject_cast<QLineEdit*>(s->V_CONJ[2]->Widget())->cursorPosition();
         };

@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(s->V_MSG->Text(), "Faux ");
         ScriptedClock clock;
         QString seen;
-        clock.onSleep = [&] { seen = s->V_CONJ[0]->Text(); };
+        clock.onWait = [&] { seen = s->V_CONJ[0]->Text(); };
         s->Sheet().clock = &clock;
         Click(s->Command3);
         QCOMPARE(seen, QStringLiteral("\uFFFD\uFFFDab"));

@@ -7,16 +7,16 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPointer>
 
 #include <deque>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace tk {
 
 namespace {
-
-bool running = false;
-std::deque<std::function<void()>> pending;
 
 bool IsInput(QEvent::Type t) {
     switch (t) {
@@ -55,15 +55,47 @@ void SelectPressedRow(QObject* target, QMouseEvent* press) {
 // its window (and its ShortcutOverride at the old focus widget), runs the
 // handler there, and only then does the window give the key to the widget
 // that has the focus now (held by test_toolkit's keysGoWhereTheFocusIs).
+// The application owns it, and with it the handlers waiting.
 class InputGate : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
 
+    bool installed = false;
+    bool running = false;
+    std::deque<std::function<void()>> pending;
+    // While the hint's pause holds them: input posted to the program and
+    // closes, kept with their targets, posted again after it.
+    int holds = 0;
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> heldEvents;
+
+    void Run() {
+        if (running || holds > 0)
+            return;
+        running = true;
+        while (!pending.empty()) {
+            std::function<void()> handler = std::move(pending.front());
+            pending.pop_front();
+            if (!Ending())
+                handler();
+        }
+        running = false;
+    }
+    void QueueRun() {
+        QMetaObject::invokeMethod(
+            this, [this] { Run(); }, Qt::QueuedConnection);
+    }
+
 protected:
     bool eventFilter(QObject* target, QEvent* event) override {
-        if (event->type() == QEvent::MetaCall)
-            NoteScreenReaderBridge(target);
+        if (holds > 0) {
+            // The window system keeps its key and mouse events queued in the
+            // pause's loop; what was posted or a close would run handlers.
+            if (!IsInput(event->type()) && event->type() != QEvent::Close)
+                return false;
+            heldEvents.emplace_back(target, event->clone());
+            return true;
+        }
         if (pending.empty() || running || !IsInput(event->type()))
             return false;
         // A press on a list row has moved the focus to it (that is why a handler
@@ -71,7 +103,7 @@ protected:
         if (event->type() == QEvent::MouseButtonPress)
             SelectPressedRow(target, static_cast<QMouseEvent*>(event));
         const int messagesBefore = MessageBoxesShown();
-        RunPending();
+        Run();
         // A message box opened inside a press takes its release (the window is
         // blocked meanwhile). Delivered now, the press would leave the button
         // drawn pressed, waiting for a release that has gone: drop it instead
@@ -83,38 +115,55 @@ protected:
     }
 };
 
+// The application's gate, made on first use.
+InputGate& Gate() {
+    auto* gate = qApp->findChild<InputGate*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!gate) {
+        gate = new InputGate;
+        gate->setParent(qApp);
+    }
+    return *gate;
+}
+
 }  // namespace
 
 void Install() {
-    static InputGate* gate = nullptr;
-    if (gate)
+    InputGate& gate = Gate();
+    if (gate.installed)
         return;
+    gate.installed = true;
     InstallScreenReader();
-    gate = new InputGate(qApp);
-    qApp->installEventFilter(gate);
+    qApp->installEventFilter(&gate);
 }
 
 void Defer(std::function<void()> handler) {
-    pending.push_back(std::move(handler));
-    QMetaObject::invokeMethod(
-        qApp, [] { RunPending(); }, Qt::QueuedConnection);
+    InputGate& gate = Gate();
+    gate.pending.push_back(std::move(handler));
+    gate.QueueRun();
 }
 
 void RunPending() {
-    if (running)
-        return;
-    running = true;
-    while (!pending.empty()) {
-        std::function<void()> handler = std::move(pending.front());
-        pending.pop_front();
-        if (!Ending())
-            handler();
-    }
-    running = false;
+    Gate().Run();
 }
 
 bool RunningDeferred() {
-    return running;
+    return Gate().running;
+}
+
+HeldHandlers::HeldHandlers() {
+    ++Gate().holds;
+}
+
+HeldHandlers::~HeldHandlers() {
+    InputGate& gate = Gate();
+    if (--gate.holds > 0)
+        return;
+    // Posted again in order; the gate runs the handlers before the first.
+    for (auto& [target, event] : std::exchange(gate.heldEvents, {}))
+        if (target)
+            QCoreApplication::postEvent(target, event.release());
+    if (!gate.pending.empty())
+        gate.QueueRun();
 }
 
 }  // namespace tk

@@ -23,4 +23,16 @@ void RunPending();
 // one is not the learner leaving a control.
 bool RunningDeferred();
 
+// While one lives (the hint's pause, which runs a local event loop), no
+// deferred handler runs, and key and mouse events posted to the program and
+// window closes wait; they come after the last one ends, in order. Held by
+// test_answer_sheet's pauseRunsNoHandler.
+class HeldHandlers {
+public:
+    HeldHandlers();
+    ~HeldHandlers();
+    HeldHandlers(const HeldHandlers&) = delete;
+    HeldHandlers& operator=(const HeldHandlers&) = delete;
+};
+
 }  // namespace tk

@@ -7,17 +7,12 @@
 
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QPointer>
 
 #include <vector>
 
 namespace tk {
 
 namespace {
-
-// Qt's AT-SPI bridge, once a screen reader has asked it something: its D-Bus
-// objects take the questions as calls posted to them.
-QPointer<QObject> screenReaderBridge;
 
 // What a screen reader hears as a notification each time it shows; it takes
 // no room and never the focus, so nothing changes on the screen. It shows
@@ -93,15 +88,6 @@ void InstallScreenReader() {
         listening = true;
 }
 
-void NoteScreenReaderBridge(QObject* target) {
-    if (screenReaderBridge)
-        return;
-    QObject* top = target;
-    while (top->parent()) top = top->parent();
-    if (qstrcmp(top->metaObject()->className(), "QSpiAccessibleBridge") == 0)
-        screenReaderBridge = top;
-}
-
 void Announce(QWidget* near, const QString& text) {
     if (!near || !listening)
         return;
@@ -117,19 +103,6 @@ void Announce(QWidget* near, const QString& text) {
     auto* announcer = new Announcer(window);
     announcer->setAccessibleName(text);
     announcer->show();
-}
-
-void AnswerScreenReader() {
-    // The bridge answers on this thread; nothing but its D-Bus calls is posted
-    // to its objects. Questions come one at a time, each waiting for its
-    // answer: serve all the objects, or the first unanswered holds the rest.
-    // No check holds it: test_screen_reader only shows what the box read when
-    // the hint was announced, since that depends on the machine's speed.
-    if (!screenReaderBridge)
-        return;
-    QCoreApplication::sendPostedEvents(screenReaderBridge, QEvent::MetaCall);
-    for (QObject* object : screenReaderBridge->findChildren<QObject*>())
-        QCoreApplication::sendPostedEvents(object, QEvent::MetaCall);
 }
 
 }  // namespace tk
