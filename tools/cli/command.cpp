@@ -2,7 +2,6 @@
 #include "tools/cli/command.h"
 
 #include "tools/cli/command_parts.h"
-#include "tools/cli/commands.h"
 #include "tools/io/file_io.h"
 #include "tools/words/message.h"
 #include "tools/words/tool_words.h"
@@ -13,7 +12,8 @@ using namespace cli;
 
 namespace {
 
-int Dispatch(QStringList args, const QString& projectDir) {
+int Dispatch(QStringList args, const QString& projectDir,
+             std::initializer_list<NamedCommand> commands) {
     if (args.isEmpty()) {
         Say(ToolWords::Usage());
         return FAILED;
@@ -24,29 +24,21 @@ int Dispatch(QStringList args, const QString& projectDir) {
     int exit = OK;
     if (command == u"--help" || command == u"-h" || command == u"help")
         return LineApart(command, args, &exit) ? Print(ToolWords::Usage()) : exit;
-    if (command == u"build")
-        return Build(args, projectDir);
-    if (command == u"list")
-        return List(args);
-    if (command == u"show")
-        return Show(args);
-    if (command == u"check")
-        return Check(args);
-    if (command == u"import")
-        return Import(args);
-    if (command == u"export")
-        return Export(args);
-    if (command == u"print")
-        return PrintHandout(args, projectDir);
+    for (const NamedCommand& c : commands)
+        if (command == QStringView(c.name))
+            return c.run(args, projectDir);
     return LineApart(command, args, &exit) ? Fail(ToolWords::NoCommand(Shown(command))) : exit;
 }
 
 }  // namespace
 
-int RunTool(const QStringList& args, const QString& projectDir) {
+namespace cli {
+
+int RunCommands(const QStringList& args, const QString& projectDir,
+                std::initializer_list<NamedCommand> commands) {
     int exit = OK;
     try {
-        exit = Dispatch(args, projectDir);
+        exit = Dispatch(args, projectDir, commands);
     } catch (const std::bad_alloc&) {
         // Whatever the command held is freed by now; a file being replaced
         // kept its old bytes, and the temporary file is gone (file_io.h).
@@ -58,3 +50,5 @@ int RunTool(const QStringList& args, const QString& projectDir) {
         return Fail(error);
     return exit;
 }
+
+}  // namespace cli

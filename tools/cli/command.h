@@ -8,6 +8,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 // Runs one command line (without the program's name). `projectDir` is the
 // folder of our own files that build uses unless told otherwise.
 int RunTool(const QStringList& args, const QString& projectDir);
+
+namespace cli {
+
+// A command by the name its line starts with.
+struct NamedCommand {
+    const char16_t* name;
+    int (*run)(const QStringList& args, const QString& projectDir);
+};
+
+// Runs one command line with the commands given: RunTool with all of them;
+// the program that builds the default data, with build alone, so that it
+// needs none of the others' code and writes what `ronberika-verbs build` does.
+int RunCommands(const QStringList& args, const QString& projectDir,
+                std::initializer_list<NamedCommand> commands);
+
+}  // namespace cli

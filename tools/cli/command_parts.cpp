@@ -2,17 +2,13 @@
 #include "tools/cli/command_parts.h"
 
 #include "data/verb_record.h"
-#include "tools/formats/check.h"
-#include "tools/formats/records.h"
 #include "tools/verbiste/project_data.h"
 #include "tools/verbiste/verbiste_tables.h"
-#include "tools/words/near_names.h"
 
 #include <QDir>
 
 #include <sys/stat.h>
 #include <cstdio>
-#include <optional>
 
 using namespace data;
 
@@ -122,64 +118,6 @@ bool Apart(const Command& c, const QString& output, const QStringList& inputs, i
         return true;
     *exit = Fail(ToolWords::Failed(c.Name(), error));
     return false;
-}
-
-bool ReadData(const Command& c, const QString& path, QByteArray* bytes, int* exit) {
-    QString error;
-    g_input = path;
-    if (!ReadWhole(path, DATA_LIMIT, bytes, &error)) {
-        *exit = Fail(ToolWords::Failed(c.Name(), error));
-        return false;
-    }
-    QString why;
-    if (LooksLikeText(*bytes, &why)) {
-        *exit = Fail(ToolWords::CommandFileFailed(c.Name(), FileShown(path), why));
-        return false;
-    }
-    return true;
-}
-
-bool NotEmpty(const Command& c, const QString& path, const QByteArray& bytes, int* exit) {
-    if (!bytes.isEmpty())
-        return true;
-    *exit = Fail(ToolWords::Failed(
-        c.Name(), ToolWords::FileFailed(FileShown(path),
-                                        ToolWords::WithNothingWritten(ToolWords::EmptyFile()))));
-    return false;
-}
-
-bool Selected(const Command& c, const QStringList& positional, const QByteArray& bytes,
-              QList<qint64>* records, int* exit) {
-    const QString& path = positional.constFirst();
-    const QStringList names = positional.mid(1);
-    const qint64 count = RecordCount(bytes.size());
-    if (names.isEmpty())
-        for (qint64 n = 1; n <= count; ++n) *records << n;
-    // Made at the first name: record numbers alone need no names decoded.
-    std::optional<VerbIndex> index;
-    for (const QString& name : names) {
-        bool number = false;
-        const qint64 n = name.toLongLong(&number);
-        if (number) {
-            if (n < 1 || n > count) {
-                *exit = Fail(
-                    ToolWords::NoRecord(c.Name(), n, FileShown(path), ToolWords::Records(count)));
-                return false;
-            }
-            *records << n;
-            continue;
-        }
-        if (!index)
-            index.emplace(bytes);
-        const QList<qint64> found = index->Find(name);
-        if (found.isEmpty()) {
-            *exit = Fail(ToolWords::NoVerb(c.Name(), Shown(name), FileShown(path),
-                                           DidYouMean(NearNames(name, index->Names()))));
-            return false;
-        }
-        *records += found;
-    }
-    return true;
 }
 
 }  // namespace cli
