@@ -8,6 +8,7 @@
 #include "tools/formats/check.h"
 #include "tools/formats/handout.h"
 #include "tools/formats/handout_parts.h"
+#include "tools/formats/records.h"
 #include "tools/io/file_io.h"
 #include "tools/verbiste/verb_builder.h"
 #include "tools/words/near_names.h"
@@ -24,6 +25,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -293,6 +295,9 @@ void TeacherWindow::BuildActions() {
     QMenu* fileMenu = menuBar()->addMenu(tr("ファイル(&F)"));
     open_ = fileMenu->addAction(tr("開く(&O)…"), this, &TeacherWindow::OpenDialog);
     open_->setShortcut(QKeySequence::Open);
+    QAction* openLesson =
+        fileMenu->addAction(tr("レッスンを開く(&L)…"), this, &TeacherWindow::OpenLessonDialog);
+    openLesson->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     save_ = fileMenu->addAction(tr("レッスンを保存(&S)…"), this, &TeacherWindow::SaveLesson);
     save_->setShortcut(QKeySequence::Save);
     fileMenu->addSeparator();
@@ -600,6 +605,45 @@ void TeacherWindow::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
+}
+
+bool TeacherWindow::OpenLesson(const QString& path) {
+    QByteArray bytes;
+    QString error;
+    if (!ReadWhole(path, DATA_LIMIT, &bytes, &error)) {
+        QMessageBox::warning(this, windowTitle(), error);
+        Say(error);
+        return false;
+    }
+    // The open file's records by their bytes, to find each of the lesson's.
+    QHash<QByteArray, qint64> known;
+    for (qint64 n = verbs_->rowCount(); n >= 1; --n) known.insert(verbs_->Record(n), n);
+    QList<qint64> records;
+    for (qint64 n = 1; n <= RecordCount(bytes.size()); ++n) {
+        const QByteArray record = field_text::RecordBytes(bytes, n);
+        qint64 found = known.value(record);
+        if (found == 0) {
+            found = verbs_->Append(record);
+            known.insert(record, found);
+        }
+        records << found;
+    }
+    lesson_->SetRecords(records);
+    unsaved_ = false;
+    if (lesson_->rowCount() > 0)
+        lessonView_->setCurrentIndex(lesson_->index(0));
+    Say(tr("%1 をレッスンとして開きました（%2 語）").arg(FileShown(path)).arg(records.size()));
+    return true;
+}
+
+void TeacherWindow::OpenLessonDialog() {
+    if (!LessonMayGo())
+        return;
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("レッスンを開く"), QString(),
+        tr("ロンベリカのレッスン (*.ronberika);;すべてのファイル (*)"));
+    if (!path.isEmpty())
+        OpenLesson(path);
 }
 
 void TeacherWindow::OpenDialog() {

@@ -57,6 +57,9 @@ public:
 
     // Opens a verb file; false, with a message box naming it, when it cannot be read.
     bool OpenFile(const QString& path);
+    // Opens a lesson file as the lesson: each of its records is the open
+    // file's where one is the same, else added to the verbs.
+    bool OpenLesson(const QString& path);
     // The folder verbiste's tables are read from (tests name another).
     void SetTablesDir(const QString& dir) { tablesDir_ = dir; }
     // Whether the preview shows the page as it now is.
@@ -94,6 +97,7 @@ private:
     void PageDone(const QByteArray& pdf);
     bool WaitForPage();
     void OpenDialog();
+    void OpenLessonDialog();
     void SaveLesson();
     void PrintPage();
     void ExportPdf();

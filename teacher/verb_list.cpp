@@ -178,8 +178,12 @@ bool Lesson::Move(int row, int delta) {
 }
 
 void Lesson::Clear() {
+    SetRecords({});
+}
+
+void Lesson::SetRecords(const QList<qint64>& records) {
     beginResetModel();
-    records_.clear();
+    records_ = records;
     endResetModel();
     emit Changed();
 }

@@ -88,6 +88,8 @@ public:
     // Moves row `row` one place up (-1) or down (+1); false at an end.
     bool Move(int row, int delta);
     void Clear();
+    // The whole lesson at once (one change, however many records).
+    void SetRecords(const QList<qint64>& records);
     const QList<qint64>& Records() const { return records_; }
     // The students' file: exactly the chosen records, in order.
     QByteArray FileBytes() const;

@@ -156,6 +156,7 @@ private slots:
     void unreadableFileNamed();
     void everyControlNamed();
     void anUnsavedLessonIsNotLost();
+    void aSavedLessonOpensAgain();
 };
 
 void TestTeacher::search_data() {
@@ -598,6 +599,56 @@ void TestTeacher::anUnsavedLessonIsNotLost() {
     QTest::keyClick(&win.w, Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!asked.isEmpty());
     QTRY_VERIFY(!win.w.isVisible());
+}
+
+// Last week's lesson, one of its verbs built from verbiste's tables, opens
+// again as the lesson, and saves as the same bytes.
+void TestTeacher::aSavedLessonOpensAgain() {
+    QTemporaryDir dir;
+    const QString first = dir.filePath("week1"), second = dir.filePath("week2");
+    auto save = [](Window& win, const QString& name) {
+        WhenDialogShows([&](QDialog* dialog) {
+            auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(fileName);
+            TypeText(fileName, name);
+            QTest::keyClick(fileName, Qt::Key_Return);
+        });
+        QTest::keyClick(&win.w, Qt::Key_S, Qt::ControlModifier);
+    };
+    {
+        Window win;
+        QVERIFY(win.ok);
+        win.Add(QStringLiteral("venir"));
+        auto* newVerb = win.Find<QLineEdit>("newVerb");
+        QTest::mouseClick(newVerb, Qt::LeftButton);
+        TypeText(newVerb, "abasourdir");
+        QTest::keyClick(newVerb, Qt::Key_Return);
+        win.Add(QStringLiteral("avoir"));
+        save(win, first);
+    }
+    Window win;
+    QVERIFY(win.ok);
+    const int verbs = win.Find<QListView>("found")->model()->rowCount();
+    WhenDialogShows([&](QDialog* dialog) {
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(fileName);
+        TypeText(fileName, first + ".ronberika");
+        QTest::keyClick(fileName, Qt::Key_Return);
+    });
+    QTest::keyClick(&win.w, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(win.Lesson(), (QStringList{"venir", "abasourdir", "avoir"}));
+    // The default data's verbs are found there; the one it lacks is added.
+    QCOMPARE(win.Find<QListView>("found")->model()->rowCount(), verbs + 1);
+    // Opened as saved: closing asks nothing.
+    QVERIFY(win.w.close());
+    win.w.show();
+    win.w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&win.w));
+    save(win, second);
+    QFile a(first + ".ronberika"), b(second + ".ronberika");
+    QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    QCOMPARE(b.readAll(), a.readAll());
+    QVERIFY(win.w.close());
 }
 
 RBK_TEST_ON_OWN_DISPLAY(TestTeacher)
