@@ -29,6 +29,7 @@ public:
 
     bool operator==(const FIX20& other) const = default;
 
+    // A blank form, as a field of spaces reads (the answers Cancel leaves).
     static FIX20 Spaces() { return FIX20(QString()); }
 
     // The 20 bytes as characters of their own value: what assigning their

@@ -91,15 +91,11 @@ bool IsNoBreakSpace(char16_t c) {
 }
 
 // How many base characters, and marks in a row after one, decide an entry's
-// first FIX20::LEN characters (see ReadEntry).
+// first FIX20::LEN characters (see SplitEntry).
 constexpr int BASES_READ = FIX20::LEN;
 constexpr int MARKS_IN_A_ROW = 30;
 
 }  // namespace
-
-QString ReadEntry(const QString& entry) {
-    return SplitEntry(entry).read;
-}
 
 EntryParts SplitEntry(const QString& entry) {
     // A trailing run of spaces, tabs and line breaks goes if it holds more

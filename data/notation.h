@@ -22,20 +22,17 @@ QString ToNotation(const QString& text);
 // typographic apostrophe ’ (and ʼ) reads as '. Plain ASCII comes back unchanged.
 QString EntryToNotation(const QString& entry);
 
-// An answer box's entry as it is judged: a line break or tab pasted at its
-// end dropped (with the spaces among them), a no-break space (U+00A0, U+202F)
-// read as a space, and only the part that decides its first 20 characters
-// read through EntryToNotation, so that a paste of any length reads as fast
-// as a word. That part ends before the 21st base character (one whose
-// combining class is 0): each base character with its marks reads as one
-// character or more, so 20 of them make the 20 compared. It also ends at the
-// 31st mark in a row: Unicode's stream-safe text format allows no more than
-// 30, and no letter has as many. So at most 20 × 31 code points are
+// An answer box's entry as it is judged (`read`): a line break or tab pasted
+// at its end dropped (with the spaces among them), a no-break space (U+00A0,
+// U+202F) read as a space, and only the part that decides its first 20
+// characters read through EntryToNotation, so that a paste of any length
+// reads as fast as a word. That part ends before the 21st base character (one
+// whose combining class is 0): each base character with its marks reads as
+// one character or more, so 20 of them make the 20 compared. It also ends at
+// the 31st mark in a row: Unicode's stream-safe text format allows no more
+// than 30, and no letter has as many. So at most 20 × 31 code points are
 // normalised, whatever was pasted; below both bounds the verdict is the one
-// reading the whole entry gives.
-QString ReadEntry(const QString& entry);
-
-// ReadEntry's reading, and the rest of the entry after the part it read, as
+// reading the whole entry gives. `rest` is the entry after the part read, as
 // typed (less the pasted line break it drops), for a box that shows the whole
 // entry after Enter.
 struct EntryParts {

@@ -118,7 +118,7 @@ void AnswerSheet::OnHintKey(int i) {
 
 void AnswerSheet::OnCancel() {
     for (tk::TextBox* box : w_.V_CONJ) box->SetText(QString());
-    for (int i = 0; i < N(); ++i) ANSWER[static_cast<size_t>(i)] = QString();
+    for (int i = 0; i < N(); ++i) ANSWER[static_cast<size_t>(i)] = data::FIX20::Spaces();
     w_.V_MSG->SetText(QString());
     if (leave_)
         leave_();

@@ -73,7 +73,7 @@ void CheckEntry(const uint8_t* data, size_t size) {
         streamSafe = streamSafe && run <= 30;
         entry += QChar(c);
     }
-    const QString read = ReadEntry(entry);
+    const QString read = SplitEntry(entry).read;
     FUZZ_REQUIRE(read.size() <= 2 * 20 * 31);
     if (!streamSafe)
         return;
