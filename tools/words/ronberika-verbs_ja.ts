@@ -322,7 +322,7 @@ Commands:
   show FILE [VERB...]   every field of the named verbs (or record numbers), or of all
   check FILE            report what would hurt a learner; exit status 1 if anything
   import TSV            a UTF-8 tab-separated file (accented letters) to records
-  export FILE           records to a UTF-8 tab-separated file (--header: column labels)
+  export FILE           records to a UTF-8 tab-separated file, under a header line
   print FILE [VERB...]  a handout to print: an HTML page of the verbs&apos; tables (A4)
 
 build and import write &quot;fra_verb.dat&quot; only when it does not exist yet; -o FILE
@@ -340,7 +340,7 @@ ronberika-verbs(1).
   show FILE [VERB...]   指定した動詞（またはレコード番号）か全部の動詞の全欄
   check FILE            学習者がつまずくところを報告（あれば終了ステータス 1）
   import TSV            UTF-8 のタブ区切りファイル（アクサン付き）をレコードに
-  export FILE           レコードを UTF-8 のタブ区切りに（--header: 列の見出し）
+  export FILE           レコードを UTF-8 のタブ区切りに（1 行目は列の見出し）
   print FILE [VERB...]  印刷用の配布資料: 動詞の活用表の HTML ページ（A4）
 
 build と import は「fra_verb.dat」がまだないときだけそれを書きます。書くファイル
@@ -1139,8 +1139,8 @@ reads it back.</source>
 import で読み戻せます。</translation>
     </message>
     <message>
-        <source>形ではなく列の名前です（ヘッダー行のないファイルを pandas などが読んで書き戻した？）</source>
-        <translation>形ではなく列の名前です（ヘッダー行のないファイルを pandas などが読んで書き戻した？）</translation>
+        <source>形ではなく列の名前です（見出し行のないファイルを pandas などが読んで書き戻した？）</source>
+        <translation>形ではなく列の名前です（見出し行のないファイルを pandas などが読んで書き戻した？）</translation>
     </message>
     <message>
         <source>%1 comma-separated columns where the first line has %2: a form with a comma not in double quotes? (a spreadsheet quotes it; or save as tab-separated text)</source>
@@ -1201,25 +1201,6 @@ forms stored cut are printed marked as cut (…), since their whole forms could 
     <message>
         <source>export: warning: %1: %2, exported filled out with spaces</source>
         <translation>export: 警告: %1: %2。足りない分を空白で埋めて書き出します</translation>
-    </message>
-    <message>
-        <source>Turns a UTF-8 tab-separated file (one verb a line, 53 fields, real accented
-letters; a header line as export --header writes it is skipped) into records.
-UTF-16 with a byte order mark (Excel&apos;s &quot;Unicode text&quot;) is read as well.</source>
-        <translation>UTF-8 のタブ区切りファイル（1 行に 1 語、53 欄、アクサン付きの綴り。
-export --header が書く見出し行は読み飛ばします）をレコードにします。
-バイト順マーク付きの UTF-16（Excel の「Unicode テキスト」）も読めます。</translation>
-    </message>
-    <message>
-        <source>Writes the records as UTF-8 tab-separated text, one verb a line, real accented
-letters, for a spreadsheet; import reads it back.</source>
-        <translation>レコードを表計算ソフト用の UTF-8 のタブ区切りテキスト（1 行に 1 語、
-アクサン付きの綴り）にして書き出します。import で読み戻せます。</translation>
-    </message>
-    <message>
-        <source>A first line of column labels (名前 name, 過去分詞 pp, …).</source>
-        <translation>1 行目に列の見出しを付けます（名前 name、
-過去分詞 pp、…）。</translation>
     </message>
 </context>
 </TS>

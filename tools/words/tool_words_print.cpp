@@ -70,8 +70,7 @@ QString ToolWords::HandoutSecondCode() {
     return tr("文字が CP932 の二つ目の符号で書かれています");
 }
 QString ToolWords::HandoutColumnName() {
-    return tr(
-        "形ではなく列の名前です（ヘッダー行のないファイルを pandas などが読んで書き戻した？）");
+    return tr("形ではなく列の名前です（見出し行のないファイルを pandas などが読んで書き戻した？）");
 }
 QString ToolWords::HandoutLeadingSpace() {
     return tr("形が空白で始まっています");
