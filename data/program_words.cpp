@@ -175,6 +175,8 @@ QString Words::Cause(int err) {
             return tr("リンクが循環しています (%1)").arg(system);
         case EISDIR:
             return tr("フォルダです (%1)").arg(system);
+        case ENOTDIR:
+            return tr("パスの途中にフォルダではないファイルがあります (%1)").arg(system);
         case EIO:
             return tr("読み込みエラーです (%1)").arg(system);
         default:

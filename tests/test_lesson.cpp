@@ -112,9 +112,10 @@ private slots:
             << "folder" << 1 << "レッスンファイル %1 を開けません: フォルダです (Is a directory)";
         QTest::newRow("FIFO") << "FIFO" << 1
                               << "レッスンファイル %1 を開けません: 名前付きパイプです (FIFO)";
-        QTest::newRow("under a file")
-            << "under a file" << 1
-            << "レッスンファイル %1 を開けません: エラーです (Not a directory)";
+        QTest::newRow("under a file") << "under a file" << 1
+                                      << "レッスンファイル %1 を開けません: "
+                                         "パスの途中にフォルダではないファイルがあります (Not a "
+                                         "directory)";
         QTest::newRow("no file") << "no file" << 2 << "開くレッスンファイルが指定されていません。";
         QTest::newRow("two files")
             << "two files" << 2 << "レッスンファイルは一度に一つだけ開けます。";
