@@ -15,6 +15,9 @@ namespace data {
 
 inline constexpr char VERB_FILE_NAME[] = "fra_verb.dat";
 inline constexpr int RECORD_BYTES = 1060;
+// The most records the program reads from a data file (VerbStore says why);
+// here, where the verb-data tool finds it too, which tells of a file past it.
+inline constexpr qint64 MAX_RECORDS = 100000;
 inline constexpr int FIELD_BYTES = 20;
 inline constexpr int FIELD_COUNT = 53;
 inline constexpr int HEAD_FIELDS = 5;

@@ -62,7 +62,7 @@ public:
     // the file kept is 106 MB and the lists still fill in well under a
     // second, while a damaged or wrong file (a sparse 8 TiB one counts 8
     // billion records) would exhaust the memory.
-    static constexpr qint64 MAX_RECORDS = 100000;
+    static constexpr qint64 MAX_RECORDS = data::MAX_RECORDS;
 
     // Called with a one-line report (file and cause) on a failure the program
     // does not foresee; the program ends there. Should it return, the store

@@ -3,7 +3,7 @@
 // temporary file behind.
 #include "tools/io/file_io.h"
 
-#include "data/verb_store.h"
+#include "data/verb_record.h"
 #include "tools/io/file_calls.h"
 #include "tools/words/message.h"
 #include "tools/words/tool_words.h"
@@ -20,7 +20,7 @@
 #include <csignal>
 #include <cstdlib>
 
-static_assert(DATA_LIMIT >= data::VerbStore::MAX_RECORDS * data::RECORD_BYTES,
+static_assert(DATA_LIMIT >= data::MAX_RECORDS * data::RECORD_BYTES,
               "a data file the program reads is never too large for the tool");
 
 using namespace file_calls;

@@ -8,7 +8,6 @@
 #pragma once
 
 #include "data/verb_record.h"
-#include "data/verb_store.h"
 
 #include <QString>
 #include <QStringView>
@@ -40,7 +39,7 @@ QString ColumnLabel(int k);
 // refuses more, check reports more as a fault.
 inline constexpr qint64 FORMAT_RECORD_LIMIT = 32767;
 // The most records ロンベリカ itself reads (its verb store's bound).
-inline constexpr qint64 PROGRAM_RECORD_LIMIT = data::VerbStore::MAX_RECORDS;
+inline constexpr qint64 PROGRAM_RECORD_LIMIT = data::MAX_RECORDS;
 
 // Columns of a name the verb lists of the verb and participle drills draw
 // whole: 14 in the layout's font, and two more drawn narrower
