@@ -12,22 +12,20 @@ using namespace cli;
 
 namespace {
 
-int Dispatch(QStringList args, const QString& projectDir,
-             std::initializer_list<NamedCommand> commands) {
+int Dispatch(QStringList args, ToolRun& run, std::initializer_list<NamedCommand> commands) {
     if (args.isEmpty()) {
         Say(ToolWords::Usage());
         return FAILED;
     }
     const QString command = args.takeFirst();
-    g_command = command;
-    g_projectDir = projectDir;
+    run.command = command;
     int exit = OK;
     if (command == u"--help" || command == u"-h" || command == u"help")
-        return LineApart(command, args, &exit) ? Print(ToolWords::Usage()) : exit;
+        return LineApart(run, args, &exit) ? Print(ToolWords::Usage()) : exit;
     for (const NamedCommand& c : commands)
         if (command == QStringView(c.name))
-            return c.run(args, projectDir);
-    return LineApart(command, args, &exit) ? Fail(ToolWords::NoCommand(Shown(command))) : exit;
+            return c.run(run, args);
+    return LineApart(run, args, &exit) ? Fail(ToolWords::NoCommand(Shown(command))) : exit;
 }
 
 }  // namespace
@@ -36,14 +34,17 @@ namespace cli {
 
 int RunCommands(const QStringList& args, const QString& projectDir,
                 std::initializer_list<NamedCommand> commands) {
+    ToolRun run;
+    run.projectDir = projectDir;
     int exit = OK;
     try {
-        exit = Dispatch(args, projectDir, commands);
+        exit = Dispatch(args, run, commands);
     } catch (const std::bad_alloc&) {
         // Whatever the command held is freed by now; a file being replaced
         // kept its old bytes, and the temporary file is gone (file_io.h).
-        exit = Fail(ToolWords::NotEnoughMemory(
-            Shown(g_command), g_input.isEmpty() ? ToolWords::ItsInput() : FileShown(g_input)));
+        exit = Fail(ToolWords::NotEnoughMemory(Shown(run.command), run.input.isEmpty()
+                                                                       ? ToolWords::ItsInput()
+                                                                       : FileShown(run.input)));
     }
     QString error;
     if (!CloseStdout(&error))

@@ -16,10 +16,13 @@ int RunTool(const QStringList& args, const QString& projectDir);
 
 namespace cli {
 
-// A command by the name its line starts with.
+struct ToolRun;
+
+// A command by the name its line starts with; it runs as part of `run`, the
+// tool's run that RunCommands owns (command_parts.h).
 struct NamedCommand {
     const char16_t* name;
-    int (*run)(const QStringList& args, const QString& projectDir);
+    int (*run)(ToolRun& run, const QStringList& args);
 };
 
 // Runs one command line with the commands given: RunTool with all of them;

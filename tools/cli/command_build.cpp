@@ -10,8 +10,8 @@
 
 namespace cli {
 
-int Build(const QStringList& args, const QString& projectDir) {
-    Command c("build", "[LIST]",
+int Build(ToolRun& run, const QStringList& args) {
+    Command c(run, "build", "[LIST]",
               QT_TRANSLATE_NOOP(
                   "ToolWords",
                   "Builds a verb data file from verbiste's tables, for the infinitives in LIST\n"
@@ -21,7 +21,7 @@ int Build(const QStringList& args, const QString& projectDir) {
     const QCommandLineOption tables(QStringLiteral("tables"), ToolWords::TablesHelp(),
                                     QStringLiteral("DIR"), QString::fromLatin1(VERBISTE_DIR));
     const QCommandLineOption project(QStringLiteral("project"), ToolWords::ProjectHelp(),
-                                     QStringLiteral("DIR"), projectDir);
+                                     QStringLiteral("DIR"), run.projectDir);
     const QCommandLineOption noGloss(QStringLiteral("no-gloss"), ToolWords::NoGlossHelp());
     p.addOptions({all, tables, project, noGloss, OutputOption(OutputDefault::NewVerbFile)});
     p.addPositionalArgument(QStringLiteral("LIST"), ToolWords::ListHelp(),
@@ -44,7 +44,7 @@ int Build(const QStringList& args, const QString& projectDir) {
         return c.UsageError(ToolWords::ListOrAll());
     if (!OutputPath(c, p, &request.output, &request.existing, &exit))
         return exit;
-    g_input = inputs.first();
+    c.WorksOn(inputs.first());
     QString error;
     if (!request.all && !ReadNameList(p.positionalArguments().constFirst(), &request.verbs, &error))
         return Fail(ToolWords::ListFailedNothingWritten(QStringLiteral("build"), error));

@@ -16,9 +16,9 @@ using namespace data;
 
 namespace cli {
 
-int List(const QStringList& args) {
+int List(ToolRun& run, const QStringList& args) {
     Command c(
-        "list", "FILE",
+        run, "list", "FILE",
         QT_TRANSLATE_NOOP("ToolWords", "One line a verb: name, participles, auxiliary, gerund."));
     c.FileArgument();
     int exit = OK;
@@ -36,8 +36,8 @@ int List(const QStringList& args) {
     return printed;
 }
 
-int Show(const QStringList& args) {
-    Command c("show", "FILE [VERB...]",
+int Show(ToolRun& run, const QStringList& args) {
+    Command c(run, "show", "FILE [VERB...]",
               QT_TRANSLATE_NOOP(
                   "ToolWords",
                   "Every field of the named verbs (real letters or our notation) or record\n"
@@ -66,8 +66,8 @@ int Show(const QStringList& args) {
     return Print(out);
 }
 
-int Check(const QStringList& args) {
-    Command c("check", "FILE",
+int Check(ToolRun& run, const QStringList& args) {
+    Command c(run, "check", "FILE",
               QT_TRANSLATE_NOOP(
                   "ToolWords",
                   "Reports what would hurt a learner in a verb data file: faults (exit status 1)\n"
@@ -79,7 +79,7 @@ int Check(const QStringList& args) {
     const QString path = c.Parser().positionalArguments().first();
     if (!Apart(c, QString(), {path}, &exit))
         return exit;
-    g_input = path;
+    c.WorksOn(path);
     QByteArray bytes;
     QString error;
     if (!ReadWhole(path, DATA_LIMIT, &bytes, &error))

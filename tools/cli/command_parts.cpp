@@ -14,14 +14,8 @@ using namespace data;
 
 namespace cli {
 
-QString g_command;
-
-QString g_input;
-
-QString g_projectDir;
-
-bool LineApart(const QString& command, const QStringList& args, int* exit) {
-    QStringList inputs = TablesAndProject(QString::fromLatin1(VERBISTE_DIR), g_projectDir);
+bool LineApart(const ToolRun& run, const QStringList& args, int* exit) {
+    QStringList inputs = TablesAndProject(QString::fromLatin1(VERBISTE_DIR), run.projectDir);
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (a == u"-o" || a == u"--output") {
@@ -40,7 +34,7 @@ bool LineApart(const QString& command, const QStringList& args, int* exit) {
     QString error;
     if (OutputApart(QString(), inputs, &error))
         return true;
-    *exit = Fail(ToolWords::Failed(command, error));
+    *exit = Fail(ToolWords::Failed(run.command, error));
     return false;
 }
 

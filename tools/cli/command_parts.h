@@ -21,11 +21,15 @@ enum Exit { OK = 0, FOUND = 1, FAILED = 2 };
 // How many of check's findings are listed; the rest are counted.
 constexpr qsizetype CHECK_LISTED = 100;
 
-// The command and the file it works on, for the message when memory runs out.
-extern QString g_command;
-extern QString g_input;
-// Our project files' folder when no --project names one.
-extern QString g_projectDir;
+// One run of the tool, owned by RunCommands for the command it carries out:
+// the command named and the file it works on once it reads one (the message
+// when memory runs out names both), and our project files' folder when no
+// --project names one.
+struct ToolRun {
+    QString command;
+    QString input;
+    QString projectDir;
+};
 
 // Before a message about a command line that is not carried out (a usage
 // error, --help, an unknown command): the standard output and error set
@@ -33,7 +37,7 @@ extern QString g_projectDir;
 // turn out to mean (all but -o's value), the default tables and project files
 // too. False, with *exit, when one is: the message is then written only
 // where it harms no input.
-bool LineApart(const QString& command, const QStringList& args, int* exit);
+bool LineApart(const ToolRun& run, const QStringList& args, int* exit);
 
 // A message on standard error, as it is.
 void Say(const QString& text);
@@ -49,8 +53,9 @@ QString OptionValue(const QCommandLineParser& p, const QString& name, const QStr
 // One command's parser: its usage line names the command.
 class Command {
 public:
-    Command(const char* name, const char* arguments, const char* what)
-        : name_(QString::fromLatin1(name)),
+    Command(ToolRun& run, const char* name, const char* arguments, const char* what)
+        : run_(run),
+          name_(QString::fromLatin1(name)),
           usage_(ToolWords::CommandUsage(name_, QString::fromLatin1(arguments))) {
         parser_.setApplicationDescription(ToolWords::Described(what));
     }
@@ -60,6 +65,9 @@ public:
     void FileArgument();
     void FileAndVerbArguments();
     const QString& Name() const { return name_; }
+    // The file the command works on from here on, which a message of memory
+    // running out names.
+    void WorksOn(const QString& path) { run_.input = path; }
 
     // Parses; false when the command should stop with *exit (help shown, or
     // a usage error).
@@ -77,7 +85,7 @@ public:
         const bool outputNamed = !noOutput || !parser_.value(QStringLiteral("output")).isEmpty();
         // Whatever is said next is said before the command's own check.
         if ((!parsed || parser_.isSet(help) || !counted || !outputNamed) &&
-            !LineApart(name_, args, exit))
+            !LineApart(run_, args, exit))
             return false;
         if (!parsed) {
             *exit = UsageError(Shown(parser_.errorText()));
@@ -100,7 +108,7 @@ public:
         // What a shortage of memory names from here on, whatever the command
         // does first; a command may name another input later.
         if (n > 0)
-            g_input = parser_.positionalArguments().constFirst();
+            WorksOn(parser_.positionalArguments().constFirst());
         return true;
     }
     int UsageError(const QString& what) const {
@@ -108,6 +116,7 @@ public:
     }
 
 private:
+    ToolRun& run_;
     QString name_;
     QString usage_;
     QCommandLineParser parser_;
@@ -133,7 +142,7 @@ bool Apart(const Command& c, const QString& output, const QStringList& inputs, i
 QStringList TablesAndProject(const QString& tablesDir, const QString& projectDir);
 
 // Reads a verb data file for list, show, export and print, which refuse text.
-bool ReadData(const Command& c, const QString& path, QByteArray* bytes, int* exit);
+bool ReadData(Command& c, const QString& path, QByteArray* bytes, int* exit);
 
 // An empty verb file is refused by export and print, which would write
 // nothing of use (and import refuses an empty TSV file).

@@ -92,9 +92,9 @@ bool WholeForms(const QByteArray& bytes, const QString& tablesDir, const QString
     return true;
 }
 
-int PrintHandout(const QStringList& args, const QString& projectDir) {
+int PrintHandout(ToolRun& run, const QStringList& args) {
     Command c(
-        "print", "FILE [VERB...]",
+        run, "print", "FILE [VERB...]",
         QT_TRANSLATE_NOOP(
             "ToolWords",
             "Writes a handout to print: one self-contained HTML page (A4) of the conjugation\n"
@@ -111,7 +111,7 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
     const QCommandLineOption exercise(QStringLiteral("exercise"), ToolWords::ExerciseHelp());
     const QCommandLineOption notes(QStringLiteral("notes"), ToolWords::NotesHelp());
     const QCommandLineOption project(QStringLiteral("project"), ToolWords::WholeFormsProjectHelp(),
-                                     QStringLiteral("DIR"), projectDir);
+                                     QStringLiteral("DIR"), run.projectDir);
     p.addOptions({title, tenses, exercise, notes, notation, tables, project,
                   OutputOption(OutputDefault::StandardOutput)});
     c.FileAndVerbArguments();
@@ -119,7 +119,7 @@ int PrintHandout(const QStringList& args, const QString& projectDir) {
     if (!c.Parse(args, 1, -1, &exit))
         return exit;
     const QString path = p.positionalArguments().constFirst();
-    g_input = path;  // what a message of memory running out names, from here on
+    c.WorksOn(path);  // what a message of memory running out names, from here on
     const QString output = OptionValue(p, QStringLiteral("output"), QStringLiteral("-"));
     QString error;
     QByteArray bytes;

@@ -16,9 +16,9 @@ using namespace data;
 
 namespace cli {
 
-bool ReadData(const Command& c, const QString& path, QByteArray* bytes, int* exit) {
+bool ReadData(Command& c, const QString& path, QByteArray* bytes, int* exit) {
     QString error;
-    g_input = path;
+    c.WorksOn(path);
     if (!ReadWhole(path, DATA_LIMIT, bytes, &error)) {
         *exit = Fail(ToolWords::Failed(c.Name(), error));
         return false;

@@ -9,10 +9,10 @@ using namespace cli;
 int RunTool(const QStringList& args, const QString& projectDir) {
     return RunCommands(args, projectDir,
                        {{u"build", Build},
-                        {u"list", [](const QStringList& a, const QString&) { return List(a); }},
-                        {u"show", [](const QStringList& a, const QString&) { return Show(a); }},
-                        {u"check", [](const QStringList& a, const QString&) { return Check(a); }},
-                        {u"import", [](const QStringList& a, const QString&) { return Import(a); }},
-                        {u"export", [](const QStringList& a, const QString&) { return Export(a); }},
+                        {u"list", List},
+                        {u"show", Show},
+                        {u"check", Check},
+                        {u"import", Import},
+                        {u"export", Export},
                         {u"print", PrintHandout}});
 }

@@ -13,8 +13,8 @@ using namespace data;
 
 namespace cli {
 
-int Import(const QStringList& args) {
-    Command c("import", "TSV",
+int Import(ToolRun& run, const QStringList& args) {
+    Command c(run, "import", "TSV",
               QT_TRANSLATE_NOOP(
                   "ToolWords",
                   "Turns a UTF-8 tab-separated file (one verb a line, 53 fields, real accented\n"
@@ -33,7 +33,7 @@ int Import(const QStringList& args) {
     Existing existing = Existing::Replaced;
     if (!Apart(c, output, {path}, &exit) || !OutputPath(c, p, &output, &existing, &exit))
         return exit;
-    g_input = path;
+    c.WorksOn(path);
     QByteArray text, records;
     QString error;
     if (!ReadWhole(path, DATA_LIMIT, &text, &error) || !ImportTsv(text, path, &records, &error))
@@ -51,8 +51,8 @@ int Import(const QStringList& args) {
     return Written(records.size() / RECORD_BYTES, output);
 }
 
-int Export(const QStringList& args) {
-    Command c("export", "FILE",
+int Export(ToolRun& run, const QStringList& args) {
+    Command c(run, "export", "FILE",
               QT_TRANSLATE_NOOP(
                   "ToolWords",
                   "Writes the records as UTF-8 tab-separated text, a header line of column\n"

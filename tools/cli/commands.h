@@ -12,13 +12,14 @@ struct HandoutRequest;
 
 namespace cli {
 
-int Build(const QStringList& args, const QString& projectDir);
-int List(const QStringList& args);
-int Show(const QStringList& args);
-int Check(const QStringList& args);
-int Import(const QStringList& args);
-int Export(const QStringList& args);
-int PrintHandout(const QStringList& args, const QString& projectDir);
+struct ToolRun;
+int Build(ToolRun& run, const QStringList& args);
+int List(ToolRun& run, const QStringList& args);
+int Show(ToolRun& run, const QStringList& args);
+int Check(ToolRun& run, const QStringList& args);
+int Import(ToolRun& run, const QStringList& args);
+int Export(ToolRun& run, const QStringList& args);
+int PrintHandout(ToolRun& run, const QStringList& args);
 
 // The whole forms of the records' fields stored cut, from verbiste's tables
 // and our project files as build made them, into request->whole; false, with
