@@ -96,6 +96,26 @@ QString Words::HintSpoken(const QString& box, const QString& form) {
     return tr("%1: %2").arg(box, form);
 }
 
+QString Words::SpeechOn() {
+    return tr("フランス語の読み上げ オン");
+}
+QString Words::SpeechOff() {
+    return tr("フランス語の読み上げ オフ");
+}
+QString Words::SpeechNoServer() {
+    return tr(
+        "フランス語を読み上げるには speech-dispatcher のパッケージを"
+        "インストールしてください。");
+}
+QString Words::SpeechNoVoice() {
+    return tr(
+        "フランス語の音声が見つかりません。speech-dispatcher-espeak-ng のパッケージを"
+        "インストールしてください。");
+}
+QString Words::SpeechUnavailable() {
+    return tr("フランス語の読み上げは使えません");
+}
+
 QString Words::VerbCaption() {
     return tr("動詞の活用練習");
 }

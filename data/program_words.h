@@ -52,6 +52,13 @@ public:
     static QString EmptyFormSpoken();
     // A hint as a screen reader says it: the box it is for, then its form.
     static QString HintSpoken(const QString& box, const QString& form);
+    // The key that turns French speech on and off: its state as a screen
+    // reader says it, and what to install where no French can be spoken.
+    static QString SpeechOn();
+    static QString SpeechOff();
+    static QString SpeechNoServer();
+    static QString SpeechNoVoice();
+    static QString SpeechUnavailable();
 
     // The drill screens, each its own.
     static QString VerbCaption();

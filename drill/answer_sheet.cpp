@@ -81,13 +81,17 @@ void AnswerSheet::OnBoxKey(int i, int& keyCode) {
     }
     w_.V_MSG->SetForeColor(tk::Blue());
     w_.V_MSG->SetText(data::Words::Right());
+    // Only a right answer is said in French: then that is the verdict a
+    // screen reader hears, and the two voices never tell the same twice.
+    const bool french = Speak && Speak(i);
     if (i == N() - 1) {
         ClearSheet();
         w_.home->SetFocus();
     } else {
         w_.V_CONJ[at + 1]->SetFocus();
     }
-    tk::Announce(box->Widget(), data::Words::RightSpoken());
+    if (!french)
+        tk::Announce(box->Widget(), data::Words::RightSpoken());
 }
 
 void AnswerSheet::OnHint() {
@@ -100,7 +104,12 @@ void AnswerSheet::OnHint() {
     // wait's first turn of the event loop.
     tk::PaintNow(box->Widget());
     // Named with its box: the click moved the focus there, maybe from afar.
-    tk::Announce(box->Widget(), data::Words::HintSpoken(box->accessibleName(), Spoken(ANSWER[c])));
+    // The form said in French, the screen reader names only the box.
+    if (Speak && Speak(static_cast<int>(c)))
+        tk::Announce(box->Widget(), box->accessibleName());
+    else
+        tk::Announce(box->Widget(),
+                     data::Words::HintSpoken(box->accessibleName(), Spoken(ANSWER[c])));
     // The wait answers a screen reader's questions about the form it was told
     // of; no handler of ours runs in it, and the learner's input waits.
     {

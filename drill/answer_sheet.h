@@ -53,6 +53,10 @@ public:
 
     std::array<data::FIX20, ANSWER_COUNT> TYPED;
     qint16 CUR_BOX = 0;
+    // Runs on a right answer in box i and when box i shows its hint, before
+    // the pause: the screen says the form in French if speech is on, and
+    // returns whether it did. It must return at once.
+    std::function<bool(int box)> Speak;
     // The clock the hint waits on; tests give it a scripted one.
     Clock* clock = &SystemClock();
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "screens/drill_screen.h"
 
+#include "drill/spoken_french.h"
 #include "screens/verb_rows.h"
+#include "toolkit/speech.h"
 
 #include <utility>
 
@@ -76,7 +78,50 @@ DrillScreen::DrillScreen(ProgramState& state, Navigator& nav, const Layout& layo
 
     drill::AnswerSheet::Widgets w{V_CONJ, V_MSG, Command3, Command2, List1};
     sheet_ = std::make_unique<drill::AnswerSheet>(state_.ANSWER, w, [this] { Leave(); });
+    sheet_->Speak = [this](int box) {
+        if (!state_.speaking)
+            return false;
+        const QString french = French(box);
+        if (french.isEmpty())
+            return false;
+        tk::Say(french, QStringLiteral("fr"));
+        return true;
+    };
+    // F2, beside F1's hint: a function key types nothing in a box or list,
+    // no key of the drills uses it, and a screen reader (Orca) leaves it alone.
+    tk::OnWindowKey(this, Qt::Key_F2, [this] { ToggleSpeech(); });
     V_CONJ.front()->SetFocus();
+}
+
+QString DrillScreen::French(int box) {
+    return drill::SpokenForm(state_.ANSWER[static_cast<size_t>(box)].Text());
+}
+
+void DrillScreen::ToggleSpeech() {
+    if (state_.speechRefused) {
+        tk::Announce(this, data::Words::SpeechUnavailable());
+        return;
+    }
+    if (state_.speaking) {
+        state_.speaking = false;
+        tk::Hush();
+        tk::Announce(this, data::Words::SpeechOff());
+        return;
+    }
+    switch (tk::FindVoice(QStringLiteral("fr"))) {
+        case tk::Voice::Ready:
+            state_.speaking = true;
+            tk::Announce(this, data::Words::SpeechOn());
+            return;
+        case tk::Voice::NoServer:
+            state_.speechRefused = true;
+            tk::MsgBox(this, data::Words::SpeechNoServer());
+            return;
+        case tk::Voice::NoVoice:
+            state_.speechRefused = true;
+            tk::MsgBox(this, data::Words::SpeechNoVoice());
+            return;
+    }
 }
 
 void DrillScreen::Leave() {

@@ -84,11 +84,17 @@ protected:
     // Closing the window by its close box leaves the drill as "キャンセル" does.
     void QueryUnload() override;
 
+    // What box i's form says in French with speech on: the form alone here;
+    // the verb screen adds its subject.
+    virtual QString French(int box);
+
     ProgramState& state_;
 
 private:
     // Back to the menu, the lists with no choice, as on the first visit.
     void Leave();
+    // F2: French speech on or off, for every drill, the rest of the run.
+    void ToggleSpeech();
 
     Navigator& nav_;
     std::unique_ptr<drill::AnswerSheet> sheet_;

@@ -16,6 +16,10 @@ struct ProgramState {
     drill::AnswerList ANSWER;
     Table PRON_TBL;
     Table OTHR_TBL;
+    // French speech, for this run only: off at start; refused for the run
+    // once no server or no French voice was found (said once, in a box).
+    bool speaking = false;
+    bool speechRefused = false;
 };
 
 enum class ScreenId { Main, Verb, Part, Noun, Othr };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "screens/rbk_verb.h"
 
+#include "drill/spoken_french.h"
+
 namespace {
 
 DrillScreen::Layout VerbLayout() {
@@ -60,8 +62,15 @@ bool RBK_VERB::ReadSelection() {
     std::array<data::FIX20, data::PERSON_COUNT> forms;
     for (int p = 0; p < data::PERSON_COUNT; ++p) forms[static_cast<size_t>(p)] = rec.Conj(tense, p);
     Sheet().LoadAnswers(forms);
+    tense_ = tense;
+    name_ = rec.Field(data::NAME_FIELD).Text();
     V_CONJ.front()->SetFocus();
     return true;
+}
+
+QString RBK_VERB::French(int box) {
+    return drill::SpokenWithSubject(state_.ANSWER[static_cast<size_t>(box)].Text(), tense_, box,
+                                    name_);
 }
 
 // Leaving the verb list clears the sheet only once both are chosen, and then

@@ -19,6 +19,8 @@ public:
 
 protected:
     void Load() override;
+    // The form with its subject: "je suis", "que nous finissions".
+    QString French(int box) override;
 
 private:
     void List1_LostFocus();
@@ -26,4 +28,8 @@ private:
     // Checks both lists, reads the verb's record and loads the tense's six
     // forms, focus to box 0; false after a missing-selection message.
     bool ReadSelection();
+
+    // The tense and the verb's name field of the forms in play.
+    int tense_ = 0;
+    QString name_;
 };

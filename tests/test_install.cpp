@@ -443,8 +443,12 @@ private slots:
                      qPrintable(QStringLiteral("no %1 in %2").arg(dependency, depends)));
         // Public Qt API only: any Qt 6 patch release will do.
         QVERIFY2(!depends.contains("qt6-base-abi"), qPrintable(depends));
-        // The teacher's tool builds from verbiste's tables.
-        QCOMPARE(field.value("Recommends"), "verbiste");
+        // The teacher's tool builds from verbiste's tables; French speech
+        // needs a speech server and its French voice, never required.
+        QCOMPARE(field.value("Recommends"),
+                 "verbiste, speech-dispatcher, speech-dispatcher-espeak-ng");
+        for (const char* speech : {"speech-dispatcher", "espeak"})
+            QVERIFY2(!depends.contains(QString::fromLatin1(speech)), qPrintable(depends));
 
         const Run list = RunTool(dpkgDeb, {"-c", deb});
         QCOMPARE(list.exitCode, 0);
