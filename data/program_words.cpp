@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace data {
 
 QString Words::ProgramTitle() {
@@ -217,6 +219,17 @@ QString Words::IsSocket() {
 }
 QString Words::NotRegular() {
     return tr("通常のファイルではありません (not a regular file)");
+}
+QString Words::KindOf(mode_t mode) {
+    if (S_ISDIR(mode))
+        return IsFolder();
+    if (S_ISFIFO(mode))
+        return IsFifo();
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return IsDevice();
+    if (S_ISSOCK(mode))
+        return IsSocket();
+    return NotRegular();
 }
 QString Words::DanglingLink() {
     return tr("リンク先がありません (dangling symbolic link)");

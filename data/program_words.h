@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <sys/types.h>
+
 namespace data {
 
 class Words {
@@ -94,6 +96,8 @@ public:
     static QString IsDevice();
     static QString IsSocket();
     static QString NotRegular();
+    // Which of the above a file of this st_mode is (NotRegular for a regular file).
+    static QString KindOf(mode_t mode);
     static QString DanglingLink();
     static QString TooManyRecords(qint64 count, qint64 most);
 };

@@ -15,22 +15,6 @@
 
 namespace data {
 
-namespace {
-
-QString KindOf(mode_t mode) {
-    if (S_ISDIR(mode))
-        return Words::IsFolder();
-    if (S_ISFIFO(mode))
-        return Words::IsFifo();
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return Words::IsDevice();
-    if (S_ISSOCK(mode))
-        return Words::IsSocket();
-    return Words::NotRegular();
-}
-
-}  // namespace
-
 void VerbStore::Fail(Message message, const QString& cause) {
     CloseVerbFile();
     // A working folder that has been removed has no path: name the file
@@ -75,7 +59,7 @@ void VerbStore::OpenVerbFile() {
             return Fail(Words::CannotOpen, Words::Cause(errno));
     }
     if (!S_ISREG(st.st_mode))
-        return Fail(Words::CannotOpen, KindOf(st.st_mode));
+        return Fail(Words::CannotOpen, Words::KindOf(st.st_mode));
 
     int fd = ::open(VERB_FILE_NAME, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
@@ -86,7 +70,7 @@ void VerbStore::OpenVerbFile() {
     if (::fstat(fd, &st) != 0)
         return Fail(Words::CannotOpen, Words::Cause(errno));
     if (!S_ISREG(st.st_mode))
-        return Fail(Words::CannotOpen, KindOf(st.st_mode));
+        return Fail(Words::CannotOpen, Words::KindOf(st.st_mode));
     // A file past the bound is refused by its length, before anything is read.
     if (!Count(st.st_size))
         return;

@@ -50,18 +50,6 @@ QString Name(const QByteArray& bytes) {
     return QFile::decodeName(bytes);
 }
 
-QString KindOf(mode_t mode) {
-    if (S_ISDIR(mode))
-        return Words::IsFolder();
-    if (S_ISFIFO(mode))
-        return Words::IsFifo();
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return Words::IsDevice();
-    if (S_ISSOCK(mode))
-        return Words::IsSocket();
-    return Words::NotRegular();
-}
-
 const char LINK_NAME[] = "fra_verb.dat";
 
 // The drill the launcher runs, for the signal handler to pass signals on to.
@@ -111,7 +99,7 @@ OpenedLesson OpenLesson(const QByteArray& path) {
         return opened;
     }
     if (!S_ISREG(st.st_mode)) {
-        opened.problem = LessonWords::CannotOpen(name, KindOf(st.st_mode));
+        opened.problem = LessonWords::CannotOpen(name, Words::KindOf(st.st_mode));
         return opened;
     }
     // Not closed on exec: the drill reads the lesson through this descriptor.
@@ -126,7 +114,7 @@ OpenedLesson OpenLesson(const QByteArray& path) {
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int err = errno;
         opened.problem = LessonWords::CannotOpen(
-            name, S_ISREG(st.st_mode) ? Words::Cause(err) : KindOf(st.st_mode));
+            name, S_ISREG(st.st_mode) ? Words::Cause(err) : Words::KindOf(st.st_mode));
         ::close(fd);
         return opened;
     }
