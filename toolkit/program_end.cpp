@@ -25,18 +25,33 @@ namespace tk {
 
 namespace {
 
-bool ending = false;
-int messagesShown = 0;
+// Whether the program ends, the boxes shown, the test hooks: the
+// application owns them.
+class EndState : public QObject {
+    Q_OBJECT
+public:
+    bool ending = false;
+    int messagesShown = 0;
+    Hooks hooks;
+};
+
+EndState& State() {
+    auto* state = qApp->findChild<EndState*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!state) {
+        state = new EndState;
+        state->setParent(qApp);
+    }
+    return *state;
+}
 
 }  // namespace
 
 Hooks& TestHooks() {
-    static Hooks hooks;
-    return hooks;
+    return State().hooks;
 }
 
 void MsgBox(QWidget* parent, const QString& prompt) {
-    ++messagesShown;
+    ++State().messagesShown;
     QWidget* window = parent ? parent->window() : nullptr;
     if (TestHooks().msgBox) {
         TestHooks().msgBox(window, prompt);
@@ -56,11 +71,11 @@ void MsgBox(QWidget* parent, const QString& prompt) {
 }
 
 int MessageBoxesShown() {
-    return messagesShown;
+    return State().messagesShown;
 }
 
 void EndProgram(int exitCode) {
-    ending = true;
+    State().ending = true;
     if (TestHooks().endProgram) {
         TestHooks().endProgram(exitCode);
         return;
@@ -78,10 +93,10 @@ void EndProgram(int exitCode) {
 }
 
 bool Ending() {
-    return ending;
+    return State().ending;
 }
 void ResetEnding() {
-    ending = false;
+    State().ending = false;
 }
 
 void Fatal(const QString& report) {
@@ -93,3 +108,5 @@ void Fatal(const QString& report) {
 }
 
 }  // namespace tk
+
+#include "program_end.moc"

@@ -57,11 +57,16 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
 // then (naming 32,767 rows costs twice the fill itself, and a new widget for
 // each Enter half as much again as judging it); a screen reader that starts
 // later has the rows of every list named then, and no list it has left
-// keeps a current row.
-bool listening = false;
-
-class ScreenReaderStart : public QAccessible::ActivationObserver {
+// keeps a current row. The application owns it.
+class ScreenReaderState : public QObject, public QAccessible::ActivationObserver {
+    Q_OBJECT
 public:
+    ScreenReaderState() { QAccessible::installActivationObserver(this); }
+    ~ScreenReaderState() override { QAccessible::removeActivationObserver(this); }
+    Q_DISABLE_COPY_MOVE(ScreenReaderState)
+
+    bool listening = false;
+
     void accessibilityActiveChanged(bool active) override {
         listening = active;
         if (!active)
@@ -72,24 +77,32 @@ public:
     }
 };
 
+ScreenReaderState* State() {
+    return qApp ? qApp->findChild<ScreenReaderState*>(QString(), Qt::FindDirectChildrenOnly)
+                : nullptr;
+}
+
 }  // namespace
 
 bool ScreenReaderListening() {
-    return listening;
+    const ScreenReaderState* state = State();
+    return state && state->listening;
 }
 
 void InstallScreenReader() {
+    if (State())
+        return;
     QAccessible::installFactory(AccessibleFactory);
-    static ScreenReaderStart screenReaderStart;
-    QAccessible::installActivationObserver(&screenReaderStart);
+    auto* state = new ScreenReaderState;
+    state->setParent(qApp);
     // A bridge already told of a screen reader (its observers may have been
     // told before this one was installed).
     if (QAccessible::isActive())
-        listening = true;
+        state->listening = true;
 }
 
 void Announce(QWidget* near, const QString& text) {
-    if (!near || !listening)
+    if (!near || !ScreenReaderListening())
         return;
     QWidget* window = near->window();
     // One object for each announcement: a screen reader that asks for the
