@@ -530,6 +530,23 @@ void TeacherRows(const QString& root, std::vector<Row>* rows) {
     double worst = 0;
     for (const auto& ms : keyMs) worst = std::max(worst, Median(ms));
     const double open = Median(openMs);
+    // Scrolling the whole list: Page Down from the first verb to the last,
+    // each key until painted; the slowest key's median over the rounds.
+    found->setFocus();
+    std::vector<std::vector<double>> pageMs;
+    for (int round = 0; round < 5; ++round) {
+        QTest::keyClick(found, Qt::Key_Home);
+        QCoreApplication::processEvents();
+        for (size_t k = 0; found->currentIndex().row() < verbs - 1; ++k) {
+            if (k >= pageMs.size())
+                pageMs.emplace_back();
+            pageMs[k].push_back(timed([&] { QTest::keyClick(found, Qt::Key_PageDown); }));
+            if (k > static_cast<size_t>(verbs))
+                qFatal("Page Down did not reach the last verb");
+        }
+    }
+    double page = 0;
+    for (const auto& ms : pageMs) page = std::max(page, Median(ms));
     rows->push_back(
         {QStringLiteral("the teacher's window opens %1 verbs (build --all)").arg(Num(verbs)),
          Ms(open), "—", "—", "≤ 100 ms", open <= 100 ? Row::Pass : Row::Fail});
@@ -538,6 +555,10 @@ void TeacherRows(const QString& root, std::vector<Row>* rows) {
                          .arg(Num(verbs)),
                      Ms(worst), "—", "—", "≤ 16 ms (a frame)",
                      worst <= 16 ? Row::Pass : Row::Fail});
+    rows->push_back({QStringLiteral("the teacher's found list scrolled by Page Down, slowest key, "
+                                    "%1 verbs")
+                         .arg(Num(verbs)),
+                     Ms(page), "—", "—", "≤ 16 ms (a frame)", page <= 16 ? Row::Pass : Row::Fail});
 #else
     rows->push_back({"the teacher's search", "not built (qt6-webengine-dev, qt6-pdf-dev)", "", "",
                      "≤ 16 ms (a frame)", Row::Fail});
