@@ -2,9 +2,9 @@
 #include "tools/cli/command.h"
 
 #include "tools/cli/command_parts.h"
+#include "tools/cli/command_words.h"
 #include "tools/io/file_io.h"
 #include "tools/words/message.h"
-#include "tools/words/tool_words.h"
 
 #include <new>
 
@@ -14,18 +14,18 @@ namespace {
 
 int Dispatch(QStringList args, ToolRun& run, std::initializer_list<NamedCommand> commands) {
     if (args.isEmpty()) {
-        Say(ToolWords::Usage());
+        Say(CommandWords::Usage());
         return FAILED;
     }
     const QString command = args.takeFirst();
     run.command = command;
     int exit = OK;
     if (command == u"--help" || command == u"-h" || command == u"help")
-        return LineApart(run, args, &exit) ? Print(ToolWords::Usage()) : exit;
+        return LineApart(run, args, &exit) ? Print(CommandWords::Usage()) : exit;
     for (const NamedCommand& c : commands)
         if (command == QStringView(c.name))
             return c.run(run, args);
-    return LineApart(run, args, &exit) ? Fail(ToolWords::NoCommand(Shown(command))) : exit;
+    return LineApart(run, args, &exit) ? Fail(CommandWords::NoCommand(Shown(command))) : exit;
 }
 
 }  // namespace
@@ -42,9 +42,9 @@ int RunCommands(const QStringList& args, const QString& projectDir,
     } catch (const std::bad_alloc&) {
         // Whatever the command held is freed by now; a file being replaced
         // kept its old bytes, and the temporary file is gone (file_io.h).
-        exit = Fail(ToolWords::NotEnoughMemory(Shown(run.command), run.input.isEmpty()
-                                                                       ? ToolWords::ItsInput()
-                                                                       : FileShown(run.input)));
+        exit = Fail(CommandWords::NotEnoughMemory(Shown(run.command), run.input.isEmpty()
+                                                                          ? CommandWords::ItsInput()
+                                                                          : FileShown(run.input)));
     }
     QString error;
     if (!CloseStdout(&error))

@@ -3,10 +3,10 @@
 #include "tools/cli/commands.h"
 
 #include "tools/cli/command_parts.h"
+#include "tools/cli/command_words.h"
 #include "tools/verbiste/project_data.h"
 #include "tools/verbiste/verb_builder.h"
 #include "tools/verbiste/verbiste_tables.h"
-#include "tools/words/tool_words.h"
 
 namespace cli {
 
@@ -17,14 +17,14 @@ int Build(ToolRun& run, const QStringList& args) {
                   "Builds a verb data file from verbiste's tables, for the infinitives in LIST\n"
                   "(one a line, # comments, real letters or our notation) or --all of them."));
     QCommandLineParser& p = c.Parser();
-    const QCommandLineOption all(QStringLiteral("all"), ToolWords::AllHelp());
-    const QCommandLineOption tables(QStringLiteral("tables"), ToolWords::TablesHelp(),
+    const QCommandLineOption all(QStringLiteral("all"), CommandWords::AllHelp());
+    const QCommandLineOption tables(QStringLiteral("tables"), CommandWords::TablesHelp(),
                                     QStringLiteral("DIR"), QString::fromLatin1(VERBISTE_DIR));
-    const QCommandLineOption project(QStringLiteral("project"), ToolWords::ProjectHelp(),
+    const QCommandLineOption project(QStringLiteral("project"), CommandWords::ProjectHelp(),
                                      QStringLiteral("DIR"), run.projectDir);
-    const QCommandLineOption noGloss(QStringLiteral("no-gloss"), ToolWords::NoGlossHelp());
+    const QCommandLineOption noGloss(QStringLiteral("no-gloss"), CommandWords::NoGlossHelp());
     p.addOptions({all, tables, project, noGloss, OutputOption(OutputDefault::NewVerbFile)});
-    p.addPositionalArgument(QStringLiteral("LIST"), ToolWords::ListHelp(),
+    p.addPositionalArgument(QStringLiteral("LIST"), CommandWords::ListHelp(),
                             QStringLiteral("[LIST]"));
     int exit = OK;
     if (!c.Parse(args, 0, 1, &exit))
@@ -41,25 +41,25 @@ int Build(ToolRun& run, const QStringList& args) {
     if (!Apart(c, OptionValue(p, QStringLiteral("output"), QString()), inputs, &exit))
         return exit;
     if (request.all == !p.positionalArguments().isEmpty())
-        return c.UsageError(ToolWords::ListOrAll());
+        return c.UsageError(CommandWords::ListOrAll());
     if (!OutputPath(c, p, &request.output, &request.existing, &exit))
         return exit;
     c.WorksOn(inputs.first());
     QString error;
     if (!request.all && !ReadNameList(p.positionalArguments().constFirst(), &request.verbs, &error))
-        return Fail(ToolWords::ListFailedNothingWritten(QStringLiteral("build"), error));
+        return Fail(CommandWords::ListFailedNothingWritten(QStringLiteral("build"), error));
     BuildReport report;
     const bool built = BuildFile(request, &report, &error);
-    for (const QString& w : report.twice) Say(ToolWords::Warning(w) + u'\n');
+    for (const QString& w : report.twice) Say(CommandWords::Warning(w) + u'\n');
     if (!built)
         return Fail(report.writeFailed
-                        ? ToolWords::Failed(QStringLiteral("build"), error)
-                        : ToolWords::FailedNothingWritten(QStringLiteral("build"), error));
-    for (const QString& r : report.cut) Say(ToolWords::Warning(r) + u'\n');
-    for (const QString& r : report.rejected) Say(ToolWords::LeftOut(r) + u'\n');
+                        ? CommandWords::Failed(QStringLiteral("build"), error)
+                        : CommandWords::FailedNothingWritten(QStringLiteral("build"), error));
+    for (const QString& r : report.cut) Say(CommandWords::Warning(r) + u'\n');
+    for (const QString& r : report.rejected) Say(CommandWords::LeftOut(r) + u'\n');
     return Written(
         report.written, request.output,
-        report.rejected.isEmpty() ? QString() : ToolWords::LeftOutCount(report.rejected.size()));
+        report.rejected.isEmpty() ? QString() : CommandWords::LeftOutCount(report.rejected.size()));
 }
 
 }  // namespace cli

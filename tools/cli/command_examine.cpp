@@ -4,6 +4,7 @@
 
 #include "data/verb_record.h"
 #include "tools/cli/command_parts.h"
+#include "tools/cli/command_words.h"
 #include "tools/formats/check.h"
 #include "tools/formats/tables.h"
 #include "tools/io/file_io.h"
@@ -83,20 +84,20 @@ int Check(ToolRun& run, const QStringList& args) {
     QByteArray bytes;
     QString error;
     if (!ReadWhole(path, DATA_LIMIT, &bytes, &error))
-        return Fail(ToolWords::Failed(QStringLiteral("check"), error));
+        return Fail(CommandWords::Failed(QStringLiteral("check"), error));
     const CheckReport report = CheckFile(bytes, CHECK_LISTED);
     const QString name = FileShown(path);
     QString out;
     for (const Fault& f : report.listed)
-        out += (f.IsWarning() ? ToolWords::WarningLine(name, f.message)
-                              : ToolWords::FindingLine(name, f.message)) +
+        out += (f.IsWarning() ? CommandWords::WarningLine(name, f.message)
+                              : CommandWords::FindingLine(name, f.message)) +
                u'\n';
     const qint64 unlisted = report.faults + report.warnings - report.listed.size();
     if (unlisted > 0)
-        out += ToolWords::NotListed(name, unlisted) + u'\n';
-    out += ToolWords::CheckSummary(name, ToolWords::Records(RecordCount(bytes.size())),
-                                   ToolWords::Faults(report.faults),
-                                   ToolWords::Warnings(report.warnings)) +
+        out += CommandWords::NotListed(name, unlisted) + u'\n';
+    out += CommandWords::CheckSummary(name, ToolWords::Records(RecordCount(bytes.size())),
+                                      ToolWords::Faults(report.faults),
+                                      ToolWords::Warnings(report.warnings)) +
            u'\n';
     if (const int printed = Print(out); printed != OK)
         return printed;

@@ -2,8 +2,10 @@
 #include "tools/cli/command_parts.h"
 
 #include "data/verb_record.h"
+#include "tools/cli/command_words.h"
 #include "tools/verbiste/project_data.h"
 #include "tools/verbiste/verbiste_tables.h"
+#include "tools/words/tool_words.h"
 
 #include <QDir>
 
@@ -34,7 +36,7 @@ bool LineApart(const ToolRun& run, const QStringList& args, int* exit) {
     QString error;
     if (OutputApart(QString(), inputs, &error))
         return true;
-    *exit = Fail(ToolWords::Failed(run.command, error));
+    *exit = Fail(CommandWords::Failed(run.command, error));
     return false;
 }
 
@@ -45,7 +47,7 @@ void Say(const QString& text) {
 }
 
 int Fail(const QString& message) {
-    Say(ToolWords::Program(message) + u'\n');
+    Say(CommandWords::Program(message) + u'\n');
     return FAILED;
 }
 
@@ -59,20 +61,20 @@ QString OptionValue(const QCommandLineParser& p, const QString& name, const QStr
 }
 
 void Command::FileArgument() {
-    parser_.addPositionalArgument(QStringLiteral("FILE"), ToolWords::FileHelp());
+    parser_.addPositionalArgument(QStringLiteral("FILE"), CommandWords::FileHelp());
 }
 
 void Command::FileAndVerbArguments() {
     FileArgument();
-    parser_.addPositionalArgument(QStringLiteral("VERB"), ToolWords::VerbHelp(),
+    parser_.addPositionalArgument(QStringLiteral("VERB"), CommandWords::VerbHelp(),
                                   QStringLiteral("[VERB...]"));
 }
 
 QCommandLineOption OutputOption(OutputDefault fallback) {
     return QCommandLineOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
                               fallback == OutputDefault::NewVerbFile
-                                  ? ToolWords::NewFileOutputHelp()
-                                  : ToolWords::StandardOutputHelp(),
+                                  ? CommandWords::NewFileOutputHelp()
+                                  : CommandWords::StandardOutputHelp(),
                               QStringLiteral("FILE"));
 }
 
@@ -87,14 +89,14 @@ bool OutputPath(const Command& c, const QCommandLineParser& p, QString* path, Ex
     *existing = Existing::Kept;
     struct stat st {};
     if (::lstat(VERB_FILE_NAME, &st) == 0) {
-        *exit = Fail(ToolWords::AlreadyExists(c.Name(), *path));
+        *exit = Fail(CommandWords::AlreadyExists(c.Name(), *path));
         return false;
     }
     return true;
 }
 
 int Written(qint64 verbs, const QString& path, const QString& more) {
-    Say(ToolWords::WrittenTo(ToolWords::Verbs(verbs), FileShown(path, true), more) + u'\n');
+    Say(CommandWords::WrittenTo(ToolWords::Verbs(verbs), FileShown(path, true), more) + u'\n');
     return OK;
 }
 
@@ -110,7 +112,7 @@ bool Apart(const Command& c, const QString& output, const QStringList& inputs, i
     QString error;
     if (OutputApart(output, inputs, &error))
         return true;
-    *exit = Fail(ToolWords::Failed(c.Name(), error));
+    *exit = Fail(CommandWords::Failed(c.Name(), error));
     return false;
 }
 

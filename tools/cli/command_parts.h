@@ -3,9 +3,9 @@
 // where it writes, the files it reads, and how it tells what it did.
 #pragma once
 
+#include "tools/cli/command_words.h"
 #include "tools/io/file_io.h"
 #include "tools/words/message.h"
-#include "tools/words/tool_words.h"
 
 #include <QByteArray>
 #include <QCommandLineOption>
@@ -56,8 +56,8 @@ public:
     Command(ToolRun& run, const char* name, const char* arguments, const char* what)
         : run_(run),
           name_(QString::fromLatin1(name)),
-          usage_(ToolWords::CommandUsage(name_, QString::fromLatin1(arguments))) {
-        parser_.setApplicationDescription(ToolWords::Described(what));
+          usage_(CommandWords::CommandUsage(name_, QString::fromLatin1(arguments))) {
+        parser_.setApplicationDescription(CommandWords::Described(what));
     }
     QCommandLineParser& Parser() { return parser_; }
     // The positional FILE, a verb data file; and the VERB... that may follow
@@ -74,7 +74,7 @@ public:
     bool Parse(const QStringList& args, qsizetype minPositional, qsizetype maxPositional,
                int* exit) {
         const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                      ToolWords::HelpHelp());
+                                      CommandWords::HelpHelp());
         parser_.addOption(help);
         const bool parsed = parser_.parse(QStringList{QStringLiteral("ronberika-verbs")} + args);
         const qsizetype n = parser_.positionalArguments().size();
@@ -98,11 +98,11 @@ public:
             return false;
         }
         if (!counted) {
-            *exit = UsageError(ToolWords::WrongArgumentCount());
+            *exit = UsageError(CommandWords::WrongArgumentCount());
             return false;
         }
         if (!outputNamed) {
-            *exit = UsageError(ToolWords::EmptyOutputName());
+            *exit = UsageError(CommandWords::EmptyOutputName());
             return false;
         }
         // What a shortage of memory names from here on, whatever the command
@@ -112,7 +112,7 @@ public:
         return true;
     }
     int UsageError(const QString& what) const {
-        return Fail(ToolWords::UsageError(name_, what, usage_));
+        return Fail(CommandWords::UsageError(name_, what, usage_));
     }
 
 private:

@@ -4,6 +4,7 @@
 
 #include "data/verb_record.h"
 #include "tools/cli/command_parts.h"
+#include "tools/cli/command_words.h"
 #include "tools/formats/handout.h"
 #include "tools/formats/records.h"
 #include "tools/io/file_io.h"
@@ -100,18 +101,19 @@ int PrintHandout(ToolRun& run, const QStringList& args) {
             "Writes a handout to print: one self-contained HTML page (A4) of the conjugation\n"
             "tables of the named verbs (or record numbers), or of every verb, in real letters."));
     QCommandLineParser& p = c.Parser();
-    const QCommandLineOption notation(QStringLiteral("notation"), ToolWords::NotationHelp());
-    const QCommandLineOption tables(QStringLiteral("tables"), ToolWords::AspirateTablesHelp(),
+    const QCommandLineOption notation(QStringLiteral("notation"), CommandWords::NotationHelp());
+    const QCommandLineOption tables(QStringLiteral("tables"), CommandWords::AspirateTablesHelp(),
                                     QStringLiteral("DIR"), QString::fromLatin1(VERBISTE_DIR));
-    const QCommandLineOption title(QStringLiteral("title"), ToolWords::TitleHelp(),
+    const QCommandLineOption title(QStringLiteral("title"), CommandWords::TitleHelp(),
                                    QStringLiteral("TEXT"));
     const QCommandLineOption tenses(QStringLiteral("tenses"),
-                                    ToolWords::TensesHelp(TenseChoiceLines()),
+                                    CommandWords::TensesHelp(TenseChoiceLines()),
                                     QStringLiteral("LIST"));
-    const QCommandLineOption exercise(QStringLiteral("exercise"), ToolWords::ExerciseHelp());
-    const QCommandLineOption notes(QStringLiteral("notes"), ToolWords::NotesHelp());
-    const QCommandLineOption project(QStringLiteral("project"), ToolWords::WholeFormsProjectHelp(),
-                                     QStringLiteral("DIR"), run.projectDir);
+    const QCommandLineOption exercise(QStringLiteral("exercise"), CommandWords::ExerciseHelp());
+    const QCommandLineOption notes(QStringLiteral("notes"), CommandWords::NotesHelp());
+    const QCommandLineOption project(QStringLiteral("project"),
+                                     CommandWords::WholeFormsProjectHelp(), QStringLiteral("DIR"),
+                                     run.projectDir);
     p.addOptions({title, tenses, exercise, notes, notation, tables, project,
                   OutputOption(OutputDefault::StandardOutput)});
     c.FileAndVerbArguments();
@@ -134,13 +136,13 @@ int PrintHandout(ToolRun& run, const QStringList& args) {
                 continue;  // "pres, ,pc": a blank between commas names nothing
             const std::optional<int> t = PrintedTenseNamed(name);
             if (!t)
-                return c.UsageError(ToolWords::NoTense(Shown(name.trimmed()), TenseChoices()));
+                return c.UsageError(CommandWords::NoTense(Shown(name.trimmed()), TenseChoices()));
             if (request.tenses.contains(*t))
-                return c.UsageError(ToolWords::TenseTwice(Shown(name.trimmed())));
+                return c.UsageError(CommandWords::TenseTwice(Shown(name.trimmed())));
             request.tenses << *t;
         }
         if (request.tenses.isEmpty())
-            return c.UsageError(ToolWords::NoTenseNamed());
+            return c.UsageError(CommandWords::NoTenseNamed());
     }
     request.title = p.value(title).trimmed();
     request.exercise = p.isSet(exercise);
@@ -149,8 +151,8 @@ int PrintHandout(ToolRun& run, const QStringList& args) {
         return exit;
     // As import and check: more records than the format's count holds is no verb file.
     if (const qint64 count = RecordCount(bytes.size()); count > FORMAT_RECORD_LIMIT)
-        return Fail(ToolWords::PrintTooManyRecords(FileShown(path), ToolWords::Records(count),
-                                                   FORMAT_RECORD_LIMIT));
+        return Fail(CommandWords::PrintTooManyRecords(FileShown(path), ToolWords::Records(count),
+                                                      FORMAT_RECORD_LIMIT));
     request.fileName = path;
     request.notation = p.isSet(notation);
     if (!Selected(c, p.positionalArguments(), bytes, &request.records, &exit))
@@ -158,28 +160,28 @@ int PrintHandout(ToolRun& run, const QStringList& args) {
     if (NeedsAspirateH(bytes, request.records)) {
         VerbTables read;
         if (!LoadVerbTables(p.value(tables), &read, &error))
-            return Fail(ToolWords::FailedNothingWritten(QStringLiteral("print"), error));
+            return Fail(CommandWords::FailedNothingWritten(QStringLiteral("print"), error));
         request.aspirateH = read.aspirateH;
     }
     if (QString unread; !WholeForms(bytes, p.value(tables), p.value(project), &request, &unread))
-        Say(ToolWords::PrintWithoutTables(unread) + u'\n');
+        Say(CommandWords::PrintWithoutTables(unread) + u'\n');
     // check's findings go to standard error; on the page only with --notes.
     qsizetype said = 0;
     for (qint64 n : request.records)
         for (const Fault& f : HandoutFindings(bytes, request, n))
             if (said++ < CHECK_LISTED)
-                Say(ToolWords::Failed(QStringLiteral("print"),
-                                      f.IsWarning()
-                                          ? ToolWords::WarningLine(FileShown(path), f.message)
-                                          : ToolWords::FindingLine(FileShown(path), f.message)) +
+                Say(CommandWords::Failed(
+                        QStringLiteral("print"),
+                        f.IsWarning() ? CommandWords::WarningLine(FileShown(path), f.message)
+                                      : CommandWords::FindingLine(FileShown(path), f.message)) +
                     u'\n');
     if (said > CHECK_LISTED)
-        Say(ToolWords::PrintNotListed(FileShown(path), said - CHECK_LISTED) + u'\n');
+        Say(CommandWords::PrintNotListed(FileShown(path), said - CHECK_LISTED) + u'\n');
     // Written as it is made: the page is three times the records' bytes.
     HandoutPieces page(bytes, request);
     if (!WritePieces(
             output, [&](QByteArray* piece) { return page.Next(piece); }, &error))
-        return Fail(ToolWords::Failed(QStringLiteral("print"), error));
+        return Fail(CommandWords::Failed(QStringLiteral("print"), error));
     return Written(request.records.size(), output);
 }
 

@@ -6,9 +6,13 @@
 #include "tools/cli/command_parts.h"
 
 #include "data/verb_record.h"
+#include "tools/cli/command_words.h"
 #include "tools/formats/check.h"
+#include "tools/formats/format_words.h"
 #include "tools/formats/records.h"
+#include "tools/io/io_words.h"
 #include "tools/words/near_names.h"
+#include "tools/words/tool_words.h"
 
 #include <optional>
 
@@ -20,12 +24,12 @@ bool ReadData(Command& c, const QString& path, QByteArray* bytes, int* exit) {
     QString error;
     c.WorksOn(path);
     if (!ReadWhole(path, DATA_LIMIT, bytes, &error)) {
-        *exit = Fail(ToolWords::Failed(c.Name(), error));
+        *exit = Fail(CommandWords::Failed(c.Name(), error));
         return false;
     }
     QString why;
     if (LooksLikeText(*bytes, &why)) {
-        *exit = Fail(ToolWords::CommandFileFailed(c.Name(), FileShown(path), why));
+        *exit = Fail(CommandWords::CommandFileFailed(c.Name(), FileShown(path), why));
         return false;
     }
     return true;
@@ -34,9 +38,9 @@ bool ReadData(Command& c, const QString& path, QByteArray* bytes, int* exit) {
 bool NotEmpty(const Command& c, const QString& path, const QByteArray& bytes, int* exit) {
     if (!bytes.isEmpty())
         return true;
-    *exit = Fail(ToolWords::Failed(
-        c.Name(), ToolWords::FileFailed(FileShown(path),
-                                        ToolWords::WithNothingWritten(ToolWords::EmptyFile()))));
+    *exit = Fail(CommandWords::Failed(
+        c.Name(), IoWords::FileFailed(FileShown(path),
+                                      IoWords::WithNothingWritten(FormatWords::EmptyFile()))));
     return false;
 }
 
@@ -54,8 +58,8 @@ bool Selected(const Command& c, const QStringList& positional, const QByteArray&
         const qint64 n = name.toLongLong(&number);
         if (number) {
             if (n < 1 || n > count) {
-                *exit = Fail(
-                    ToolWords::NoRecord(c.Name(), n, FileShown(path), ToolWords::Records(count)));
+                *exit = Fail(CommandWords::NoRecord(c.Name(), n, FileShown(path),
+                                                    ToolWords::Records(count)));
                 return false;
             }
             *records << n;
@@ -65,8 +69,8 @@ bool Selected(const Command& c, const QStringList& positional, const QByteArray&
             index.emplace(bytes);
         const QList<qint64> found = index->Find(name);
         if (found.isEmpty()) {
-            *exit = Fail(ToolWords::NoVerb(c.Name(), Shown(name), FileShown(path),
-                                           DidYouMean(NearNames(name, index->Names()))));
+            *exit = Fail(CommandWords::NoVerb(c.Name(), Shown(name), FileShown(path),
+                                              DidYouMean(NearNames(name, index->Names()))));
             return false;
         }
         *records += found;

@@ -4,10 +4,11 @@
 
 #include "data/verb_record.h"
 #include "tools/cli/command_parts.h"
+#include "tools/cli/command_words.h"
 #include "tools/formats/check.h"
+#include "tools/formats/format_words.h"
 #include "tools/formats/tsv.h"
 #include "tools/io/file_io.h"
-#include "tools/words/tool_words.h"
 
 using namespace data;
 
@@ -23,7 +24,7 @@ int Import(ToolRun& run, const QStringList& args) {
                   "text (CSV) are read as well."));
     QCommandLineParser& p = c.Parser();
     p.addOption(OutputOption(OutputDefault::NewVerbFile));
-    p.addPositionalArgument(QStringLiteral("TSV"), ToolWords::TsvHelp());
+    p.addPositionalArgument(QStringLiteral("TSV"), CommandWords::TsvHelp());
     int exit = OK;
     if (!c.Parse(args, 1, 1, &exit))
         return exit;
@@ -37,16 +38,17 @@ int Import(ToolRun& run, const QStringList& args) {
     QByteArray text, records;
     QString error;
     if (!ReadWhole(path, DATA_LIMIT, &text, &error) || !ImportTsv(text, path, &records, &error))
-        return Fail(ToolWords::FailedNothingWritten(QStringLiteral("import"), error));
+        return Fail(CommandWords::FailedNothingWritten(QStringLiteral("import"), error));
     // The write's message tells what became of the file.
     if (!WriteWhole(output, records, &error, existing))
-        return Fail(ToolWords::Failed(QStringLiteral("import"), error));
+        return Fail(CommandWords::Failed(QStringLiteral("import"), error));
     // Import keeps what it was given; what check would fault (a spreadsheet's
     // ’ in a form) is said now, not found later.
     for (const Fault& f : CheckFile(records, CHECK_LISTED).listed)
         if (!f.IsWarning())
-            Say(ToolWords::Failed(QStringLiteral("import"),
-                                  ToolWords::FindingLine(FileShown(output, true), f.message)) +
+            Say(CommandWords::Failed(
+                    QStringLiteral("import"),
+                    CommandWords::FindingLine(FileShown(output, true), f.message)) +
                 u'\n');
     return Written(records.size() / RECORD_BYTES, output);
 }
@@ -62,8 +64,8 @@ int Export(ToolRun& run, const QStringList& args) {
     // The header line is written unless asked not to: without it a dataframe
     // library takes the first verb for the column names (--header is kept
     // for the scripts that name it).
-    const QCommandLineOption header(QStringLiteral("header"), ToolWords::HeaderHelp());
-    const QCommandLineOption noHeader(QStringLiteral("no-header"), ToolWords::NoHeaderHelp());
+    const QCommandLineOption header(QStringLiteral("header"), CommandWords::HeaderHelp());
+    const QCommandLineOption noHeader(QStringLiteral("no-header"), CommandWords::NoHeaderHelp());
     p.addOptions({header, noHeader, OutputOption(OutputDefault::StandardOutput)});
     c.FileArgument();
     int exit = OK;
@@ -77,15 +79,15 @@ int Export(ToolRun& run, const QStringList& args) {
         return exit;
     // check reports such a file; the TSV form has no way to say a record is cut.
     if (const qint64 held = bytes.size() % RECORD_BYTES; held != 0)
-        Say(ToolWords::ExportPadded(FileShown(path),
-                                    ToolWords::PartialRecord(bytes.size(), RECORD_BYTES, held)) +
+        Say(CommandWords::ExportPadded(
+                FileShown(path), FormatWords::PartialRecord(bytes.size(), RECORD_BYTES, held)) +
             u'\n');
     QString error;
     QByteArray tsv;
     if (!ExportTsv(bytes, !p.isSet(noHeader), &tsv, &error))
-        return Fail(ToolWords::ExportFailed(FileShown(path), error));
+        return Fail(CommandWords::ExportFailed(FileShown(path), error));
     if (!WriteWhole(output, tsv, &error))
-        return Fail(ToolWords::Failed(QStringLiteral("export"), error));
+        return Fail(CommandWords::Failed(QStringLiteral("export"), error));
     return Written(RecordCount(bytes.size()), output);
 }
 

@@ -3,9 +3,9 @@
 
 #include "data/cp932.h"
 #include "data/verb_record.h"
+#include "tools/formats/format_words.h"
 #include "tools/formats/records.h"
 #include "tools/words/message.h"
-#include "tools/words/tool_words.h"
 #include "tools/words/vocabulary.h"
 
 #include <QRegularExpression>
@@ -76,8 +76,8 @@ public:
     void Add(int k, Fault::Kind kind, const QString& what) {
         QString message;
         if (findings_.Listing())
-            message = ToolWords::Finding(n_, verb_.isEmpty() ? ToolWords::NoName() : Shown(verb_),
-                                         FieldShown(k), what);
+            message = FormatWords::Finding(
+                n_, verb_.isEmpty() ? FormatWords::NoName() : Shown(verb_), FieldShown(k), what);
         findings_.Keep({kind, n_, k, message});
     }
 
@@ -115,7 +115,7 @@ public:
         const int width = ListWidth(name);
         if (width > LIST_COLUMNS)
             Add(NAME_FIELD, Fault::NameCut,
-                ToolWords::NameTooWide(Shown(name), width, LIST_COLUMNS));
+                FormatWords::NameTooWide(Shown(name), width, LIST_COLUMNS));
     }
 
     // What is wrong with field k's bytes, then what is missing or hard to type.
@@ -133,7 +133,7 @@ public:
         ByteFaults(k, f, form, undecodable);
         // A record the file holds in part is reported once, for the file.
         if (!partial_ && Blank(f) && Expected(k, impersonal_, imperative_))
-            Add(k, Fault::EmptySlot, ToolWords::EmptySlot());
+            Add(k, Fault::EmptySlot, FormatWords::EmptySlot());
         // The name is only listed, never typed.
         if (k != NAME_FIELD)
             FormWarnings(k, form, undecodable);
@@ -148,14 +148,14 @@ private:
     void ByteFaults(int k, const char* f, const QString& form, bool undecodable) {
         const QByteArrayView raw(f, FIELD_BYTES);
         if (raw.contains('\0'))
-            Add(k, Fault::NulBytes, ToolWords::NulBytes());
+            Add(k, Fault::NulBytes, FormatWords::NulBytes());
         if (undecodable)
-            Add(k, Fault::Undecodable, ToolWords::NotCp932());
+            Add(k, Fault::Undecodable, FormatWords::NotCp932());
         // The text ends at the first control byte; what follows must be spaces.
         const int end = static_cast<int>(std::find_if(f, f + FIELD_BYTES, IsControlByte) - f);
         if (std::any_of(f + end, f + FIELD_BYTES, [](char c) { return c != ' ' && c != '\0'; }))
             Add(k, Fault::NotSpaceAfter,
-                ToolWords::NotSpacesAfter(QString::fromLatin1(raw.toByteArray().toHex(' '))));
+                FormatWords::NotSpacesAfter(QString::fromLatin1(raw.toByteArray().toHex(' '))));
         // A character with two CP932 codes comes back from the TSV form
         // with its usual one; only text outside ASCII can have them.
         if (!undecodable && end == FIELD_BYTES &&
@@ -164,8 +164,8 @@ private:
             QByteArray again;
             if (EncodeCp932(form, &again) && again != own)
                 Add(k, Fault::SecondCode,
-                    ToolWords::SecondCode(QString::fromLatin1(own.toHex(' ')),
-                                          QString::fromLatin1(again.toHex(' '))));
+                    FormatWords::SecondCode(QString::fromLatin1(own.toHex(' ')),
+                                            QString::fromLatin1(again.toHex(' '))));
         }
     }
 
@@ -173,23 +173,23 @@ private:
     // learner can type.
     void FormWarnings(int k, const QString& form, bool undecodable) {
         if (form.startsWith(u' '))
-            Add(k, Fault::LeadingSpace, ToolWords::LeadingSpace());
+            Add(k, Fault::LeadingSpace, FormatWords::LeadingSpace());
         // Both look for a space: most forms have none.
         const bool spaced = form.contains(u' ');
         if (spaced && form.contains(QStringLiteral("  ")))
-            Add(k, Fault::DoubledSpace, ToolWords::DoubledSpace());
+            Add(k, Fault::DoubledSpace, FormatWords::DoubledSpace());
         if (spaced && (form.contains(QStringLiteral(" ,")) || form.contains(QStringLiteral(", "))))
-            Add(k, Fault::SpaceByComma, ToolWords::SpaceByComma());
+            Add(k, Fault::SpaceByComma, FormatWords::SpaceByComma());
         // The drill reads a typed ’ as ': stored, it can never be matched.
         if (form.contains(u'\u2019'))
-            Add(k, Fault::Apostrophe, ToolWords::TypedApostrophe());
+            Add(k, Fault::Apostrophe, FormatWords::TypedApostrophe());
         const char32_t wide = FirstNotAscii(form);
         if (!undecodable && wide && wide != U'\u2019')
-            Add(k, Fault::NotAscii, ToolWords::NotAscii(CharShown(wide)));
+            Add(k, Fault::NotAscii, FormatWords::NotAscii(CharShown(wide)));
         // The build stores a longer form's first 20 characters.
         const char* f = FieldBytes(bytes_.constData(), k);
         if (f[FIELD_BYTES - 1] != ' ' && std::none_of(f, f + FIELD_BYTES, IsControlByte))
-            Add(k, Fault::FullForm, ToolWords::FullForm(Shown(form)));
+            Add(k, Fault::FullForm, FormatWords::FullForm(Shown(form)));
     }
 
     // What a spreadsheet makes of a column not formatted as text: "01" as 1,
@@ -202,23 +202,23 @@ private:
         static const QRegularExpression time(
             QStringLiteral(R"(^\d{1,2}:\d{2}(:\d{2})?( ?[AaPp][Mm])?$)"));
         const auto warn = [&](const QString& what) {
-            Add(k, Fault::SheetText, ToolWords::SheetText(Shown(form), what));
+            Add(k, Fault::SheetText, FormatWords::SheetText(Shown(form), what));
         };
         if (form.contains(u'"'))
-            warn(ToolWords::HasDoubleQuote());
+            warn(FormatWords::HasDoubleQuote());
         else if (k == NAME_FIELD)
             return;  // a gloss may hold anything else
         else if (form.startsWith(u'=') || form.startsWith(u'+') || form.startsWith(u'@'))
-            warn(ToolWords::LooksLikeFormula());
+            warn(FormatWords::LooksLikeFormula());
         // Both patterns start with a digit; a form that starts with an ASCII
         // character of another kind (nearly all) needs neither match.
         else if (!StartsOffDigit(form) && date.match(form).hasMatch())
-            warn(ToolWords::LooksLikeDate());
+            warn(FormatWords::LooksLikeDate());
         else if (!StartsOffDigit(form) && time.match(form).hasMatch())
-            warn(ToolWords::LooksLikeTime());
+            warn(FormatWords::LooksLikeTime());
         else if (std::any_of(form.cbegin(), form.cend(),
                              [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            warn(ToolWords::HasDigit());
+            warn(FormatWords::HasDigit());
     }
 
     qint64 n_;
@@ -236,19 +236,19 @@ private:
 // records than the format counts. Returns how many records to scan.
 qint64 FileFaults(qint64 size, Findings& findings) {
     if (size == 0) {
-        findings.Keep({Fault::NoRecords, 0, -1, ToolWords::EmptyFile()});
+        findings.Keep({Fault::NoRecords, 0, -1, FormatWords::EmptyFile()});
         return 0;
     }
     if (size % RECORD_BYTES != 0) {
         findings.Keep({Fault::PartialRecord, size / RECORD_BYTES + 1, -1,
-                       ToolWords::PartialRecord(size, RECORD_BYTES, size % RECORD_BYTES)});
+                       FormatWords::PartialRecord(size, RECORD_BYTES, size % RECORD_BYTES)});
     }
     const qint64 count = (size + RECORD_BYTES - 1) / RECORD_BYTES;
     if (count > FORMAT_RECORD_LIMIT) {
         findings.Keep(
             {Fault::TooManyRecords, 0, -1,
-             ToolWords::TooManyRecords(count, FORMAT_RECORD_LIMIT) +
-                 (count > PROGRAM_RECORD_LIMIT ? ToolWords::ProgramRefuses(PROGRAM_RECORD_LIMIT)
+             FormatWords::TooManyRecords(count, FORMAT_RECORD_LIMIT) +
+                 (count > PROGRAM_RECORD_LIMIT ? FormatWords::ProgramRefuses(PROGRAM_RECORD_LIMIT)
                                                : QString())});
     }
     return count;
@@ -292,6 +292,6 @@ bool LooksLikeText(const QByteArray& bytes, QString* why) {
     const qsizetype line = first.indexOf('\n');
     if (tab < 0 && line < 0)
         return false;
-    *why = ToolWords::NotVerbData(tab >= 0);
+    *why = FormatWords::NotVerbData(tab >= 0);
     return true;
 }

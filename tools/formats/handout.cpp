@@ -5,10 +5,10 @@
 #include "data/verb_record.h"
 #include "tools/formats/check.h"
 #include "tools/formats/handout_parts.h"
+#include "tools/formats/handout_words.h"
 #include "tools/formats/records.h"
 #include "tools/io/file_io.h"
 #include "tools/words/message.h"
-#include "tools/words/tool_words.h"
 #include "tools/words/vocabulary.h"
 
 #include <algorithm>
@@ -89,7 +89,7 @@ public:
             } else {
                 out_ += QStringLiteral("</section>\n<section class=\"key\">\n<h1>") +
                         Escaped(Title()) + QStringLiteral(" <span class=\"part\">") +
-                        ToolWords::HandoutKey() + QStringLiteral("</span></h1>\n");
+                        HandoutWords::HandoutKey() + QStringLiteral("</span></h1>\n");
             }
         } else if (next_ == passes * (verbs + 1) - 1) {
             out_ += QStringLiteral("</section>\n</body>\n</html>\n");
@@ -119,7 +119,7 @@ private:
         if (!request_.title.isEmpty())
             return NameShown(request_.title);
         const QString file = FileTitle();
-        return file.isEmpty() ? ToolWords::HandoutAlone() : ToolWords::HandoutTitle(file);
+        return file.isEmpty() ? HandoutWords::HandoutAlone() : HandoutWords::HandoutTitle(file);
     }
 
     void Head() {
@@ -135,23 +135,23 @@ private:
         // the Latin letters of a file name.
         const QString heading =
             request_.title.isEmpty() && !FileTitle().isEmpty()
-                ? ToolWords::HandoutTitle(QStringLiteral("<span class=\"fr\">") +
-                                          Escaped(FileTitle()) + QStringLiteral("</span>"))
+                ? HandoutWords::HandoutTitle(QStringLiteral("<span class=\"fr\">") +
+                                             Escaped(FileTitle()) + QStringLiteral("</span>"))
                 : Escaped(title);
         // What a student reads before the tables: how to fill the worksheet
         // in, and how the forms are spelt when they are as the drill types them.
         QString about;
         if (request_.exercise)
-            about += ToolWords::HandoutExerciseAbout();
+            about += HandoutWords::HandoutExerciseAbout();
         if (request_.notation)
-            about += ToolWords::HandoutNotationAbout();
+            about += HandoutWords::HandoutNotationAbout();
         out_ += QStringLiteral(
                     "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\"/>\n"
                     "<meta name=\"viewport\" content=\"width=device-width\"/>\n<title>") +
                 Escaped(title) + QStringLiteral("</title>\n<style>") + style +
                 QStringLiteral("</style>\n</head>\n<body>\n<section>\n<h1>") + heading +
-                (request_.exercise && !title.contains(ToolWords::HandoutWorksheet())
-                     ? QStringLiteral(" <span class=\"part\">") + ToolWords::HandoutWorksheet() +
+                (request_.exercise && !title.contains(HandoutWords::HandoutWorksheet())
+                     ? QStringLiteral(" <span class=\"part\">") + HandoutWords::HandoutWorksheet() +
                            QStringLiteral("</span>")
                      : QString()) +
                 QStringLiteral("</h1>\n") +
@@ -164,7 +164,7 @@ private:
             if (f.record == 0 || !request_.records.contains(f.record))
                 whole.append(f);
         if (request_.notes && !whole.isEmpty())
-            Notes(whole, ToolWords::HandoutFileNotes(file.faults, file.warnings));
+            Notes(whole, HandoutWords::HandoutFileNotes(file.faults, file.warnings));
         // Findings on the page have lengths no measure here foresees: with
         // notes the browser alone breaks the pages.
         if (!request_.notes)
@@ -283,7 +283,7 @@ private:
                 QStringLiteral("<p>") + Escaped(FindingInJapanese(f)) + QStringLiteral("</p>\n");
         if (found.size() > VERB_FINDINGS)
             out_ += QStringLiteral("<p>") +
-                    ToolWords::HandoutMoreFindings(found.size() - VERB_FINDINGS) +
+                    HandoutWords::HandoutMoreFindings(found.size() - VERB_FINDINGS) +
                     QStringLiteral("</p>\n");
         out_ += QStringLiteral("</div>\n");
     }
@@ -368,7 +368,7 @@ private:
         // The record's number, for the teacher who looks the verb up in the
         // data, only in a worksheet's key: a student has no use for it.
         if (request_.exercise && !blank_)
-            out_ += QStringLiteral("<span class=\"record\">") + ToolWords::HandoutRecord(n) +
+            out_ += QStringLiteral("<span class=\"record\">") + HandoutWords::HandoutRecord(n) +
                     QStringLiteral("</span>");
         out_ += QStringLiteral("</div>\n<dl class=\"head\">");
         for (int k = PAST_PART_FIELD; k < HEAD_FIELDS; ++k) {
@@ -382,7 +382,7 @@ private:
         }
         out_ += QStringLiteral("</dl>\n");
         if (!marked.isEmpty() && !blank_)
-            Notes(marked, ToolWords::HandoutVerbNotes());
+            Notes(marked, HandoutWords::HandoutVerbNotes());
         out_ += QStringLiteral("<div class=\"tenses\">\n");
         const QString typedVerb = VerbOfName(name);
         for (int t : tenses_) {

@@ -4,7 +4,7 @@
 
 #include "data/verb_record.h"
 #include "tools/formats/handout_parts.h"
-#include "tools/words/tool_words.h"
+#include "tools/formats/handout_words.h"
 #include "tools/words/vocabulary.h"
 
 #include <limits>
@@ -46,39 +46,39 @@ namespace {
 QString KindInJapanese(Fault::Kind kind) {
     switch (kind) {
         case Fault::NoRecords:
-            return ToolWords::HandoutNoRecords();
+            return HandoutWords::HandoutNoRecords();
         case Fault::PartialRecord:
-            return ToolWords::HandoutPartialRecord();
+            return HandoutWords::HandoutPartialRecord();
         case Fault::TooManyRecords:
-            return ToolWords::HandoutTooManyRecords();
+            return HandoutWords::HandoutTooManyRecords();
         case Fault::NulBytes:
-            return ToolWords::HandoutNulBytes();
+            return HandoutWords::HandoutNulBytes();
         case Fault::Undecodable:
-            return ToolWords::HandoutUndecodable();
+            return HandoutWords::HandoutUndecodable();
         case Fault::NotSpaceAfter:
-            return ToolWords::HandoutNotSpaceAfter();
+            return HandoutWords::HandoutNotSpaceAfter();
         case Fault::EmptySlot:
-            return ToolWords::HandoutEmptySlot();
+            return HandoutWords::HandoutEmptySlot();
         case Fault::SecondCode:
-            return ToolWords::HandoutSecondCode();
+            return HandoutWords::HandoutSecondCode();
         case Fault::ColumnName:
-            return ToolWords::HandoutColumnName();
+            return HandoutWords::HandoutColumnName();
         case Fault::Apostrophe:
-            return ToolWords::HandoutTypedApostrophe();
+            return HandoutWords::HandoutTypedApostrophe();
         case Fault::LeadingSpace:
-            return ToolWords::HandoutLeadingSpace();
+            return HandoutWords::HandoutLeadingSpace();
         case Fault::DoubledSpace:
-            return ToolWords::HandoutDoubledSpace();
+            return HandoutWords::HandoutDoubledSpace();
         case Fault::SpaceByComma:
-            return ToolWords::HandoutSpaceByComma();
+            return HandoutWords::HandoutSpaceByComma();
         case Fault::NotAscii:
-            return ToolWords::HandoutNotAscii();
+            return HandoutWords::HandoutNotAscii();
         case Fault::NameCut:
-            return ToolWords::HandoutNameCut();
+            return HandoutWords::HandoutNameCut();
         case Fault::FullForm:
-            return ToolWords::HandoutFullForm();
+            return HandoutWords::HandoutFullForm();
         case Fault::SheetText:
-            return ToolWords::HandoutSheetText();
+            return HandoutWords::HandoutSheetText();
     }
     return QString();
 }
@@ -89,8 +89,8 @@ QString FindingInJapanese(const Fault& fault) {
     const QString what = KindInJapanese(fault.kind);
     if (fault.field < 0)
         return fault.record > 0
-                   ? ToolWords::HandoutFinding(ToolWords::HandoutRecord(fault.record), what)
+                   ? HandoutWords::HandoutFinding(HandoutWords::HandoutRecord(fault.record), what)
                    : what;
-    return ToolWords::HandoutFinding(
+    return HandoutWords::HandoutFinding(
         fault.field < HEAD_FIELDS ? HeadLabel(fault.field) : ColumnLabel(fault.field), what);
 }

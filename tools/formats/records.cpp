@@ -3,6 +3,7 @@
 
 #include "data/notation.h"
 #include "data/verb_record.h"
+#include "tools/formats/format_words.h"
 #include "tools/words/message.h"
 #include "tools/words/near_names.h"
 #include "tools/words/tool_words.h"
@@ -96,7 +97,7 @@ QList<std::pair<int, QString>> ColumnNames(const QStringList& fields) {
     if (fields.size() > 2 && fields[0] == u"0" && fields[1] == u"1" && fields[2] == u"2") {
         for (int k = 0; k < fields.size(); ++k)
             if (fields[k] == QString::number(k))
-                found.append({k, ToolWords::ColumnNumbers()});
+                found.append({k, FormatWords::ColumnNumbers()});
         return found;
     }
     static const QRegularExpression unnamed(QStringLiteral(R"(^Unnamed: \d+(_level_\d+)?$)"));
@@ -113,9 +114,9 @@ QList<std::pair<int, QString>> ColumnNames(const QStringList& fields) {
         // A label has a space, pandas' names a colon or a dot, which no form
         // has: most fields are done without a pattern.
         if (f.contains(u' ') && labels.contains(f)) {
-            found.append({k, ToolWords::ColumnLabelInRecord(Shown(f))});
+            found.append({k, FormatWords::ColumnLabelInRecord(Shown(f))});
         } else if (f.startsWith(u"Unnamed: ") && unnamed.match(f).hasMatch()) {
-            found.append({k, ToolWords::DataframeName(Shown(f))});
+            found.append({k, FormatWords::DataframeName(Shown(f))});
         } else if (const QRegularExpressionMatch m =
                        f.contains(u'.') ? repeated.match(f) : QRegularExpressionMatch();
                    m.hasMatch()) {
@@ -126,7 +127,7 @@ QList<std::pair<int, QString>> ColumnNames(const QStringList& fields) {
             const QString base = m.captured(1);
             if (const auto j = forms.constFind(base); j != forms.cend() && *j != k)
                 found.append(
-                    {k, ToolWords::DataframeRepeated(Shown(f), Shown(base), FieldShown(*j))});
+                    {k, FormatWords::DataframeRepeated(Shown(f), Shown(base), FieldShown(*j))});
         }
     }
     return found;
@@ -142,7 +143,7 @@ QString CharShown(char32_t c) {
 }
 
 QString FieldShown(int k) {
-    return ToolWords::FieldNamed(k, FieldName(k));
+    return FormatWords::FieldNamed(k, FieldName(k));
 }
 
 }  // namespace field_text

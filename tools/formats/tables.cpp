@@ -2,9 +2,9 @@
 #include "tools/formats/tables.h"
 
 #include "data/verb_record.h"
+#include "tools/formats/format_words.h"
 #include "tools/formats/records.h"
 #include "tools/words/message.h"
-#include "tools/words/tool_words.h"
 #include "tools/words/vocabulary.h"
 
 #include <QStringList>
@@ -30,7 +30,7 @@ QString ListRow(const QStringList& cols) {
 }  // namespace
 
 QString ListHeading() {
-    return ListRow(ToolWords::ListColumns());
+    return ListRow(FormatWords::ListColumns());
 }
 
 QString ListRows(const QByteArray& bytes, qint64 first, qint64 last) {
@@ -47,7 +47,7 @@ QString ListRows(const QByteArray& bytes, qint64 first, qint64 last) {
 QString ShowRecord(const QByteArray& bytes, qint64 n) {
     VerbRecord rec;
     DecodeRecord(RecordBytes(bytes, n).constData(), &rec);
-    QString out = ToolWords::ShowHeading(n, Visible(rec.NAME)) + u'\n';
+    QString out = FormatWords::ShowHeading(n, Visible(rec.NAME)) + u'\n';
     for (int k = PAST_PART_FIELD; k < HEAD_FIELDS; ++k)
         out += QStringLiteral("  ") + Pad(FieldName(k), 20) + QStringLiteral("  ") +
                Visible(rec.Field(k)) + u'\n';

@@ -3,6 +3,7 @@
 
 #include "data/notation.h"
 #include "data/verb_record.h"
+#include "tools/formats/format_words.h"
 #include "tools/formats/records.h"
 #include "tools/formats/tsv_fields.h"
 #include "tools/formats/tsv_lines.h"
@@ -48,8 +49,8 @@ bool HeaderWhole(const TsvLine& cols, const QStringList& header, QString* what) 
             const QString invisible = InvisibleNamed(cols.text[i]);
             const QString read = Visibly(ShownColumn(cols, i));
             *what = invisible.isEmpty()
-                        ? ToolWords::HeaderColumnWrong(k + 1, read, header[k])
-                        : ToolWords::HeaderColumnWrong(k + 1, read, header[k], invisible);
+                        ? FormatWords::HeaderColumnWrong(k + 1, read, header[k])
+                        : FormatWords::HeaderColumnWrong(k + 1, read, header[k], invisible);
             return false;
         }
     }
@@ -91,19 +92,19 @@ bool ExportTsv(const QByteArray& bytes, bool header, QByteArray* tsv, QString* e
         QStringList cols;
         for (int k = 0; k < FIELD_COUNT; ++k) {
             const auto refuse = [&](const QString& what) {
-                *error = ToolWords::CannotExport(n, Shown(VerbOfName(Trimmed(rec.NAME))),
-                                                 FieldShown(k), what);
+                *error = FormatWords::CannotExport(n, Shown(VerbOfName(Trimmed(rec.NAME))),
+                                                   FieldShown(k), what);
                 return false;
             };
             const QByteArray text = TrimmedBytes(raw.constData() + k * FIELD_BYTES);
             const auto bad = std::find_if(text.begin(), text.end(), IsControlByte);
             if (bad != text.end())
-                return refuse(ToolWords::ControlByte(
+                return refuse(FormatWords::ControlByte(
                     Shown(QString(QChar(char16_t(static_cast<unsigned char>(*bad)))))));
             const QString form = Trimmed(rec.Field(k));
             // Written as U+FFFD, the text would come back as a character CP932 lacks.
             if (form.contains(QChar(QChar::ReplacementCharacter)))
-                return refuse(ToolWords::NotCp932Bytes(QString::fromLatin1(text.toHex(' '))));
+                return refuse(FormatWords::NotCp932Bytes(QString::fromLatin1(text.toHex(' '))));
             cols << FromNotation(form);
         }
         out += (cols.join(u'\t') + u'\n').toUtf8();
@@ -119,12 +120,12 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
     QByteArray utf8;
     qint64 badLine = 0;
     if (HasUtf16Bom(tsv) && !Utf16ToUtf8(tsv, &utf8, &badLine)) {
-        *error = ToolWords::At(NameShown(fileName), badLine, ToolWords::NotUtf16());
+        *error = ToolWords::At(NameShown(fileName), badLine, FormatWords::NotUtf16());
         return false;
     }
     const bool utf16 = HasUtf16Bom(tsv);
     if (!utf16 && LooksLikeUtf16(tsv)) {
-        *error = ToolWords::Utf16WithoutMark(NameShown(fileName));
+        *error = FormatWords::Utf16WithoutMark(NameShown(fileName));
         return false;
     }
     const QByteArrayView text = utf16 ? QByteArrayView(utf8) : QByteArrayView(tsv);
@@ -163,11 +164,11 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
             if (width < 0)
                 width = cols.count;
             else if (cols.count != width)
-                return fail(ToolWords::CsvWidth(cols.count, width));
+                return fail(FormatWords::CsvWidth(cols.count, width));
         }
         if (IsHeader(cols, header)) {
             if (!first)
-                return fail(ToolWords::HeaderNotAtTop());
+                return fail(FormatWords::HeaderNotAtTop());
             if (!HeaderWhole(cols, header, &what))
                 return fail(what);
             first = false;
@@ -176,19 +177,19 @@ bool ImportTsv(const QByteArray& tsv, const QString& fileName, QByteArray* recor
         }
         first = false;
         if (records->size() / RECORD_BYTES == FORMAT_RECORD_LIMIT)
-            return fail(ToolWords::PastRecordLimit(FORMAT_RECORD_LIMIT));
+            return fail(FormatWords::PastRecordLimit(FORMAT_RECORD_LIMIT));
         // A header made into a verb (pandas' "Unnamed: 47") is no verb.
         if (const auto names = ColumnNames(LineTexts(cols)); !names.isEmpty())
             return fail(
-                ToolWords::InColumn(names.constFirst().first + 1, names.constFirst().second));
+                FormatWords::InColumn(names.constFirst().first + 1, names.constFirst().second));
         QByteArray rec;
         if (!RecordOfLine(cols, &rec, &what))
             return fail(what);
         records->append(rec);
     }
     if (records->isEmpty()) {
-        *error = headers ? ToolWords::OnlyHeader(NameShown(fileName))
-                         : ToolWords::NoVerbs(NameShown(fileName));
+        *error = headers ? FormatWords::OnlyHeader(NameShown(fileName))
+                         : FormatWords::NoVerbs(NameShown(fileName));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "data/cp932.h"
 #include "data/notation.h"
 #include "data/verb_record.h"
+#include "tools/formats/format_words.h"
 #include "tools/formats/records.h"
 #include "tools/words/message.h"
 #include "tools/words/tool_words.h"
@@ -125,13 +126,13 @@ QString LackedNamed(const QString& text) {
         if (EncodeCp932(u'a' + OneChar(c), &code))
             continue;
         if (InvisibleName(c))
-            return c == 0xFEFF ? ToolWords::InvisibleMarkLacked(
+            return c == 0xFEFF ? FormatWords::InvisibleMarkLacked(
                                      CodeOf(c), QString::fromLatin1(InvisibleName(c)))
-                               : ToolWords::InvisibleLacked(CodeOf(c),
-                                                            QString::fromLatin1(InvisibleName(c)));
+                               : FormatWords::InvisibleLacked(
+                                     CodeOf(c), QString::fromLatin1(InvisibleName(c)));
         return CharShown(c);
     }
-    return ToolWords::SomeCharacter();
+    return FormatWords::SomeCharacter();
 }
 
 // One column of the tab-separated form as field k's bytes: our notation in
@@ -143,7 +144,7 @@ bool EncodeField(const TsvLine& cols, int k, QByteArray* encoded, QString* what)
         return false;
     };
     if (cols.bytes[i].size() > COLUMN_BYTES_MAX)
-        return refuse(ToolWords::TooLong(FieldShown(k), ShownColumn(cols, i)));
+        return refuse(FormatWords::TooLong(FieldShown(k), ShownColumn(cols, i)));
     const QString& col = cols.text[i];
     for (char32_t c : col.toUcs4()) {
         if (IsControl(c))
@@ -157,12 +158,12 @@ bool EncodeField(const TsvLine& cols, int k, QByteArray* encoded, QString* what)
     if (!EncodeCp932(typed, encoded))
         return refuse(ToolWords::Cp932Lacks(FieldShown(k), Visibly(shown), LackedNamed(typed)));
     if (encoded->size() > FIELD_BYTES)
-        return refuse(ToolWords::TooLong(FieldShown(k), shown));
+        return refuse(FormatWords::TooLong(FieldShown(k), shown));
     // Some characters share a code with a look-alike and come back as it.
     if (std::any_of(encoded->cbegin(), encoded->cend(), [](char c) { return c & 0x80; }) &&
         DecodeCp932(encoded->constData(), encoded->size()) != typed) {
         const QString why = ComesBackAs(typed);
-        return refuse(why.isEmpty() ? ToolWords::DoesNotComeBack(FieldShown(k), shown)
+        return refuse(why.isEmpty() ? FormatWords::DoesNotComeBack(FieldShown(k), shown)
                                     : ToolWords::ComesBack(FieldShown(k), shown, why));
     }
     return true;
@@ -180,14 +181,14 @@ QString InvisibleNamed(const QString& text) {
     QStringList named;
     for (char32_t c : text.toUcs4())
         if (const char* name = InvisibleName(c)) {
-            const QString one = ToolWords::InvisibleNamed(CodeOf(c), QString::fromLatin1(name));
+            const QString one = FormatWords::InvisibleNamed(CodeOf(c), QString::fromLatin1(name));
             if (!named.contains(one))
                 named << one;
         }
-    QString out = named.join(ToolWords::NamesJoined());
+    QString out = named.join(FormatWords::NamesJoined());
     // Gnumeric's UTF-16 export scatters them through the text.
     if (text.contains(QChar(0xFEFF)))
-        out += ToolWords::ByteOrderMarkInside();
+        out += FormatWords::ByteOrderMarkInside();
     return out;
 }
 
@@ -217,7 +218,7 @@ bool RecordOfLine(const TsvLine& cols, QByteArray* rec, QString* what) {
     const bool imperative = HasImperative(rec->constData());
     for (int k = cols.given; k < FIELD_COUNT; ++k)
         if (Expected(k, impersonal, imperative)) {
-            *what = ToolWords::FieldsMissing(ToolWords::Fields(cols.given), FieldShown(k));
+            *what = FormatWords::FieldsMissing(ToolWords::Fields(cols.given), FieldShown(k));
             return false;
         }
     return true;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "tools/formats/tsv_lines.h"
 
+#include "tools/formats/format_words.h"
 #include "tools/words/message.h"
-#include "tools/words/tool_words.h"
 
 #include <QStringDecoder>
 
@@ -24,7 +24,7 @@ bool NextColumn(QByteArrayView line, qsizetype start, char separator, QByteArray
     for (;;) {
         const qsizetype quote = line.indexOf('"', i);
         if (quote < 0) {
-            *what = ToolWords::QuoteNotClosed();
+            *what = FormatWords::QuoteNotClosed();
             return false;
         }
         unquoted->append(line.sliced(i, quote - i));
@@ -35,7 +35,7 @@ bool NextColumn(QByteArrayView line, qsizetype start, char separator, QByteArray
         }
         *end = quote + 1;
         if (*end < line.size() && line[*end] != separator) {
-            *what = ToolWords::TextAfterQuote();
+            *what = FormatWords::TextAfterQuote();
             return false;
         }
         *bytes = *unquoted;
@@ -57,7 +57,7 @@ QString ShownColumn(const TsvLine& cols, size_t k) {
     qsizetype head = 120, tail = bytes.size() - 90;
     while ((bytes[head] & 0xc0) == 0x80) --head;
     while ((bytes[tail] & 0xc0) == 0x80) ++tail;
-    return ToolWords::CutBytes(
+    return FormatWords::CutBytes(
         Shown(QString::fromUtf8(bytes.first(head))).left(SHOWN_MAX / 2),
         Shown(QString::fromUtf8(bytes.sliced(tail))).right(SHOWN_MAX / 2 - 10), bytes.size());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/verb_record.h"
+#include "tools/formats/format_words.h"
 #include "tools/io/text_lines.h"
 #include "tools/words/message.h"
 #include "tools/words/tool_words.h"
@@ -83,7 +84,7 @@ public:
     // The line's columns, or why it is not a line of 53 columns of UTF-8.
     bool Columns(TsvLine* cols, QString* what) const {
         if (!IsUtf8(line_)) {
-            *what = ToolWords::NotUtf8Line();
+            *what = FormatWords::NotUtf8Line();
             return false;
         }
         qsizetype count = 0;
@@ -93,7 +94,7 @@ public:
             QByteArray unquoted;
             qsizetype end = 0;
             if (!NextColumn(line_, at, separator_, &bytes, &unquoted, &end, what)) {
-                *what = ToolWords::InColumn(count + 1, *what);
+                *what = FormatWords::InColumn(count + 1, *what);
                 return false;
             }
             if (count < FIELD_COUNT) {
@@ -117,7 +118,7 @@ public:
         // write empty ones past the last; RecordOfLine checks that the ones
         // dropped may be empty.
         if (extraFilled) {
-            *what = ToolWords::TooManyFields(ToolWords::Fields(count));
+            *what = FormatWords::TooManyFields(ToolWords::Fields(count));
             return false;
         }
         cols->given = static_cast<int>(std::min<qsizetype>(count, FIELD_COUNT));

@@ -5,8 +5,8 @@
 
 #include "data/verb_record.h"
 #include "tools/io/file_calls.h"
+#include "tools/io/io_words.h"
 #include "tools/words/message.h"
-#include "tools/words/tool_words.h"
 
 #include <QList>
 
@@ -95,7 +95,7 @@ bool WriteAll(int fd, const Pieces& next, const QString& path, qint64* done) {
 }
 
 QString Written(qint64 done) {
-    return done == 0 ? ToolWords::NothingWritten() : ToolWords::OnlyBytesWritten(done);
+    return done == 0 ? IoWords::NothingWritten() : IoWords::OnlyBytesWritten(done);
 }
 
 // A character device or a FIFO: written straight through, never replaced.
@@ -104,24 +104,24 @@ bool WriteThrough(const QString& path, bool fifo, const Pieces& next, QString* e
     const int fd =
         g_open(NameBytes(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     const auto fail = [&](const QString& why) {
-        *error = ToolWords::FileFailed(FileShown(path), why);
+        *error = IoWords::FileFailed(FileShown(path), why);
         if (fd >= 0)
             ::close(fd);
         return false;
     };
     if (fd < 0)
-        return fail(ToolWords::WithNothingWritten(
-            errno == ENXIO && fifo ? ToolWords::FifoWithoutReader() : Why(errno)));
+        return fail(IoWords::WithNothingWritten(
+            errno == ENXIO && fifo ? IoWords::FifoWithoutReader() : Why(errno)));
     // The name may have been swapped for another kind of file since it was looked at.
     struct stat st {};
     if (::fstat(fd, &st) != 0)
-        return fail(ToolWords::WithNothingWritten(Why(errno)));
+        return fail(IoWords::WithNothingWritten(Why(errno)));
     if (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))
-        return fail(ToolWords::SwappedWhenOpened(S_ISREG(st.st_mode) ? ToolWords::RegularFileKind()
-                                                                     : Kind(st.st_mode)));
+        return fail(IoWords::SwappedWhenOpened(S_ISREG(st.st_mode) ? IoWords::RegularFileKind()
+                                                                   : Kind(st.st_mode)));
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        return fail(ToolWords::WithNothingWritten(Why(errno)));
+        return fail(IoWords::WithNothingWritten(Why(errno)));
     qint64 done = 0;
     bool wrote = false;
     try {
@@ -134,7 +134,7 @@ bool WriteThrough(const QString& path, bool fifo, const Pieces& next, QString* e
     const bool closed = ::close(fd) == 0;
     if (!wrote || !closed) {
         *error =
-            ToolWords::WriteError(FileShown(path), Why(wrote ? errno : writeError), Written(done));
+            IoWords::WriteError(FileShown(path), Why(wrote ? errno : writeError), Written(done));
         return false;
     }
     return true;
@@ -193,9 +193,9 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
             g_temporary = nullptr;
         }
     } const atEnd{fd, temp};
-    const QString what = old ? ToolWords::KeepsOldBytes() : ToolWords::NothingWritten();
+    const QString what = old ? IoWords::KeepsOldBytes() : IoWords::NothingWritten();
     if (fd < 0) {
-        *error = ToolWords::CannotWriteInFolder(FileShown(shownPath), Why(made), what);
+        *error = IoWords::CannotWriteInFolder(FileShown(shownPath), Why(made), what);
         return false;
     }
     // The new file gets the old one's mode (and owner, where we may), or
@@ -235,12 +235,12 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
     if (!ok) {
         ::unlink(temp.constData());
         if (naming == EEXIST)
-            *error = ToolWords::MadeWhileWriting(FileShown(shownPath));
+            *error = IoWords::MadeWhileWriting(FileShown(shownPath));
         else if (naming == ENOTSUP)
             *error =
-                ToolWords::NoExclusiveCreate(FileShown(shownPath), Why(why), NameShown(shownPath));
+                IoWords::NoExclusiveCreate(FileShown(shownPath), Why(why), NameShown(shownPath));
         else
-            *error = ToolWords::WriteError(FileShown(shownPath), Why(why), what);
+            *error = IoWords::WriteError(FileShown(shownPath), Why(why), what);
     }
     return ok;
 }
@@ -306,21 +306,20 @@ bool WritePieces(const QString& path, const Pieces& next, QString* error, Existi
     struct stat st {};
     if (::lstat(native.constData(), &st) != 0) {
         if (errno != ENOENT) {
-            *error =
-                ToolWords::FileFailed(FileShown(path), ToolWords::WithNothingWritten(Why(errno)));
+            *error = IoWords::FileFailed(FileShown(path), IoWords::WithNothingWritten(Why(errno)));
             return false;
         }
         return Replace(path, native, nullptr, next, error, existing);
     }
     if (existing == Existing::Kept) {
-        *error = ToolWords::MadeWhileReading(FileShown(path));
+        *error = IoWords::MadeWhileReading(FileShown(path));
         return false;
     }
     QByteArray target = native;
     if (S_ISLNK(st.st_mode)) {
         // A link: what it leads to decides; a regular file is replaced where it is.
         if (::stat(native.constData(), &st) != 0) {
-            *error = ToolWords::LinkToNothing(FileShown(path), Why(errno));
+            *error = IoWords::LinkToNothing(FileShown(path), Why(errno));
             return false;
         }
         char* real = ::realpath(native.constData(), nullptr);
@@ -329,20 +328,19 @@ bool WritePieces(const QString& path, const Pieces& next, QString* error, Existi
     }
     // A name for a standard stream the caller closed (-o /dev/stdout >&-).
     if (const int closed = ClosedStream(st); closed >= 0) {
-        *error =
-            ToolWords::FileFailed(FileShown(path), ToolWords::NamesClosed(StreamShown(closed)) +
-                                                       ToolWords::NothingWritten());
+        *error = IoWords::FileFailed(
+            FileShown(path), IoWords::NamesClosed(StreamShown(closed)) + IoWords::NothingWritten());
         return false;
     }
     if (S_ISCHR(st.st_mode) || S_ISFIFO(st.st_mode))
         return WriteThrough(path, S_ISFIFO(st.st_mode), next, error);
     if (!S_ISREG(st.st_mode) || target.isEmpty()) {
-        *error = ToolWords::NeverReplaced(FileShown(path), Kind(st.st_mode));
+        *error = IoWords::NeverReplaced(FileShown(path), Kind(st.st_mode));
         return false;
     }
     // A file its owner made read-only is not replaced behind their back.
     if (::access(target.constData(), W_OK) != 0) {
-        *error = ToolWords::FileFailed(FileShown(path), Why(errno) + ToolWords::KeepsOldBytes());
+        *error = IoWords::FileFailed(FileShown(path), Why(errno) + IoWords::KeepsOldBytes());
         return false;
     }
     return Replace(path, target, &st, next, error);
@@ -351,18 +349,18 @@ bool WritePieces(const QString& path, const Pieces& next, QString* error, Existi
 namespace file_calls {
 
 QString Why(int error) {
-    const QString ours = ToolWords::SystemError(error);
+    const QString ours = IoWords::SystemError(error);
     return ours.isEmpty() ? qt_error_string(error) : ours;
 }
 
 QString Kind(mode_t mode) {
     if (S_ISDIR(mode))
-        return ToolWords::FolderKind();
+        return IoWords::FolderKind();
     if (S_ISSOCK(mode))
-        return ToolWords::SocketKind();
+        return IoWords::SocketKind();
     if (S_ISBLK(mode))
-        return ToolWords::BlockDeviceKind();
-    return ToolWords::NotRegularKind();
+        return IoWords::BlockDeviceKind();
+    return IoWords::NotRegularKind();
 }
 
 bool WriteAll(int fd, const QByteArray& bytes, const QString& path, qint64* done) {

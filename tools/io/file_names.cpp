@@ -4,8 +4,8 @@
 #include "tools/io/file_io.h"
 
 #include "tools/io/file_calls.h"
+#include "tools/io/io_words.h"
 #include "tools/words/message.h"
-#include "tools/words/tool_words.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -77,7 +77,7 @@ bool NameExists(const QString& path) {
 
 QString FileShown(const QString& path, bool output) {
     if (path == u"-")
-        return output ? ToolWords::StandardOutputName() : ToolWords::StandardInputName();
+        return output ? IoWords::StandardOutputName() : IoWords::StandardInputName();
     return NameShown(path);
 }
 
@@ -100,9 +100,9 @@ bool OutputApart(const QString& output, const QStringList& inputs, QString* erro
             outputs.append(out);
     };
     if (!output.isEmpty() && output != u"-")
-        add(ToolWords::TheOutput(NameShown(output)), -1);
-    add(ToolWords::TheStandardOutput(), STDOUT_FILENO);
-    add(ToolWords::TheStandardError(), STDERR_FILENO);
+        add(IoWords::TheOutput(NameShown(output)), -1);
+    add(IoWords::TheStandardOutput(), STDOUT_FILENO);
+    add(IoWords::TheStandardError(), STDERR_FILENO);
     bool apart = true;
     bool errorIsInput = false;
     for (const QString& input : inputs) {
@@ -117,9 +117,9 @@ bool OutputApart(const QString& output, const QStringList& inputs, QString* erro
             // The first pair found is named; every pair is looked at, since
             // standard error that is an input must be known whatever else is.
             if (apart)
-                *error = ToolWords::SameFile(out.shown,
-                                             input == u"-" ? ToolWords::TheStandardInput()
-                                                           : ToolWords::TheInput(NameShown(input)));
+                *error = IoWords::SameFile(out.shown, input == u"-"
+                                                          ? IoWords::TheStandardInput()
+                                                          : IoWords::TheInput(NameShown(input)));
             apart = false;
             errorIsInput = errorIsInput || out.fd == STDERR_FILENO;
         }

@@ -3,7 +3,7 @@
 #include "tools/io/file_io.h"
 
 #include "tools/io/file_calls.h"
-#include "tools/words/tool_words.h"
+#include "tools/io/io_words.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -45,13 +45,13 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
     const bool standardInput = path == u"-";
     const QString name = FileShown(path);
     if (standardInput && g_closed[STDIN_FILENO]) {
-        *error = ToolWords::Closed(name);
+        *error = IoWords::Closed(name);
         return false;
     }
     // A name for a standard stream the caller closed (/dev/stdin <&-).
     if (struct stat named{}; !standardInput && ::stat(NameBytes(path).constData(), &named) == 0) {
         if (const int closed = ClosedStream(named); closed >= 0) {
-            *error = ToolWords::FileFailed(name, ToolWords::NamesClosed(StreamShown(closed)));
+            *error = IoWords::FileFailed(name, IoWords::NamesClosed(StreamShown(closed)));
             return false;
         }
     }
@@ -60,11 +60,11 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
                                  : ::open(NameBytes(path).constData(),
                                           O_RDONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        *error = ToolWords::FileFailed(name, Why(errno));
+        *error = IoWords::FileFailed(name, Why(errno));
         return false;
     }
     const auto fail = [&](const QString& why) {
-        *error = ToolWords::FileFailed(name, why);
+        *error = IoWords::FileFailed(name, why);
         if (!standardInput)
             ::close(fd);
         bytes->clear();
@@ -74,7 +74,7 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
     if (::fstat(fd, &st) != 0)
         return fail(Why(errno));
     if (S_ISDIR(st.st_mode))
-        return fail(ToolWords::IsAFolder());
+        return fail(IoWords::IsAFolder());
     // A FIFO's reads without waiting tell whether a program writes to it:
     // one, and the reads wait for it as for a pipe; none, and it reads as
     // ended. A writer that is opening it just now gets FIFO_WRITER_WAIT_MS.
@@ -88,7 +88,7 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
     };
     if (!standardInput && !askWriter && !blocking())
         return fail(Why(errno));
-    const QString tooBig = ToolWords::TooLarge(limit >> 20);
+    const QString tooBig = IoWords::TooLarge(limit >> 20);
     const bool regular = S_ISREG(st.st_mode);
     if (regular && st.st_size > limit)
         return fail(tooBig);
@@ -115,7 +115,7 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
             ::clock_gettime(CLOCK_MONOTONIC, &now);
             if ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000 >=
                 writerWait)
-                return fail(ToolWords::FifoWithoutWriter());
+                return fail(IoWords::FifoWithoutWriter());
             bytes->resize(at);
             ::poll(nullptr, 0, 10);
             continue;
@@ -125,7 +125,7 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
                 bytes->resize(at);
                 continue;
             }
-            return fail(ToolWords::ReadErrorAfter(at, Why(errno)));
+            return fail(IoWords::ReadErrorAfter(at, Why(errno)));
         }
         bytes->resize(at + n);
         if (n == 0)
@@ -134,9 +134,9 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
     if (bytes->size() > limit)
         return fail(tooBig);
     if (regular && bytes->size() < st.st_size)
-        return fail(ToolWords::EndedShort(bytes->size(), st.st_size));
+        return fail(IoWords::EndedShort(bytes->size(), st.st_size));
     if (!standardInput && ::close(fd) != 0) {
-        *error = ToolWords::FileFailed(name, Why(errno));
+        *error = IoWords::FileFailed(name, Why(errno));
         return false;
     }
     return true;

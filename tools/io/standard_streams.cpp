@@ -4,7 +4,7 @@
 #include "tools/io/file_io.h"
 
 #include "tools/io/file_calls.h"
-#include "tools/words/tool_words.h"
+#include "tools/io/io_words.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,9 +29,9 @@ int ClosedStream(const struct stat& st) {
 }
 
 QString StreamShown(int fd) {
-    return fd == STDIN_FILENO    ? ToolWords::TheStandardInput()
-           : fd == STDOUT_FILENO ? ToolWords::TheStandardOutput()
-                                 : ToolWords::TheStandardError();
+    return fd == STDIN_FILENO    ? IoWords::TheStandardInput()
+           : fd == STDOUT_FILENO ? IoWords::TheStandardOutput()
+                                 : IoWords::TheStandardError();
 }
 
 }  // namespace file_calls
@@ -72,7 +72,7 @@ void GuardStandardStreams() {
 
 bool WriteStdout(const QByteArray& bytes, QString* error) {
     if (g_closed[STDOUT_FILENO]) {
-        *error = ToolWords::StandardOutputClosed();
+        *error = IoWords::StandardOutputClosed();
         return false;
     }
     g_stdoutUsed = true;
@@ -83,7 +83,7 @@ bool WriteStdout(const QByteArray& bytes, QString* error) {
             std::signal(SIGPIPE, SIG_DFL);
             std::raise(SIGPIPE);
         }
-        *error = ToolWords::StandardOutputWriteError(Why(errno));
+        *error = IoWords::StandardOutputWriteError(Why(errno));
         return false;
     }
     return true;
@@ -94,7 +94,7 @@ bool CloseStdout(QString* error) {
         return true;
     g_stdoutUsed = false;
     if (::close(STDOUT_FILENO) != 0) {
-        *error = ToolWords::StandardOutputWriteError(Why(errno));
+        *error = IoWords::StandardOutputWriteError(Why(errno));
         return false;
     }
     return true;

@@ -5,6 +5,7 @@
 #include "data/verb_record.h"
 #include "tools/io/file_io.h"
 #include "tools/io/text_lines.h"
+#include "tools/verbiste/verbiste_words.h"
 #include "tools/words/message.h"
 #include "tools/words/near_names.h"
 #include "tools/words/tool_words.h"
@@ -38,13 +39,13 @@ bool ReadLines(const QString& path, QList<std::pair<int, QString>>* lines, QStri
             return false;
         };
         if (!IsUtf8(line))
-            return fail(ToolWords::NotUtf8());
+            return fail(VerbisteWords::NotUtf8());
         const qsizetype hash = line.indexOf('#');
         const QString text = QString::fromUtf8(hash >= 0 ? line.first(hash) : line);
         if (text.trimmed().isEmpty())
             continue;
         if (lines->size() == TEXT_LINES_MAX)
-            return fail(ToolWords::TooManyListLines(TEXT_LINES_MAX));
+            return fail(VerbisteWords::TooManyListLines(TEXT_LINES_MAX));
         lines->append({static_cast<int>(raw.Number()), text});
     }
     return true;
@@ -54,7 +55,7 @@ bool ReadLines(const QString& path, QList<std::pair<int, QString>>* lines, QStri
 bool ListedName(const QString& path, int line, const QString& text, QString* name, QString* error) {
     if (text.trimmed().size() > NAME_CHARS_MAX) {
         *error = ToolWords::At(NameShown(path), line,
-                               ToolWords::NameTooLong(Shown(text.trimmed()), NAME_CHARS_MAX));
+                               VerbisteWords::NameTooLong(Shown(text.trimmed()), NAME_CHARS_MAX));
         return false;
     }
     // Our notation or real letters: the names are kept in real letters, as the tables have them.
@@ -68,8 +69,8 @@ bool SplitColumns(const QString& path, const std::pair<int, QString>& line, int 
     *cols = line.second.split(u'\t');
     for (QString& c : *cols) c = c.trimmed();
     if (cols->size() != n) {
-        *error =
-            ToolWords::At(NameShown(path), line.first, ToolWords::WrongColumns(n, cols->size()));
+        *error = ToolWords::At(NameShown(path), line.first,
+                               VerbisteWords::WrongColumns(n, cols->size()));
         return false;
     }
     return true;
@@ -80,7 +81,7 @@ bool SplitColumns(const QString& path, const std::pair<int, QString>& line, int 
 // character, one CP932 lacks (U+202E) or one it gives back as another (〜
 // as ～) is refused by its line rather than written, dropped or changed.
 QString GlossFault(const QString& verb, const QString& gloss) {
-    const QString field = ToolWords::GlossOf(Shown(verb));
+    const QString field = VerbisteWords::GlossOf(Shown(verb));
     const auto named = [](char32_t c) {
         return ToolWords::CharacterNamed(
             Shown(QString::fromUcs4(&c, 1)),
@@ -162,7 +163,7 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
                                  [&](const char* q) { return p.trimmed() == QLatin1String(q); });
                 if (found == std::end(PERSONS)) {
                     *error = ToolWords::At(NameShown(fixPath), line.first,
-                                           ToolWords::NoSuchPerson(Shown(p)));
+                                           VerbisteWords::NoSuchPerson(Shown(p)));
                     return false;
                 }
                 kept.insert(static_cast<int>(found - std::begin(PERSONS)));
@@ -174,7 +175,7 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
                 const QList<int> fields = FieldsByKey(key.trimmed());
                 if (fields.isEmpty()) {
                     *error = ToolWords::At(Shown(fixPath), line.first,
-                                           ToolWords::NoSuchForm(Shown(key)));
+                                           VerbisteWords::NoSuchForm(Shown(key)));
                     return false;
                 }
                 data->kept[cols[0]].append({key.trimmed(), fields});
@@ -184,7 +185,7 @@ bool LoadProjectData(const QString& dir, ProjectData* data, QString* error) {
         const auto field = FieldByKey(cols[1]);
         if (!field) {
             *error = ToolWords::At(NameShown(fixPath), line.first,
-                                   ToolWords::NoSuchForm(Shown(cols[1])));
+                                   VerbisteWords::NoSuchForm(Shown(cols[1])));
             return false;
         }
         // "-" marks a form that does not exist.

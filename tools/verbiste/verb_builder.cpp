@@ -4,9 +4,9 @@
 #include "data/cp932.h"
 #include "data/notation.h"
 #include "tools/io/file_io.h"
+#include "tools/verbiste/verbiste_words.h"
 #include "tools/words/message.h"
 #include "tools/words/near_names.h"
-#include "tools/words/tool_words.h"
 
 #include <algorithm>
 #include <cstring>
@@ -105,17 +105,17 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
     if (templateName.isEmpty())
         templateName = tables.templateOf.value(base);
     if (templateName.isEmpty()) {
-        *error = ToolWords::NotInTables(Shown(infinitive));
+        *error = VerbisteWords::NotInTables(Shown(infinitive));
         return false;
     }
     const auto templ = tables.templates.constFind(templateName);
     if (templ == tables.templates.cend()) {
-        *error = ToolWords::TemplateNotInTables(Shown(infinitive), Shown(templateName));
+        *error = VerbisteWords::TemplateNotInTables(Shown(infinitive), Shown(templateName));
         return false;
     }
     if (!base.endsWith(templ->ending)) {
-        *error =
-            ToolWords::WrongEnding(Shown(infinitive), Shown(templ->ending), Shown(templateName));
+        *error = VerbisteWords::WrongEnding(Shown(infinitive), Shown(templ->ending),
+                                            Shown(templateName));
         return false;
     }
     const QByteArray radical = ToNotation(base.left(base.size() - templ->ending.size())).toUtf8();
@@ -134,16 +134,16 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
     record->fill(' ', RECORD_BYTES);
     char* out = record->data();
     const auto fail = [&](int k, const QString& text, const QString& why) {
-        *error = ToolWords::BadField(Shown(infinitive), k, FieldName(k), Shown(text), why);
+        *error = VerbisteWords::BadField(Shown(infinitive), k, FieldName(k), Shown(text), why);
         return false;
     };
     // Field k holds `form`, or its first 20 characters: the answer sheet judges
     // an entry on its first 20, so the whole form typed is still right.
     const auto put = [&](int k, const QByteArray& form) {
         if (form.size() > FIELD_BYTES && cut)
-            *cut << ToolWords::StoredCut(Shown(infinitive), k, FieldName(k),
-                                         Shown(QString::fromUtf8(form)),
-                                         Shown(QString::fromUtf8(form.left(FIELD_BYTES))));
+            *cut << VerbisteWords::StoredCut(Shown(infinitive), k, FieldName(k),
+                                             Shown(QString::fromUtf8(form)),
+                                             Shown(QString::fromUtf8(form.left(FIELD_BYTES))));
         if (whole)
             (*whole)[static_cast<size_t>(k)] = form;
         std::memcpy(out + k * FIELD_BYTES, form.constData(),
@@ -190,7 +190,7 @@ bool BuildRecord(const VerbTables& tables, const ProjectData& project, const QSt
         for (int b = 0; b < FIELD_BYTES; ++b) {
             if (static_cast<unsigned char>(out[k * FIELD_BYTES + b]) >= 0x80)
                 return fail(k, QString::fromUtf8(out + k * FIELD_BYTES, FIELD_BYTES).trimmed(),
-                            ToolWords::OutsideNotation());
+                            VerbisteWords::OutsideNotation());
         }
     }
     return true;
@@ -214,7 +214,7 @@ QStringList Once(const QStringList& verbs, const VerbTables& tables, BuildReport
     }
     for (const QString& name : names) {
         if (const int n = times.value(name); n > 1)
-            report->twice << ToolWords::NamedTwice(Shown(name), n);
+            report->twice << VerbisteWords::NamedTwice(Shown(name), n);
     }
     return once;
 }
@@ -246,7 +246,7 @@ bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error)
                             tables)
                             .name;
             }
-            report->rejected << ToolWords::NotInTables(Shown(parsed.name)) + DidYouMean(near);
+            report->rejected << VerbisteWords::NotInTables(Shown(parsed.name)) + DidYouMean(near);
             continue;
         }
         if (BuildRecord(tables, project, verb, request.withGloss, &record, &why, &report->cut)) {
@@ -261,7 +261,7 @@ bool BuildFile(const BuildRequest& request, BuildReport* report, QString* error)
         return false;
     }
     if (out.isEmpty()) {
-        *error = ToolWords::NoVerbToWrite();
+        *error = VerbisteWords::NoVerbToWrite();
         return false;
     }
     report->writeFailed = !WriteWhole(request.output, out, error, request.existing);

@@ -3,6 +3,7 @@
 
 #include "data/notation.h"
 #include "tools/io/file_io.h"
+#include "tools/verbiste/verbiste_words.h"
 #include "tools/words/message.h"
 #include "tools/words/tool_words.h"
 
@@ -90,7 +91,7 @@ bool ReadVerbList(QIODevice& in, const QString& fileName, VerbTables* tables, QS
         } else if (name == u"t") {
             templ = xml.readElementText().trimmed();
             if (infinitive.isEmpty()) {
-                *error = Where(fileName, xml, ToolWords::TemplateWithoutInfinitive());
+                *error = Where(fileName, xml, VerbisteWords::TemplateWithoutInfinitive());
                 return false;
             }
             if (!tables->templateOf.contains(infinitive))
@@ -124,7 +125,7 @@ bool ReadTemplates(QIODevice& in, const QString& fileName, VerbTables* tables, Q
             const QString tname = xml.attributes().value(QLatin1String("name")).toString();
             const qsizetype colon = tname.indexOf(u':');
             if (colon < 0) {
-                *error = Where(fileName, xml, ToolWords::TemplateWithoutColon(Shown(tname)));
+                *error = Where(fileName, xml, VerbisteWords::TemplateWithoutColon(Shown(tname)));
                 return false;
             }
             current = &tables->templates[tname];
@@ -232,7 +233,7 @@ bool LoadVerbTables(const QString& dir, VerbTables* tables, QString* error, bool
     const auto read = [&](const QString& base, auto reader) {
         const QString path = QDir(dir).filePath(base);
         if (!NameExists(path)) {
-            *error = ToolWords::TablesNotFound(NameShown(path));
+            *error = VerbisteWords::TablesNotFound(NameShown(path));
             return false;
         }
         // Read whole first and parsed from memory: a read error is one error,

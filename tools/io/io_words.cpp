@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
-// The tool's words: safe reading and writing, the standard streams.
-#include "tools/words/tool_words.h"
+// The words of safe reading and writing.
+#include "tools/io/io_words.h"
 
 #include "data/verb_record.h"
 
@@ -12,121 +12,121 @@ QString Number(qint64 n) {
 }
 }  // namespace
 
-QString ToolWords::FileFailed(const QString& file, const QString& why) {
+QString IoWords::FileFailed(const QString& file, const QString& why) {
     return tr("%1: %2").arg(file, why);
 }
-QString ToolWords::NothingWritten() {
+QString IoWords::NothingWritten() {
     return tr("; nothing written");
 }
-QString ToolWords::OnlyBytesWritten(qint64 done) {
+QString IoWords::OnlyBytesWritten(qint64 done) {
     return tr("; only %1 bytes written").arg(Number(done));
 }
-QString ToolWords::KeepsOldBytes() {
+QString IoWords::KeepsOldBytes() {
     return tr("; the file keeps its old bytes");
 }
-QString ToolWords::WithNothingWritten(const QString& why) {
+QString IoWords::WithNothingWritten(const QString& why) {
     return tr("%1; nothing written").arg(why);
 }
-QString ToolWords::FifoWithoutReader() {
+QString IoWords::FifoWithoutReader() {
     return tr("a FIFO, but no program reads from it");
 }
-QString ToolWords::SwappedWhenOpened(const QString& kind) {
+QString IoWords::SwappedWhenOpened(const QString& kind) {
     return tr("%1 when opened, where a device or FIFO was (swapped?); nothing written").arg(kind);
 }
-QString ToolWords::RegularFileKind() {
+QString IoWords::RegularFileKind() {
     return tr("a regular file");
 }
-QString ToolWords::WriteError(const QString& file, const QString& why, const QString& outcome) {
+QString IoWords::WriteError(const QString& file, const QString& why, const QString& outcome) {
     return tr("%1: write error: %2%3").arg(file, why, outcome);
 }
-QString ToolWords::CannotWriteInFolder(const QString& file, const QString& why,
-                                       const QString& outcome) {
+QString IoWords::CannotWriteInFolder(const QString& file, const QString& why,
+                                     const QString& outcome) {
     return tr("%1: cannot write in its folder: %2%3").arg(file, why, outcome);
 }
-QString ToolWords::MadeWhileWriting(const QString& file) {
+QString IoWords::MadeWhileWriting(const QString& file) {
     return tr("%1: made by another program while this one wrote, and kept; nothing written")
         .arg(file);
 }
-QString ToolWords::MadeWhileReading(const QString& file) {
+QString IoWords::MadeWhileReading(const QString& file) {
     return tr("%1: made by another program while this one read, and kept; nothing written")
         .arg(file);
 }
-QString ToolWords::NoExclusiveCreate(const QString& file, const QString& why, const QString& name) {
+QString IoWords::NoExclusiveCreate(const QString& file, const QString& why, const QString& name) {
     return tr("%1: this file system cannot make a file only where none is (%2); nothing "
               "written. To write it, name it: -o %3")
         .arg(file, why, name);
 }
-QString ToolWords::LinkToNothing(const QString& file, const QString& why) {
+QString IoWords::LinkToNothing(const QString& file, const QString& why) {
     return tr("%1: a link to nothing (%2); nothing written").arg(file, why);
 }
-QString ToolWords::NeverReplaced(const QString& file, const QString& kind) {
+QString IoWords::NeverReplaced(const QString& file, const QString& kind) {
     return tr("%1: %2, never replaced; nothing written").arg(file, kind);
 }
-QString ToolWords::FolderKind() {
+QString IoWords::FolderKind() {
     return tr("a folder");
 }
-QString ToolWords::SocketKind() {
+QString IoWords::SocketKind() {
     return tr("a socket");
 }
-QString ToolWords::BlockDeviceKind() {
+QString IoWords::BlockDeviceKind() {
     return tr("a block device");
 }
-QString ToolWords::NotRegularKind() {
+QString IoWords::NotRegularKind() {
     return tr("not a regular file");
 }
-QString ToolWords::StandardOutputName() {
+QString IoWords::StandardOutputName() {
     return tr("standard output");
 }
-QString ToolWords::StandardInputName() {
+QString IoWords::StandardInputName() {
     return tr("standard input");
 }
-QString ToolWords::TheOutput(const QString& name) {
+QString IoWords::TheOutput(const QString& name) {
     return tr("the output %1").arg(name);
 }
-QString ToolWords::TheInput(const QString& name) {
+QString IoWords::TheInput(const QString& name) {
     return tr("the input %1").arg(name);
 }
-QString ToolWords::TheStandardOutput() {
+QString IoWords::TheStandardOutput() {
     return tr("the standard output");
 }
-QString ToolWords::TheStandardError() {
+QString IoWords::TheStandardError() {
     return tr("the standard error");
 }
-QString ToolWords::TheStandardInput() {
+QString IoWords::TheStandardInput() {
     return tr("the standard input");
 }
-QString ToolWords::SameFile(const QString& output, const QString& input) {
+QString IoWords::SameFile(const QString& output, const QString& input) {
     return tr("%1 is the same file as %2; nothing read or written").arg(output, input);
 }
-QString ToolWords::Closed(const QString& file) {
+QString IoWords::Closed(const QString& file) {
     return tr("%1: closed").arg(file);
 }
-QString ToolWords::NamesClosed(const QString& stream) {
+QString IoWords::NamesClosed(const QString& stream) {
     return tr("names %1, which was closed").arg(stream);
 }
-QString ToolWords::IsAFolder() {
+QString IoWords::IsAFolder() {
     return tr("is a folder");
 }
-QString ToolWords::TooLarge(qint64 mebibytes) {
+QString IoWords::TooLarge(qint64 mebibytes) {
     return tr("larger than %1 MiB, far more than any real data; not read").arg(Number(mebibytes));
 }
-QString ToolWords::FifoWithoutWriter() {
+QString IoWords::FifoWithoutWriter() {
     return tr("a FIFO, but no program writes to it; not read");
 }
-QString ToolWords::ReadErrorAfter(qint64 bytes, const QString& why) {
+QString IoWords::ReadErrorAfter(qint64 bytes, const QString& why) {
     return tr("read error after %1 bytes: %2").arg(Number(bytes), why);
 }
-QString ToolWords::EndedShort(qint64 read, qint64 size) {
+QString IoWords::EndedShort(qint64 read, qint64 size) {
     return tr("ended after %1 of its %2 bytes (cut short while it was read?)")
         .arg(Number(read), Number(size));
 }
-QString ToolWords::StandardOutputClosed() {
+QString IoWords::StandardOutputClosed() {
     return tr("standard output: closed; nothing written");
 }
-QString ToolWords::StandardOutputWriteError(const QString& why) {
+QString IoWords::StandardOutputWriteError(const QString& why) {
     return tr("standard output: write error: %1").arg(why);
 }
-QString ToolWords::SystemError(int error) {
+QString IoWords::SystemError(int error) {
     switch (error) {
         case ENOENT:
             return tr("No such file or directory");
