@@ -28,6 +28,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointF>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,11 +41,21 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
+// What a step's dialogs left behind, for cleanup() to fail on: a dialog it
+// waited for that never showed (its timer would go on to drive a later
+// step's dialog with this step's gone locals), or one its driving left open
+// (a failed QVERIFY inside it, a key that went elsewhere), whose exec()
+// would otherwise wait for good.
+QList<QPointer<QTimer>> g_waitingForDialog;
+bool g_dialogLeftOpen = false;
+
 // Runs `drive` on the next modal dialog once it shows (a dialog's exec()
-// returns only when it closes, so its keys come from the event loop).
+// returns only when it closes, so its keys come from the event loop). A
+// dialog still open a minute after its driving is closed, and the test fails.
 void WhenDialogShows(const std::function<void(QDialog*)>& drive) {
     auto* timer = new QTimer;
     timer->setInterval(50);
@@ -54,8 +65,16 @@ void WhenDialogShows(const std::function<void(QDialog*)>& drive) {
             return;
         timer->stop();
         timer->deleteLater();
+        const QPointer<QDialog> shown(dialog);
         drive(dialog);
+        QTimer::singleShot(60000, [shown] {
+            if (shown && shown->isVisible()) {
+                g_dialogLeftOpen = true;
+                shown->reject();
+            }
+        });
     });
+    g_waitingForDialog.append(timer);
     timer->start();
 }
 
@@ -146,6 +165,16 @@ class TestTeacher : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY(teacher::InstallJapaneseWords()); }
+    void cleanup() {
+        bool waiting = false;
+        for (const QPointer<QTimer>& t : std::exchange(g_waitingForDialog, {}))
+            if (t && t->isActive()) {
+                waiting = true;
+                delete t;
+            }
+        QVERIFY2(!waiting, "a dialog the step waited for never showed");
+        QVERIFY2(!std::exchange(g_dialogLeftOpen, false), "the step left a dialog open");
+    }
     void aLessonFromSearchToPaper();
     void search_data();
     void search();
@@ -249,7 +278,7 @@ void TestTeacher::saveAsksBeforeReplacing() {
         WhenDialogShows([&](QDialog* dialog) {
             auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(fileName);
-            TypeText(fileName, path);
+            fileName->setText(path);  // whole: typed, Qt's completer may pop up and take the Return
             WhenDialogShows([&](QDialog* question) {
                 auto* box = qobject_cast<QMessageBox*>(question);
                 QVERIFY(box);
@@ -299,7 +328,7 @@ void TestTeacher::verbFromVerbiste() {
     const QString saved = out.filePath("one");
     WhenDialogShows([&](QDialog* dialog) {
         auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        TypeText(fileName, saved);
+        fileName->setText(saved);  // whole: typed, Qt's completer may pop up and take the Return
         QTest::keyClick(fileName, Qt::Key_Return);
     });
     QTest::keyClick(&win.w, Qt::Key_S, Qt::ControlModifier);
@@ -484,7 +513,7 @@ void TestTeacher::aLessonFromSearchToPaper() {
         QTest::keyClick(printers, Qt::Key_Return);
         QTest::mouseClick(fileName, Qt::LeftButton);
         QTest::keyClick(fileName, Qt::Key_A, Qt::ControlModifier);
-        TypeText(fileName, pdf);
+        fileName->setText(pdf);  // whole: typed, Qt's completer may pop up and take the Return
         QPushButton* print = nullptr;
         auto* buttons = dialog->findChild<QDialogButtonBox*>();
         QVERIFY(buttons);
@@ -530,7 +559,7 @@ void TestTeacher::aLessonFromSearchToPaper() {
     WhenDialogShows([&](QDialog* dialog) {
         auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(fileName);
-        TypeText(fileName, saved);
+        fileName->setText(saved);  // whole: typed, Qt's completer may pop up and take the Return
         QTest::keyClick(fileName, Qt::Key_Return);
     });
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
@@ -573,7 +602,8 @@ void TestTeacher::anUnsavedLessonIsNotLost() {
         WhenDialogShows([&](QDialog* files) {
             auto* fileName = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(fileName);
-            TypeText(fileName, saved);
+            fileName->setText(
+                saved);  // whole: typed, Qt's completer may pop up and take the Return
             QTest::keyClick(fileName, Qt::Key_Return);
         });
         QTest::mouseClick(box->button(QMessageBox::Save), Qt::LeftButton);
@@ -610,7 +640,7 @@ void TestTeacher::aSavedLessonOpensAgain() {
         WhenDialogShows([&](QDialog* dialog) {
             auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             QVERIFY(fileName);
-            TypeText(fileName, name);
+            fileName->setText(name);  // whole: typed, Qt's completer may pop up and take the Return
             QTest::keyClick(fileName, Qt::Key_Return);
         });
         QTest::keyClick(&win.w, Qt::Key_S, Qt::ControlModifier);
@@ -632,7 +662,8 @@ void TestTeacher::aSavedLessonOpensAgain() {
     WhenDialogShows([&](QDialog* dialog) {
         auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(fileName);
-        TypeText(fileName, first + ".ronberika");
+        fileName->setText(
+            first + ".ronberika");  // whole: typed, Qt's completer may pop up and take the Return
         QTest::keyClick(fileName, Qt::Key_Return);
     });
     QTest::keyClick(&win.w, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
