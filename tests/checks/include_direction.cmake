@@ -7,6 +7,7 @@
 # header instead of a folder: the toolkit takes from data/ only where the
 # verb store hands it names and for the program's words (its captions), and
 # knows nothing of the notation.
+# It also holds ARCHITECTURE.md's table of folders to what each one builds.
 # Run as: cmake -DROOT=<source folder> -P include_direction.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -72,6 +73,47 @@ foreach(folder data toolkit drill screens app lesson tools teacher)
   endforeach()
 endforeach()
 
+# ARCHITECTURE.md's table of folders says what each builds (its "built as"
+# column): every folder above has a row, and each row with a CMakeLists.txt
+# names exactly the libraries and programs that file makes. tests/ builds a
+# program a test.
+set(layout ${ROOT}/ARCHITECTURE.md)
+if(EXISTS ${layout})
+  # Read whole: a row's semicolons would split it as a CMake list.
+  file(READ ${layout} text)
+  string(REPLACE ";" "," text "${text}")
+  string(REGEX MATCHALL "\n\\| `[a-z]+/` \\|[^\n]*" rows "${text}")
+  set(described)
+  foreach(row IN LISTS rows)
+    string(REGEX MATCH "^\n\\| `([a-z]+)/` \\| ([^|]*) \\|" cells "${row}")
+    set(folder ${CMAKE_MATCH_1})
+    string(REGEX MATCHALL "`[^`]+`" said "${CMAKE_MATCH_2}")
+    string(REPLACE "`" "" said "${said}")
+    list(APPEND described ${folder})
+    if(folder STREQUAL "tests" OR NOT EXISTS ${ROOT}/${folder}/CMakeLists.txt)
+      continue()
+    endif()
+    file(STRINGS ${ROOT}/${folder}/CMakeLists.txt made
+         REGEX "^[ \t]*(qt_add_executable|add_executable|qt_add_library|add_library)\\([ \t]*[A-Za-z]")
+    list(TRANSFORM made REPLACE "^[ \t]*[a-z_]+\\([ \t]*([A-Za-z0-9_.-]+).*" "\\1")
+    list(REMOVE_DUPLICATES made)
+    list(SORT made)
+    list(SORT said)
+    if(NOT made STREQUAL said)
+      string(REPLACE ";" ", " made "${made}")
+      string(REPLACE ";" ", " said "${said}")
+      message("ARCHITECTURE.md: ${folder}/ is built as ${made}, not as it says (${said})")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+  foreach(folder data toolkit drill screens app lesson tools teacher)
+    if(EXISTS ${ROOT}/${folder} AND NOT folder IN_LIST described)
+      message("ARCHITECTURE.md: ${folder}/ has no row in the table of folders")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endif()
+
 if(faults GREATER 0)
-  message(FATAL_ERROR "${faults} include(s) against the direction of the folders")
+  message(FATAL_ERROR "${faults} fault(s) against the direction of the folders or their table")
 endif()
