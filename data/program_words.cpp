@@ -196,9 +196,9 @@ QString Words::Cause(int err) {
         case ELOOP:
             return tr("リンクが循環しています (%1)").arg(system);
         case EISDIR:
-            return tr("フォルダです (%1)").arg(system);
+            return tr("フォルダーです (%1)").arg(system);
         case ENOTDIR:
-            return tr("パスの途中にフォルダではないファイルがあります (%1)").arg(system);
+            return tr("パスの途中にフォルダーではないファイルがあります (%1)").arg(system);
         case EIO:
             return tr("読み込みエラーです (%1)").arg(system);
         default:
@@ -206,7 +206,7 @@ QString Words::Cause(int err) {
     }
 }
 QString Words::IsFolder() {
-    return tr("フォルダです (Is a directory)");
+    return tr("フォルダーです (Is a directory)");
 }
 QString Words::IsFifo() {
     return tr("名前付きパイプです (FIFO)");

@@ -35,7 +35,7 @@ QString LessonWords::OneFileOnly() {
     return tr("レッスンファイルは一度に一つだけ開けます。");
 }
 QString LessonWords::CannotMakeFolder(const QString& folder, const QString& cause) {
-    return tr("作業用のフォルダを %1 に作成できません: %2").arg(folder, cause);
+    return tr("作業用のフォルダーを %1 に作成できません: %2").arg(folder, cause);
 }
 QString LessonWords::CannotStartDrill(const QString& program, const QString& cause) {
     return tr("ドリルのプログラム %1 を起動できません: %2").arg(program, cause);

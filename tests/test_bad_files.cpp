@@ -140,7 +140,7 @@ private slots:
             << "read-only folder" << aimer << "tour" << 0
             << Tour(1, "aimer 愛する", "aimer 愛する", AIMER_IMPERATIVE, AIMER_PARTICIPLES) << "";
         QTest::newRow("a directory") << "dir" << QByteArray() << "tour" << 1 << QStringList{REPORT}
-                                     << "を開けません: フォルダです";
+                                     << "を開けません: フォルダーです";
         QTest::newRow("a FIFO: no hang")
             << "fifo" << QByteArray() << "tour" << 1 << QStringList{REPORT}
             << "を開けません: 名前付きパイプです";

@@ -109,12 +109,12 @@ private slots:
         QTest::newRow("dangling link")
             << "dangling link" << 1 << "レッスンファイル %1 が見つかりません。";
         QTest::newRow("folder")
-            << "folder" << 1 << "レッスンファイル %1 を開けません: フォルダです (Is a directory)";
+            << "folder" << 1 << "レッスンファイル %1 を開けません: フォルダーです (Is a directory)";
         QTest::newRow("FIFO") << "FIFO" << 1
                               << "レッスンファイル %1 を開けません: 名前付きパイプです (FIFO)";
         QTest::newRow("under a file") << "under a file" << 1
                                       << "レッスンファイル %1 を開けません: "
-                                         "パスの途中にフォルダではないファイルがあります (Not a "
+                                         "パスの途中にフォルダーではないファイルがあります (Not a "
                                          "directory)";
         QTest::newRow("no file") << "no file" << 2 << "開くレッスンファイルが指定されていません。";
         QTest::newRow("two files")

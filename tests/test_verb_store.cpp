@@ -224,7 +224,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("cause");
         QTest::newRow("a directory") << "dir"
-                                     << "フォルダです";
+                                     << "フォルダーです";
         QTest::newRow("a FIFO") << "fifo"
                                 << "名前付きパイプです";
         QTest::newRow("a link to a device") << "device"
