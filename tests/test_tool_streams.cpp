@@ -61,6 +61,22 @@ void Fixture(const QByteArray& data, const QByteArray& tsv) {
                             "project/" + QString::fromLatin1(name)));
 }
 
+// CTest runs streamIsAnInput's rows in four entries side by side, each a few
+// seconds: with RBK_ROWS="K/N" the test takes every Nth row from the Kth
+// (0-based); all rows without it.
+std::pair<int, int> RowShare() {
+    const QString rows = qEnvironmentVariable("RBK_ROWS");
+    if (rows.isEmpty())
+        return {0, 1};
+    const QStringList parts = rows.split(u'/');
+    bool k = false, n = false;
+    const int share = parts.value(0).toInt(&k);
+    const int shares = parts.value(1).toInt(&n);
+    if (parts.size() != 2 || !k || !n || share < 0 || shares < 1 || share >= shares)
+        qFatal("RBK_ROWS=%s: not K/N with 0 <= K < N", qPrintable(rows));
+    return {share, shares};
+}
+
 }  // namespace
 
 class TestToolStreams : public QObject {
@@ -140,14 +156,17 @@ private slots:
             {"2>>, 1>&2", "2>>IN 1>&2", true},
             {">>/dev/fd/3", "3<IN >>/dev/fd/3", false},
         };
+        const auto [share, shares] = RowShare();
+        int row = 0;
         for (const Command& c : commands) {
             const QString input = QString::fromLatin1(c.input);
             for (const QString& end : c.ends)
                 for (const auto& [road, redirection, errorIsInput] : roads)
-                    QTest::addRow("%s%s, %s", c.name, qPrintable(end), road)
-                        << "exec \"$T\" " + QString::fromLatin1(c.args) + end + u' ' +
-                               QString::fromLatin1(redirection).replace("IN", input)
-                        << input << errorIsInput;
+                    if (row++ % shares == share)
+                        QTest::addRow("%s%s, %s", c.name, qPrintable(end), road)
+                            << "exec \"$T\" " + QString::fromLatin1(c.args) + end + u' ' +
+                                   QString::fromLatin1(redirection).replace("IN", input)
+                            << input << errorIsInput;
         }
     }
     void streamIsAnInput() {
