@@ -7,7 +7,7 @@
 //   rbk_bench instructions FOLDER N    (under callgrind) one list leave, two Enters
 //   rbk_bench verb FOLDER N            the verb screen's first showing 30 times, for a profiler
 //   rbk_bench teacher                  the teacher's window's rows alone
-//   rbk_bench pause                    the hint's pause row alone
+//   rbk_bench pause                    the hint's pause rows alone (speech off, on)
 // The teacher's window's rows come last: its web engine's threads start with it.
 #include "app/program.h"
 #include "data/cp932.h"
@@ -17,6 +17,7 @@
 #include "screens/rbk_main.h"
 #include "screens/rbk_verb.h"
 #include "shown.h"
+#include "toolkit/speech.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -441,14 +442,31 @@ void Progress(const char* what) {
 
 // The hint's pause as the machine's clock makes it, started at 21 moments of
 // the second: how late each ends past the whole second it waits for (its
-// spread), and the processor time it takes while the learner reads.
-Row PauseRow() {
-    Progress("the hint's pause");
+// spread), and the processor time it takes while the learner reads. With
+// speech on, each hint's form is first handed to speech-dispatcher (its
+// espeak-ng module) as the drill does, and its answers come in meanwhile.
+Row PauseRow(bool speech) {
+    Progress(speech ? "the hint's pause, speech on" : "the hint's pause");
+    const QString what = speech ? QStringLiteral(
+                                      "the hint's pause with French speech on (speech-dispatcher), "
+                                      "its end past the whole second, 21 pauses (median, least to "
+                                      "most; processor time a pause)")
+                                : QStringLiteral(
+                                      "the hint's pause, its end past the whole second, 21 pauses "
+                                      "(median, least to most; processor time a pause)");
+    if (speech && tk::FindVoice(QStringLiteral("fr")) != tk::Voice::Ready)
+        return {what, QStringLiteral("no speech-dispatcher with a French voice"),        "—",
+                "—",  QStringLiteral("never early, median ≤ %1").arg(Ms(PAUSE_LATE_MS)), Row::Fail};
+    const std::array<QString, 3> forms = {QStringLiteral("que nous finissions"),
+                                          QStringLiteral("vous êtes"),
+                                          QStringLiteral("ils se lèvent")};
     std::vector<double> lateMs, cpuMs;
     for (int i = 0; i < 21; ++i) {
         QThread::usleep(static_cast<unsigned long>((i * 47 % 1000) * 1000));
         timespec cpu0{}, cpu1{}, end{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+        if (speech)
+            tk::Say(forms[static_cast<size_t>(i) % forms.size()], QStringLiteral("fr"));
         drill::Pause(drill::SystemClock());
         clock_gettime(CLOCK_REALTIME, &end);
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
@@ -464,8 +482,9 @@ Row PauseRow() {
     const auto [least, most] = std::minmax_element(lateMs.begin(), lateMs.end());
     const double median = Median(lateMs);
     const bool ok = *least >= 0 && median <= PAUSE_LATE_MS;
-    return {QStringLiteral("the hint's pause, its end past the whole second, 21 pauses "
-                           "(median, least to most; processor time a pause)"),
+    if (speech)
+        tk::Hush();
+    return {what,
             QStringLiteral("%1 (%2 to %3 ms; %4)")
                 .arg(Ms(median))
                 .arg(*least, 0, 'f', 2)
@@ -586,9 +605,11 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::strcmp(argv[1], "pause") == 0) {
         QApplication app(argc, argv);
-        const Row r = PauseRow();
-        std::printf("| %s | %s | %s | %s |\n", qPrintable(r.what), qPrintable(r.value),
-                    qPrintable(r.target), r.result == Row::Pass ? "PASS" : "FAIL");
+        for (bool speech : {false, true}) {
+            const Row r = PauseRow(speech);
+            std::printf("| %s | %s | %s | %s |\n", qPrintable(r.what), qPrintable(r.value),
+                        qPrintable(r.target), r.result == Row::Pass ? "PASS" : "FAIL");
+        }
         return 0;
     }
     if (argc > 3 && std::strcmp(argv[1], "verb") == 0) {
@@ -825,7 +846,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    rows.push_back(PauseRow());
+    rows.push_back(PauseRow(false));
+    rows.push_back(PauseRow(true));
     TeacherRows(root.path(), &rows);
 
     std::printf("Measured %s on %ld cores, Qt %s, platform %s.\n\n",
