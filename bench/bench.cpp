@@ -63,8 +63,10 @@ constexpr std::array<int, 3> SIZES = {300, 7000, 32767};
 constexpr int BIG = 32767;
 // How much faster our cost per record may grow than the floor's.
 constexpr double FLAT_MARGIN = 1.15;
-// Peak memory over the list floor's: the kept file is the most of the difference.
-constexpr double MEMORY_TARGET = 2.00;
+// Peak memory over the list floor's: the kept file is the most of the
+// difference (0.79 of the floor at 32,767 records). The lists share the
+// store's names, so 0.06 is left for all else; measured 1.80.
+constexpr double MEMORY_TARGET = 1.85;
 // The hint's pause ends on time: never early, and in the median late by less
 // than the 5 ms steps it once slept in gave (their half, and the sleeps' own
 // lateness: 1.9 and 2.4 ms measured; a precise timer gives 1.1 to 1.4 ms).

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
@@ -75,7 +76,7 @@ static_assert(!QtClick<tk::CommandButton> && !QtSetFocus<tk::CommandButton>);
 static_assert(QtShow<QWidget> && QtClick<QPushButton>, "the check itself");
 
 // The list's own calls are the only way in: Qt's that would go round them
-// (rows without their spoken names, a current row for the selection, a
+// (rows or a model not the list's own, a current row for the selection, a
 // delegate without a row look, a second selection, sorting) do not compile.
 template <typename List>
 concept ReachesQtRows = requires(List& l) {
@@ -95,6 +96,12 @@ concept ReachesQtRows = requires(List& l) {
 }
 || requires(List& l) {
     l.clear();
+}
+|| requires(List& l) {
+    l.setModel(nullptr);
+}
+|| requires(List& l) {
+    l.setSelectionModel(nullptr);
 };
 template <typename List>
 concept ReachesQtCurrentRow = requires(List& l) {

@@ -51,9 +51,54 @@ public:
 
 }  // namespace
 
-ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
+// The rows: the texts as given (a batch shares the caller's list), each read
+// as stored and spoken as the list's row look says. A screen reader's
+// question is answered when asked, so nothing is made for one beforehand.
+class ListRows final : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+        return parent.isValid() ? 0 : static_cast<int>(texts.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || index.row() >= texts.size())
+            return {};
+        const QString& text = texts[index.row()];
+        switch (role) {
+            case Qt::DisplayRole:
+            case Qt::EditRole:
+                return text;
+            case Qt::AccessibleTextRole:
+                return look ? look->Spoken(text) : text.trimmed();
+            default:
+                return {};
+        }
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+    }
+    void Append(const QStringList& more) {
+        if (more.isEmpty())
+            return;
+        const auto first = static_cast<int>(texts.size());
+        beginInsertRows(QModelIndex(), first, first + static_cast<int>(more.size()) - 1);
+        if (texts.isEmpty())
+            texts = more;  // shared with the caller's list until one changes
+        else
+            texts.append(more);
+        endInsertRows();
+    }
+
+    QStringList texts;
+    const RowLook* look = nullptr;
+};
+
+ListBox::ListBox(QWidget* parent) : QListView(parent) {
+    rows_ = new ListRows(this);
+    setModel(rows_);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setSortingEnabled(false);
     setUniformItemSizes(true);
     // Names keep their trailing spaces; a scroll bar for them would only hide a row.
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -65,17 +110,16 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     plain_ = new PlainRows(this);
     setItemDelegate(plain_);
+    rows_->look = plain_;
     FitRows();
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (SelectionChanged)
             SelectionChanged();
     });
 }
 
 void ListBox::AddItem(const QString& text) {
-    addItem(text);
-    if (ScreenReaderListening())
-        NameForScreenReader(item(count() - 1));
+    rows_->Append(QStringList{text});
     // Tabbing in would otherwise make row 0 current unselected, and the
     // first Down key would then select row 1 (held by test_layout; for
     // AddItems by test_drill_screens and test_toolkit).
@@ -84,10 +128,7 @@ void ListBox::AddItem(const QString& text) {
 }
 
 void ListBox::AddItems(const QStringList& items) {
-    const int first = count();
-    addItems(items);
-    if (ScreenReaderListening())
-        for (int row = first; row < count(); ++row) NameForScreenReader(item(row));
+    rows_->Append(items);
     if (ListIndex() < 0)
         setCurrentIndex(QModelIndex());
 }
@@ -99,8 +140,7 @@ void ListBox::SetRowLook(RowLook* look) {
     delete plain_;
     plain_ = nullptr;
     look_ = look;
-    if (ScreenReaderListening())
-        for (int row = 0; row < count(); ++row) NameForScreenReader(item(row));
+    rows_->look = look;
 }
 
 QStyleOptionViewItem ListBox::RowOption(int row) const {
@@ -116,12 +156,15 @@ void ListBox::SetListIndex(int row) {
         setCurrentIndex(QModelIndex());
         return;
     }
-    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(model()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+}
+
+int ListBox::count() const {
+    return rows_->rowCount();
 }
 
 QString ListBox::ItemText(int row) const {
-    const QListWidgetItem* it = item(row);
-    return it ? it->text() : QString();
+    return rows_->texts.value(row);
 }
 
 QRect ListBox::RowRect(int row) const {
@@ -137,15 +180,7 @@ void ListBox::SetFocus() {
     setFocus(Qt::OtherFocusReason);
 }
 
-void ListBox::NameForScreenReader(QListWidgetItem* row) const {
-    // The row shows the text as stored, padding included; a speech engine
-    // reads it trimmed, or as the row look says.
-    row->setData(Qt::AccessibleTextRole,
-                 look_ ? look_->Spoken(row->text()) : row->text().trimmed());
-}
-
 void ListBox::ScreenReaderStarted() {
-    for (int row = 0; row < count(); ++row) NameForScreenReader(item(row));
     if (!hasFocus())
         ForgetCurrent();
 }
@@ -164,7 +199,7 @@ void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& prev
     // focus on to another control must not draw the screen reader back here
     // (held by test_toolkit's lateCurrentRowIsNotFocus).
     if (hasFocus() && !quietCurrent_)
-        QListWidget::currentChanged(current, previous);
+        QListView::currentChanged(current, previous);
     else  // past QListView's, which is what reports the focus
         // NOLINTNEXTLINE(bugprone-parent-virtual-call)
         QAbstractItemView::currentChanged(current, previous);
@@ -172,21 +207,21 @@ void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& prev
 
 QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     if (count() == 0)
-        return QListWidget::moveCursor(action, modifiers);
+        return QListView::moveCursor(action, modifiers);
     // Page Down and Page Up go a page of RowsPerPage rows (Qt's go two rows
     // less), the rows shown with them (held by test_verb_rows' wholeRowsOnly).
     const bool page = action == MovePageDown || action == MovePageUp;
     const int step = action == MovePageDown ? rowsPerPage_ : -rowsPerPage_;
     if (currentIndex().isValid())
         return page ? PageFrom(currentIndex().row(), step)
-                    : QListWidget::moveCursor(action, modifiers);
+                    : QListView::moveCursor(action, modifiers);
     // With no current row (after a fill, or the list left with a screen
     // reader listening) Qt moves to the first row for every key. Held by
     // test_toolkit's keysFromNoCurrentRow.
     if (action == MoveEnd)
         return model()->index(count() - 1, 0);
     if (action != MovePageDown)
-        return QListWidget::moveCursor(action, modifiers);
+        return QListView::moveCursor(action, modifiers);
     // A page down from the first row, as if the learner stood there.
     return PageFrom(0, step);
 }
@@ -202,7 +237,7 @@ void ListBox::focusInEvent(QFocusEvent* e) {
                                           QItemSelectionModel::NoUpdate);
         quietCurrent_ = false;
     }
-    QListWidget::focusInEvent(e);
+    QListView::focusInEvent(e);
     // Qt tells a screen reader of the list's own focus after this event, and
     // that is what it speaks and where-am-I gives: the chosen row is told
     // after it, or the learner never hears which row is chosen. Held by
@@ -223,7 +258,7 @@ void ListBox::focusInEvent(QFocusEvent* e) {
 }
 
 void ListBox::focusOutEvent(QFocusEvent* e) {
-    QListWidget::focusOutEvent(e);
+    QListView::focusOutEvent(e);
     ForgetCurrent();
     if (!LostFocus || Ending())
         return;
@@ -259,20 +294,20 @@ void ListBox::mousePressEvent(QMouseEvent* e) {
         e->accept();
         return;
     }
-    QListWidget::mousePressEvent(e);
+    QListView::mousePressEvent(e);
     if (!hasFocus())
         ForgetCurrent();
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* e) {
     if (!BelowTheRows(e))
-        return QListWidget::mouseReleaseEvent(e);
+        return QListView::mouseReleaseEvent(e);
     e->accept();
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
     if (!BelowTheRows(e))
-        return QListWidget::mouseDoubleClickEvent(e);
+        return QListView::mouseDoubleClickEvent(e);
     e->accept();
 }
 
@@ -293,12 +328,12 @@ void ListBox::FitRows() {
 }
 
 void ListBox::resizeEvent(QResizeEvent* e) {
-    QListWidget::resizeEvent(e);
+    QListView::resizeEvent(e);
     FitRows();
 }
 
 void ListBox::changeEvent(QEvent* e) {
-    QListWidget::changeEvent(e);
+    QListView::changeEvent(e);
     if (e->type() == QEvent::FontChange)
         FitRows();
 }
@@ -314,3 +349,5 @@ QModelIndex ListBox::PageFrom(int row, int step) {
 }
 
 }  // namespace tk
+
+#include "list_box.moc"

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 // The list box: single selection, never sorted, filled in one batch by the
-// verb store. ListIndex comes from the selection, not from Qt's current row;
-// LostFocus is raised (deferred) when the focus moves to another control of
-// the same window.
+// verb store. Its rows are a model over the texts it is given (the verb
+// store's names, shared, not copied), which serves each row's text and what
+// a screen reader hears. ListIndex comes from the selection, not from Qt's
+// current row; LostFocus is raised (deferred) when the focus moves to another
+// control of the same window.
 #pragma once
 
 #include "data/list_sink.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QString>
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -39,7 +41,9 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
 
-class ListBox : public QListWidget, public data::ListSink {
+class ListRows;
+
+class ListBox : public QListView, public data::ListSink {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent);
@@ -52,13 +56,15 @@ public:
     // Selects row `row` and makes it the current one; -1: no row selected
     // or current, as after a fill.
     void SetListIndex(int row);
+    // How many rows it holds.
+    int count() const;
     // The text row `row` holds, as stored.
     QString ItemText(int row) const;
     // Where row `row` lies in the viewport.
     QRect RowRect(int row) const;
     void SetFocus();
-    // A screen reader has started listening: every row gets its spoken name,
-    // and a list without the focus no current row.
+    // A screen reader has started listening: a list without the focus keeps
+    // no current row.
     void ScreenReaderStarted();
     // The rows drawn and spoken by `look` (the list owns it); without one a
     // row is its text, spoken trimmed.
@@ -96,38 +102,25 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
-    // Qt's calls that would go round the list's own: rows added without
-    // their spoken names or with a current row (AddItem, AddItems), a
-    // current row taken for the selection (ListIndex, SetListIndex), a row
-    // changed behind its spoken name (ItemText), a delegate without one
-    // (SetRowLook), a second selection or a sorted list. test_toolkit checks
-    // at compile time that none is reachable.
-    using QListWidget::addItem;
-    using QListWidget::addItems;
-    using QListWidget::clear;
-    using QListWidget::currentItem;
-    using QListWidget::currentRow;
-    using QListWidget::insertItem;
-    using QListWidget::insertItems;
-    using QListWidget::item;
-    using QListWidget::selectedItems;
-    using QListWidget::setCurrentItem;
-    using QListWidget::setCurrentRow;
-    using QListWidget::setItemDelegate;
-    using QListWidget::setItemDelegateForColumn;
-    using QListWidget::setItemDelegateForRow;
-    using QListWidget::setSelectionMode;
-    using QListWidget::setSortingEnabled;
-    using QListWidget::sortItems;
-    using QListWidget::takeItem;
+    // Qt's calls that would go round the list's own: another model (rows
+    // added without the list's fill, which clears the current row), a second
+    // selection, a delegate without a row look (SetRowLook). test_toolkit
+    // checks at compile time that none is reachable, nor QListWidget's
+    // item calls.
+    using QListView::setItemDelegate;
+    using QListView::setItemDelegateForColumn;
+    using QListView::setItemDelegateForRow;
+    using QListView::setModel;
+    using QListView::setSelectionMode;
+    using QListView::setSelectionModel;
 
     bool BelowTheRows(QMouseEvent* e) const;
-    void NameForScreenReader(QListWidgetItem* row) const;
     void ForgetCurrent();
     void FitRows();
     // Row `row` moved by `step`, within the list, and the rows shown with it.
     QModelIndex PageFrom(int row, int step);
 
+    ListRows* rows_ = nullptr;
     RowLook* look_ = nullptr;
     RowLook* plain_ = nullptr;  // the rows' look until a screen hands one
     int rowsPerPage_ = 0;

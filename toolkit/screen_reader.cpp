@@ -53,11 +53,10 @@ QAccessibleInterface* AccessibleFactory(const QString& className, QObject* objec
 }
 
 // Whether a screen reader listens: Qt's bridge tells its observers when one
-// starts or stops. Announcements and the rows' spoken names are made only
-// then (naming 32,767 rows costs twice the fill itself, and a new widget for
-// each Enter half as much again as judging it); a screen reader that starts
-// later has the rows of every list named then, and no list it has left
-// keeps a current row. The application owns it.
+// starts or stops. Announcements are made only then (a new widget for each
+// Enter costs half as much again as judging it); a list's rows say what they
+// are called whenever asked (its model). When a screen reader starts, no list
+// it has left keeps a current row. The application owns it.
 class ScreenReaderState : public QObject, public QAccessible::ActivationObserver {
     Q_OBJECT
 public:
