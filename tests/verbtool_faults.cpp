@@ -84,28 +84,29 @@ int RenameWithoutNoReplace(const char*, const char*) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // As the tool that ships sets up its process.
-    PrepareToolProcess();
-    QCoreApplication app(argc, argv);
     const QString fault = qEnvironmentVariable("RBK_FAULT");
     const qsizetype colon = fault.lastIndexOf(u':');
+    FileCalls calls;
     if (colon > 0) {
         g_name = fault.left(colon);
         g_swap = fault.mid(colon + 1) == u"swap";
         const QString kind = fault.mid(colon + 1);
         if (kind == u"hold") {
-            SetWriteFunction(HoldingWrite);
+            calls.write = HoldingWrite;
         } else if (kind == u"appear" || kind == u"appear-old-fs" || kind == u"old-fs") {
             g_appear = kind != u"old-fs";
-            SetWriteFunction(AppearingWrite);
+            calls.write = AppearingWrite;
             if (kind != u"appear")
-                SetRenameNewFunction(RenameWithoutNoReplace);
+                calls.renameNew = RenameWithoutNoReplace;
         } else if (g_swap) {
-            SetOpenFunction(SwappingOpen);
+            calls.open = SwappingOpen;
         } else {
             g_after = fault.mid(colon + 1).toLongLong();
-            SetReadFunction(FaultyRead);
+            calls.read = FaultyRead;
         }
     }
+    // As the tool that ships sets up its process, with these calls.
+    const ToolProcess process(calls);
+    QCoreApplication app(argc, argv);
     return RunTool(ToolArguments(argc, argv), QStringLiteral(RBK_PROJECT_DATA));
 }

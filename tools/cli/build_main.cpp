@@ -11,7 +11,7 @@
 #include <QCoreApplication>
 
 int main(int argc, char* argv[]) {
-    PrepareToolProcess();
+    const ToolProcess process;
     QCoreApplication app(argc, argv);
     return cli::RunCommands(ToolArguments(argc, argv), QStringLiteral(RBK_SOURCE_DATA_DIR),
                             {{u"build", cli::Build}});

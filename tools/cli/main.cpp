@@ -22,7 +22,7 @@ QString DefaultProjectDir() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    PrepareToolProcess();
+    const ToolProcess process;
     QCoreApplication app(argc, argv);
     InstallToolTranslation();  // Japanese under a Japanese locale
     // Not app.arguments(), which decodes them lossily: file names stay their bytes.

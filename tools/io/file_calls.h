@@ -17,8 +17,13 @@ QString Kind(mode_t mode);
 // Writes all of `bytes` to `fd` (the file `path`), retrying short writes;
 // false with errno set. *done counts the bytes written.
 bool WriteAll(int fd, const QByteArray& bytes, const QString& path, qint64* done = nullptr);
-// The standard streams the caller had closed, now placeholders (GuardStandardStreams).
-extern bool g_closed[3];
+// The process's calls (ToolProcess), or the system's without one.
+qint64 Read(int fd, char* buffer, qint64 size, const QString& path);
+qint64 Write(int fd, const char* buffer, qint64 size, const QString& path);
+int Open(const char* path, int flags);
+int RenameNew(const char* from, const char* to);
+// Whether the caller had closed standard stream `fd`, now a placeholder.
+bool StreamClosed(int fd);
 // Which closed standard stream a file is (a name such as /dev/stdout leads
 // to its placeholder), or -1.
 int ClosedStream(const struct stat& st);

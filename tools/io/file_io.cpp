@@ -27,22 +27,6 @@ using namespace file_calls;
 
 namespace {
 
-int SystemOpen(const char* path, int flags) {
-    return ::open(path, flags);
-}
-
-qint64 SystemWrite(int fd, const char* buffer, qint64 size, const QString&) {
-    return ::write(fd, buffer, static_cast<size_t>(size));
-}
-
-int SystemRenameNew(const char* from, const char* to) {
-    return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
-}
-
-RenameNewFunction g_renameNew = SystemRenameNew;
-OpenFunction g_open = SystemOpen;
-WriteFunction g_write = SystemWrite;
-
 // A temporary file is named from at most this many bytes of its target's
 // name, so that ".NAME.XXXXXX" fits NAME_MAX (255) whatever the target's length.
 constexpr qsizetype TEMPORARY_PREFIX = 32;
@@ -101,8 +85,7 @@ QString Written(qint64 done) {
 // A character device or a FIFO: written straight through, never replaced.
 // Without O_NONBLOCK the open of a FIFO would wait for a reader for ever.
 bool WriteThrough(const QString& path, bool fifo, const Pieces& next, QString* error) {
-    const int fd =
-        g_open(NameBytes(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = Open(NameBytes(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
     const auto fail = [&](const QString& why) {
         *error = IoWords::FileFailed(FileShown(path), why);
         if (fd >= 0)
@@ -143,8 +126,8 @@ bool WriteThrough(const QString& path, bool fifo, const Pieces& next, QString* e
 // Gives the finished temporary file the name `target` only where no file
 // has it; false with errno set (EEXIST: one has; ENOTSUP: the file system
 // can do neither).
-bool RenameNew(const char* temp, const char* target) {
-    if (g_renameNew(temp, target) == 0)
+bool NameIfNone(const char* temp, const char* target) {
+    if (file_calls::RenameNew(temp, target) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
@@ -223,7 +206,7 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
     const SignalsHeld held;
     int naming = 0;  // why the name could not be taken where none was
     if (ok && existing == Existing::Kept) {
-        if (!RenameNew(temp.constData(), target.constData())) {
+        if (!NameIfNone(temp.constData(), target.constData())) {
             ok = false;
             why = naming = errno;
         }
@@ -247,13 +230,6 @@ bool Replace(const QString& shownPath, const QByteArray& target, const struct st
 
 }  // namespace
 
-void PrepareToolProcess() {
-    std::signal(SIGPIPE, SIG_IGN);
-    std::signal(SIGXFSZ, SIG_IGN);
-    GuardStandardStreams();
-    RemoveTemporaryOnSignals();
-}
-
 void RemoveTemporaryOnSignals() {
     for (int s : CLEANUP_SIGNALS) {
         struct sigaction action {};
@@ -266,18 +242,6 @@ void RemoveTemporaryOnSignals() {
         for (int t : CLEANUP_SIGNALS) sigaddset(&action.sa_mask, t);
         ::sigaction(s, &action, nullptr);
     }
-}
-
-void SetRenameNewFunction(RenameNewFunction rename) {
-    g_renameNew = rename ? rename : SystemRenameNew;
-}
-
-void SetWriteFunction(WriteFunction write) {
-    g_write = write ? write : SystemWrite;
-}
-
-void SetOpenFunction(OpenFunction open) {
-    g_open = open ? open : SystemOpen;
 }
 
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error, Existing existing) {
@@ -348,6 +312,24 @@ bool WritePieces(const QString& path, const Pieces& next, QString* error, Existi
 
 namespace file_calls {
 
+qint64 Write(int fd, const char* buffer, qint64 size, const QString& path) {
+    const ToolProcess* process = ToolProcess::Instance();
+    return process && process->calls.write ? process->calls.write(fd, buffer, size, path)
+                                           : ::write(fd, buffer, static_cast<size_t>(size));
+}
+
+int Open(const char* path, int flags) {
+    const ToolProcess* process = ToolProcess::Instance();
+    return process && process->calls.open ? process->calls.open(path, flags) : ::open(path, flags);
+}
+
+int RenameNew(const char* from, const char* to) {
+    const ToolProcess* process = ToolProcess::Instance();
+    return process && process->calls.renameNew
+               ? process->calls.renameNew(from, to)
+               : ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
+}
+
 QString Why(int error) {
     const QString ours = IoWords::SystemError(error);
     return ours.isEmpty() ? qt_error_string(error) : ours;
@@ -367,7 +349,7 @@ bool WriteAll(int fd, const QByteArray& bytes, const QString& path, qint64* done
     const char* p = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {
-        const qint64 n = g_write(fd, p, left, path);
+        const qint64 n = Write(fd, p, left, path);
         if (n < 0) {
             if (errno == EINTR)
                 continue;

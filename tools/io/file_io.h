@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <sys/stat.h>
 #include <functional>
 
 // A file name is kept as the bytes given. In a QString each byte that is not
@@ -76,9 +77,8 @@ bool OutputApart(const QString& output, const QStringList& inputs, QString* erro
 // are each given a pipe of their own, its other end closed, so that no file
 // the tool opens takes their place and receives its messages; a read or
 // write of them is then an error naming them closed, and so is a name that
-// leads to one (/dev/stdout, /dev/fd/1, /proc/self/fd/1). Called once,
-// first thing.
-void GuardStandardStreams();
+// leads to one (/dev/stdout, /dev/fd/1, /proc/self/fd/1). ToolProcess does
+// it, first thing.
 
 // Writes to the standard output, checked to the end.
 bool WriteStdout(const QByteArray& bytes, QString* error);
@@ -93,33 +93,57 @@ QString FileShown(const QString& path, bool output = false);
 // SIGINT, SIGTERM and SIGHUP (those not ignored when the tool starts) remove
 // the temporary file of a write under way, then end the tool by the signal
 // as it would have ended without: a Ctrl+C leaves no hidden
-// ".fra_verb.dat.XXXXXX" behind. Called once, first thing.
+// ".fra_verb.dat.XXXXXX" behind. ToolProcess does it, first thing. (The name
+// of that file is the one thing io keeps outside ToolProcess: a signal
+// handler reaches nothing but static storage.)
 void RemoveTemporaryOnSignals();
 
-// What the tool's process sets up first thing, before Qt: the two guards
-// above, and a file size limit or a FIFO named by -o whose reader goes away
-// made a write error with a message, not a silent end by signal. Standard
-// output whose reader goes still ends by the signal (WriteStdout).
-void PrepareToolProcess();
-
-// The one call through which every write goes (`path` names the file as
-// given, "-" the standard output): ::write by default. The test build
-// replaces it to hold a write open until it is sent a signal.
-using WriteFunction = qint64 (*)(int fd, const char* buffer, qint64 size, const QString& path);
-void SetWriteFunction(WriteFunction write);
-
-// The one call through which a finished temporary file takes a name only
-// where none is: renameat2(..., RENAME_NOREPLACE) by default. The test build
-// replaces it to fail with EINVAL, as on a file system without it.
-using RenameNewFunction = int (*)(const char* from, const char* to);
-void SetRenameNewFunction(RenameNewFunction rename);
-
-// The one call through which ReadWhole reads: ::read by default. The tool's
-// test build replaces it to fail a read after a given number of bytes.
+// The calls through which every read (`path` names the file as given, "-"
+// the standard input), every write ("-" the standard output), the open of a
+// device or FIFO to write through, and the naming of a finished temporary
+// file only where no file has the name go. A null one is the system's:
+// ::read, ::write, ::open, renameat2(..., RENAME_NOREPLACE). The tool's test
+// build gives its own, to fail a read after some bytes, hold a write until a
+// signal, swap a name between the look and the open, or fail the rename
+// with EINVAL as a file system without it does.
 using ReadFunction = qint64 (*)(int fd, char* buffer, qint64 size, const QString& path);
-void SetReadFunction(ReadFunction read);
-// The one call through which a device or FIFO is opened to be written
-// through: ::open by default. The test build replaces it to swap the name for
-// another file between the look at it and the open, as a race would.
+using WriteFunction = qint64 (*)(int fd, const char* buffer, qint64 size, const QString& path);
 using OpenFunction = int (*)(const char* path, int flags);
-void SetOpenFunction(OpenFunction open);
+using RenameNewFunction = int (*)(const char* from, const char* to);
+struct FileCalls {
+    ReadFunction read = nullptr;
+    WriteFunction write = nullptr;
+    OpenFunction open = nullptr;
+    RenameNewFunction renameNew = nullptr;
+};
+
+// The tool's process, which its main() makes first thing, before Qt, and
+// owns for its life: SIGPIPE and SIGXFSZ ignored (a file size limit or a
+// FIFO named by -o whose reader goes away is a write error with a message,
+// not a silent end by signal; standard output whose reader goes still ends
+// by the signal, WriteStdout), the standard streams guarded and the
+// temporary file removed on signals (above); and what the readers and
+// writers keep for the process: the file calls, the streams found closed,
+// and whether the standard output was written to. The readers and writers
+// find it as Qt's functions find the QCoreApplication; without one (the
+// teacher's window, a test) the calls are the system's and no stream is
+// taken for closed.
+class ToolProcess {
+public:
+    explicit ToolProcess(const FileCalls& calls = {});
+    ~ToolProcess();
+    ToolProcess(const ToolProcess&) = delete;
+    ToolProcess& operator=(const ToolProcess&) = delete;
+
+    // The process's, or null.
+    static ToolProcess* Instance() { return instance_; }
+
+    // Read and written by io's sources only (file_calls.h).
+    FileCalls calls;
+    bool closed[3] = {false, false, false};
+    struct stat placeholder[3] = {};
+    bool stdoutUsed = false;
+
+private:
+    static ToolProcess* instance_;
+};

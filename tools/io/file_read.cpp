@@ -16,12 +16,6 @@ using namespace file_calls;
 
 namespace {
 
-qint64 SystemRead(int fd, char* buffer, qint64 size, const QString&) {
-    return ::read(fd, buffer, static_cast<size_t>(size));
-}
-
-ReadFunction g_read = SystemRead;
-
 // How long a named FIFO's writer may take to open it (a program started
 // beside the tool, "mkfifo f; make-list > f & ronberika-verbs build f").
 constexpr qint64 FIFO_WRITER_WAIT_MS = 2000;
@@ -36,15 +30,21 @@ qint64 FifoWriterWaitMs() {
 
 }  // namespace
 
-void SetReadFunction(ReadFunction read) {
-    g_read = read ? read : SystemRead;
+namespace file_calls {
+
+qint64 Read(int fd, char* buffer, qint64 size, const QString& path) {
+    const ToolProcess* process = ToolProcess::Instance();
+    return process && process->calls.read ? process->calls.read(fd, buffer, size, path)
+                                          : ::read(fd, buffer, static_cast<size_t>(size));
 }
+
+}  // namespace file_calls
 
 bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* error) {
     bytes->clear();
     const bool standardInput = path == u"-";
     const QString name = FileShown(path);
-    if (standardInput && g_closed[STDIN_FILENO]) {
+    if (standardInput && StreamClosed(STDIN_FILENO)) {
         *error = IoWords::Closed(name);
         return false;
     }
@@ -101,7 +101,7 @@ bool ReadWhole(const QString& path, qint64 limit, QByteArray* bytes, QString* er
         if (at > limit)
             return fail(tooBig);
         bytes->resize(at + CHUNK);
-        const qint64 n = g_read(fd, bytes->data() + at, CHUNK, path);
+        const qint64 n = Read(fd, bytes->data() + at, CHUNK, path);
         if (askWriter && (n > 0 || (n < 0 && errno == EAGAIN))) {
             askWriter = false;
             if (!blocking())

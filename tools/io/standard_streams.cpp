@@ -12,18 +12,20 @@
 #include <cerrno>
 #include <csignal>
 
+ToolProcess* ToolProcess::instance_ = nullptr;
+
 namespace file_calls {
 
-bool g_closed[3] = {false, false, false};
-
-namespace {
-struct stat g_placeholder[3];
-}  // namespace
+bool StreamClosed(int fd) {
+    const ToolProcess* process = ToolProcess::Instance();
+    return process && process->closed[fd];
+}
 
 int ClosedStream(const struct stat& st) {
+    const ToolProcess* process = ToolProcess::Instance();
     for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
-        if (g_closed[fd] && st.st_dev == g_placeholder[fd].st_dev &&
-            st.st_ino == g_placeholder[fd].st_ino)
+        if (process && process->closed[fd] && st.st_dev == process->placeholder[fd].st_dev &&
+            st.st_ino == process->placeholder[fd].st_ino)
             return fd;
     return -1;
 }
@@ -38,20 +40,14 @@ QString StreamShown(int fd) {
 
 using namespace file_calls;
 
-namespace {
-
-bool g_stdoutUsed = false;
-
-}  // namespace
-
-void GuardStandardStreams() {
-    bool closed[3] = {false, false, false};
+ToolProcess::ToolProcess(const FileCalls& given) : calls(given) {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
     for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         closed[fd] = ::fcntl(fd, F_GETFD) < 0 && errno == EBADF;
         // The lowest free descriptor, this one, as the lower ones are open.
         if (closed[fd]) {
             const int null = ::open("/dev/null", O_RDWR);
-            g_closed[fd] = true;
             if (null >= 0 && null != fd)
                 ::close(null);
         }
@@ -64,18 +60,26 @@ void GuardStandardStreams() {
         if (!closed[fd] || ::pipe2(ends, O_CLOEXEC) != 0)
             continue;
         if (::dup2(ends[fd == STDIN_FILENO ? 0 : 1], fd) == fd)
-            ::fstat(fd, &g_placeholder[fd]);
+            ::fstat(fd, &placeholder[fd]);
         ::close(ends[0]);
         ::close(ends[1]);
     }
+    RemoveTemporaryOnSignals();
+    instance_ = this;
+}
+
+ToolProcess::~ToolProcess() {
+    instance_ = nullptr;
 }
 
 bool WriteStdout(const QByteArray& bytes, QString* error) {
-    if (g_closed[STDOUT_FILENO]) {
+    ToolProcess* process = ToolProcess::Instance();
+    if (StreamClosed(STDOUT_FILENO)) {
         *error = IoWords::StandardOutputClosed();
         return false;
     }
-    g_stdoutUsed = true;
+    if (process)
+        process->stdoutUsed = true;
     if (!WriteAll(STDOUT_FILENO, bytes, QStringLiteral("-"))) {
         // The reader has gone ("| head"): end as every command in a pipe
         // does, by the signal and silently, since nobody reads any more.
@@ -90,9 +94,10 @@ bool WriteStdout(const QByteArray& bytes, QString* error) {
 }
 
 bool CloseStdout(QString* error) {
-    if (!g_stdoutUsed)
+    ToolProcess* process = ToolProcess::Instance();
+    if (!process || !process->stdoutUsed)
         return true;
-    g_stdoutUsed = false;
+    process->stdoutUsed = false;
     if (::close(STDOUT_FILENO) != 0) {
         *error = IoWords::StandardOutputWriteError(Why(errno));
         return false;
