@@ -651,10 +651,11 @@ def run(session, home, program, tool, pyatspi, GLib):
     orca_idle()
 
     # Each drill left and opened again speaks its window and its focus, and
-    # nothing said before: the verb drill closed by Alt+F4, the others by
-    # キャンセル after a wrong answer of their own.
+    # nothing said before: the verb drill closed by Alt+F4, then every drill
+    # left by キャンセル after a wrong answer of its own.
     drills = (("動詞", "動詞の活用練習", None), ("分詞", "分詞の活用練習", "過去分詞"),
-              ("代名詞", "代名詞の活用練習", "１人称 単数"), ("その他", "その他の活用練習", "男性 単数"))
+              ("代名詞", "代名詞の活用練習", "１人称 単数"), ("その他", "その他の活用練習", "男性 単数"),
+              ("動詞", "動詞の活用練習", "１人称 単数"))
     old_words = ("Vrai", "Faux", "préfère")
     for button, caption, first_box in drills:
         if first_box:
