@@ -2,9 +2,11 @@
 // The benchmark: measures the program against Qt's own floor in the same run
 // and prints a table with the targets. Timings are medians of interleaved
 // runs, warm (libraries and the data file in the page cache); instruction
-// counts come from callgrind in a child run of this program.
+// counts come from callgrind in a child run of rbk_bench_instructions, which
+// does not link the teacher's window: its web engine, linked in, sets up GL
+// sharing at start, and a display then runs a renderer thread whose work
+// (60,000 instructions) fell into the counts.
 //   rbk_bench                          the whole table
-//   rbk_bench instructions FOLDER N    (under callgrind) one list leave, two Enters
 //   rbk_bench verb FOLDER N            the verb screen's first showing 30 times, for a profiler
 //   rbk_bench teacher                  the teacher's window's rows alone
 //   rbk_bench pause                    the hint's pause rows alone (speech off, on)
@@ -44,7 +46,6 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <valgrind/callgrind.h>
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -301,85 +302,6 @@ double FillFloor(const QByteArray& file, int n) {
     return ms;
 }
 
-// ---- instructions (this part runs under callgrind) --------------------------
-
-// Counts only what the operation runs: zeroed before, dumped after.
-template <typename Op>
-void Measured(const char* name, Op op) {
-    CALLGRIND_ZERO_STATS;
-    op();
-    CALLGRIND_DUMP_STATS_AT(name);
-}
-
-void Settle() {
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-        tk::RunPending();
-    }
-}
-
-void Expect(bool ok, const char* what) {
-    if (!ok)
-        qFatal("instructions run: %s", what);
-}
-
-int Instructions(int argc, char** argv) {
-    if (argc < 4 || !QDir::setCurrent(QString::fromLocal8Bit(argv[2])))
-        return 2;
-    const int n = std::atoi(argv[3]);
-    QApplication app(argc, argv);
-    SetUpApplication();
-    Program program;
-    program.Start();
-    Settle();
-    static_cast<RBK_MAIN*>(program.Find(ScreenId::Main))->Command1->Click();
-    Settle();
-    auto* verb = static_cast<RBK_VERB*>(program.Find(ScreenId::Verb));
-    Expect(verb && verb->List1->count() == n, "verb list");
-    verb->List2->SetListIndex(2);
-    verb->List1->SetListIndex(n / 2);
-    const auto answer = [&](int i) {
-        return program.state.ANSWER[static_cast<size_t>(i)].Text().trimmed();
-    };
-    const auto leave = [&](bool measured) {
-        verb->List1->SetFocus();
-        Settle();
-        const auto op = [&] {
-            QTest::keyClick(verb->List1, Qt::Key_Tab);
-            tk::RunPending();
-        };
-        if (measured)
-            Measured("leave", op);
-        else
-            op();
-        Settle();
-        Expect(QApplication::focusWidget() == verb->V_CONJ[0]->Widget(), "focus after the leave");
-        Expect(
-            answer(0) == QStringLiteral("v%1.%2").arg(n / 2 + 1, 5, 10, QChar(u'0')).arg(5 + 2 * 6),
-            "answers after the leave");
-    };
-    const auto enter = [&](int i, bool right, bool measured) {
-        tk::TextBox* box = verb->V_CONJ[static_cast<size_t>(i)];
-        QTest::keyClicks(box->Widget(), right ? answer(i) : QStringLiteral("faux"));
-        const auto op = [&] { QTest::keyClick(box->Widget(), Qt::Key_Return); };
-        if (measured)
-            Measured(right ? "enter-vrai" : "enter-faux", op);
-        else
-            op();
-        Settle();
-        Expect(verb->V_MSG->Text() == (right ? QStringLiteral("Vrai ") : QStringLiteral("Faux ")),
-               "verdict");
-    };
-    // A first pass wakes what is made on first use (the converter, palettes).
-    leave(false);
-    enter(0, true, false);
-    enter(1, false, false);
-    leave(true);
-    enter(0, true, true);
-    enter(1, false, true);
-    return 0;
-}
-
 // Runs the instructions part under callgrind; the counts of its three dumps.
 std::vector<qint64> CountInstructions(const QString& folder, int n, const QString& outDir) {
     const std::string out = QDir(outDir).filePath(QStringLiteral("cg.%1").arg(n)).toStdString();
@@ -391,11 +313,8 @@ std::vector<qint64> CountInstructions(const QString& folder, int n, const QStrin
     std::vector<char*> env;
     for (std::string& e : envs) env.push_back(e.data());
     env.push_back(nullptr);
-    char self[4096] = {};
-    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0)
-        qFatal("cannot find myself");
     Run({"/usr/bin/valgrind", "--tool=callgrind", "--quiet", "--callgrind-out-file=" + out,
-         "--collect-atstart=yes", self, "instructions", folder.toStdString(), std::to_string(n)},
+         "--collect-atstart=yes", RBK_INSTRUCTIONS_APP, folder.toStdString(), std::to_string(n)},
         env.data());
     std::vector<qint64> counts;
     for (int part = 1; part <= 3; ++part) {
@@ -592,8 +511,6 @@ int main(int argc, char** argv) {
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (argc > 1 && std::strcmp(argv[1], "instructions") == 0)
-        return Instructions(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], "teacher") == 0) {
         // The teacher's rows alone.
         QApplication app(argc, argv);
