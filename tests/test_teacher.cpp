@@ -65,12 +65,12 @@ void WhenDialogShows(const std::function<void(QDialog*)>& drive) {
             return;
         timer->stop();
         timer->deleteLater();
-        const QPointer<QDialog> shown(dialog);
         drive(dialog);
-        QTimer::singleShot(60000, [shown] {
-            if (shown && shown->isVisible()) {
+        // Runs only while the dialog still exists (it is the context).
+        QTimer::singleShot(60000, dialog, [dialog] {
+            if (dialog->isVisible()) {
                 g_dialogLeftOpen = true;
-                shown->reject();
+                dialog->reject();
             }
         });
     });
