@@ -32,14 +32,16 @@ TEACHER_RUNTIME_PACKAGES=(libqt6webenginecore6-bin qt6-translations-l10n)
 # asks xdg-mime (xdg-utils) for a lesson file's type and opens it with gio
 # open (libglib2.0-bin), as a file manager's double-click does; the
 # spreadsheet roads test takes the default data through pandas as a teacher
-# would; the speech test holds espeak-ng's French phonemes for every form the
-# drill can say (espeak-ng, the voice speech-dispatcher's module speaks with).
+# would, and has Gnumeric's ssconvert (gnumeric) and headless LibreOffice
+# Calc (libreoffice-calc-nogui) save it as their comma-separated CSV; the
+# speech test holds espeak-ng's French phonemes for every form the drill can
+# say (espeak-ng, the voice speech-dispatcher's module speaks with).
 TEST_PACKAGES=(xvfb xauth desktop-file-utils appstream dpkg-dev file lintian clang-format
     shared-mime-info xdg-utils
     openbox dbus dbus-x11 at-spi2-core python3-pyatspi orca qt6-base-private-dev chromium poppler-utils
     fonts-liberation libglib2.0-bin
     ibus ibus-mozc mozc-server xdotool fcitx5 fcitx5-mozc fcitx5-frontend-qt6 dbus-bin
-    x11-xkb-utils python3-pandas espeak-ng)
+    x11-xkb-utils python3-pandas gnumeric libreoffice-calc-nogui espeak-ng)
 # The sanitizer tree and the fuzz targets: clang and its runtimes, and llvm
 # for the symbolizer that turns a report's addresses into lines.
 SANITIZER_PACKAGES=(clang libclang-rt-dev llvm)

@@ -8,14 +8,18 @@ happened and what to do; never a file that imports with a verb damaged.
 
     test_spreadsheet_roads.py TOOL DEFAULT_DATA
 
-pandas is Debian's python3-pandas (scripts/packages.sh). The CSV files are
-written here as the two programs write them: LibreOffice 7.4's "Text CSV"
-with its default options (comma, double quotes only where a field holds a
-comma, a quote or a line break, every row as wide as the sheet's used
-columns, LF), and Gnumeric's stf_csv exporter (comma, and gsf's automatic
-quoting, which also quotes a field holding a space).
+pandas is Debian's python3-pandas, and the CSV files are written by the
+programs themselves, run without a display and on a private HOME (Debian's
+gnumeric for ssconvert, libreoffice-calc-nogui for soffice; scripts/
+packages.sh): each converts the export, with the teacher's edits made in
+it, to its default comma-separated CSV. LibreOffice reads the export with
+every column as text, as the guide tells a teacher to choose (by default
+both programs turn "01" into 1 and "1/2" into a date, and Gnumeric works
+out "=1+1"; no field of the default data looks like one, so Gnumeric's
+defaults are left as a teacher finds them).
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -77,6 +81,41 @@ def _base(c):
 
 def rows_of(tsv):
     return [line.split("\t") for line in tsv.decode("utf-8").split("\n") if line]
+
+
+def converted(program, tsv, tmp):
+    """The CSV `program` saves from `tsv` by default, its own bytes."""
+    if shutil.which(program) is None:
+        # Never a skip: the test command installs it (scripts/packages.sh).
+        package = {"ssconvert": "gnumeric", "soffice": "libreoffice-calc-nogui"}[program]
+        sys.exit("%s not found: Debian's %s is needed (bash scripts/test installs it)"
+                 % (program, package))
+    home = os.path.join(tmp, program + "-home")
+    os.makedirs(home, exist_ok=True)
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_CACHE_HOME=os.path.join(home, ".cache"), XDG_RUNTIME_DIR=home)
+    out = os.path.join(tmp, program + ".csv")
+    if program == "ssconvert":
+        args = ["ssconvert", tsv, out]
+    else:
+        # Tab-separated UTF-8 (76) in, every one of the 53 columns as text
+        # (2); out: Calc's "Text CSV" as its dialog offers it, comma (44),
+        # double quotes (34), UTF-8.
+        outdir = os.path.join(tmp, "calc")
+        text = "/".join("%d/2" % (k + 1) for k in range(53))
+        args = ["soffice", "--headless", "--norestore",
+                "-env:UserInstallation=file://" + os.path.join(home, "profile"),
+                "--infilter=CSV:9,34,76,1," + text,
+                "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76", "--outdir", outdir,
+                tsv]
+        out = os.path.join(outdir, os.path.splitext(os.path.basename(tsv))[0] + ".csv")
+    done = subprocess.run(args, env=env, capture_output=True, timeout=300)
+    if done.returncode != 0 or not os.path.exists(out):
+        sys.exit("%s: status %d, no %s\n%s" % (" ".join(args), done.returncode, out,
+                                                done.stderr.decode("utf-8", "replace")))
+    with open(out, "rb") as f:
+        return f.read()
 
 
 def csv_field(text, gnumeric):
@@ -199,12 +238,21 @@ def main():
         edited[lever + 1][0] = "se lever 起きる 立つ"
         expected = with_field(with_field(dat, asseoir, 5, "m'assieds,m'assois"), lever, 0,
                               "se lever 起きる 立つ")
-        back(tool, "calc.csv", csv_text(edited, False), expected, "LibreOffice's CSV")
-        back(tool, "gnumeric.csv", csv_text(edited, True), expected, "Gnumeric's CSV")
-        # Without the header, and with CRLF line ends, the same.
+        _write("edited.tsv", "".join("\t".join(r) + "\n" for r in edited).encode("utf-8"))
+        calc = converted("soffice", os.path.join(tmp, "edited.tsv"), tmp)
+        gnumeric = converted("ssconvert", os.path.join(tmp, "edited.tsv"), tmp)
+        for text, where in ((calc, "LibreOffice's CSV"), (gnumeric, "Gnumeric's CSV")):
+            if text.split(b"\n")[0].count(b",") != 52 or b"\t" in text:
+                fail("%s is not comma-separated: %r" % (where, text[:80]))
+        back(tool, "calc.csv", calc, expected, "LibreOffice's CSV")
+        back(tool, "gnumeric.csv", gnumeric, expected, "Gnumeric's CSV")
+        # Written here, as neither program on Debian saves it: CRLF line
+        # ends, as Windows programs write them, from an export without the
+        # header.
         back(tool, "bare.csv", csv_text(edited[1:], True).replace(b"\n", b"\r\n"), expected,
              "CSV without the header, CRLF")
-        # A comma inside a form left unquoted would shift the columns: refused.
+        # A comma inside a form left unquoted, as a text editor leaves it
+        # (the programs always quote it), would shift the columns: refused.
         broken = csv_text(edited, False).replace(b'"m\'assieds,m\'assois"', b"m'assieds,m'assois")
         refused(tool, "broken.csv", broken,
                 ["broken.csv:%d:" % (asseoir + 2), "54 comma-separated columns", "53",
