@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "toolkit/fonts.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 
 #include <array>
@@ -12,20 +13,30 @@ namespace {
 struct LayoutFont {
     const char16_t* layout;  // the name the layout gives
     const char16_t* ipa;     // the installed font that draws it
-    bool installed;
 };
 
 enum { P_GOTHIC, GOTHIC, MINCHO, P_MINCHO };
-std::array<LayoutFont, 4> layoutFonts = {{
-    {u"ＭＳ Ｐゴシック", u"IPAPGothic", false},
-    {u"ＭＳ ゴシック", u"IPAGothic", false},
-    {u"ＭＳ 明朝", u"IPAMincho", false},
-    {u"ＭＳ Ｐ明朝", u"IPAPMincho", false},
+constexpr std::array<LayoutFont, 4> LAYOUT_FONTS = {{
+    {u"ＭＳ Ｐゴシック", u"IPAPGothic"},
+    {u"ＭＳ ゴシック", u"IPAGothic"},
+    {u"ＭＳ 明朝", u"IPAMincho"},
+    {u"ＭＳ Ｐ明朝", u"IPAPMincho"},
 }};
-bool fontsMapped = false;
+
+// Which IPA fonts are installed, as the application's fonts were mapped: the
+// application owns it, as it owns the substitutions made with it.
+class FontMap : public QObject {
+    Q_OBJECT
+public:
+    std::array<bool, LAYOUT_FONTS.size()> installed{};
+};
+
+FontMap* Map() {
+    return qApp->findChild<FontMap*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 QString LayoutName(int font) {
-    return QString::fromUtf16(layoutFonts[font].layout);
+    return QString::fromUtf16(LAYOUT_FONTS[static_cast<size_t>(font)].layout);
 }
 
 }  // namespace
@@ -41,17 +52,22 @@ QFont Mincho(int points) {
 }
 
 void MapLayoutFonts(const QStringList& families) {
-    for (LayoutFont& f : layoutFonts) {
-        const QString layout = QString::fromUtf16(f.layout), ipa = QString::fromUtf16(f.ipa);
-        f.installed = families.contains(ipa);
+    FontMap* map = Map();
+    if (!map) {
+        map = new FontMap;
+        map->setParent(qApp);
+    }
+    for (size_t i = 0; i < LAYOUT_FONTS.size(); ++i) {
+        const QString layout = QString::fromUtf16(LAYOUT_FONTS[i].layout),
+                      ipa = QString::fromUtf16(LAYOUT_FONTS[i].ipa);
+        map->installed[i] = families.contains(ipa);
         // Without the IPA font the layout's name stays, and fontconfig is asked
         // for the IPA name in its place (or its own nearest match). Mapped
         // again, a name starts afresh.
         QFont::removeSubstitutions(layout);
-        if (!f.installed)
+        if (!map->installed[i])
             QFont::insertSubstitution(layout, ipa);
     }
-    fontsMapped = true;
 }
 
 void RegisterFontSubstitutes() {
@@ -60,14 +76,17 @@ void RegisterFontSubstitutes() {
 }
 
 QString FontFamily(const QString& layoutName) {
-    if (!fontsMapped)
+    const FontMap* map = Map();
+    if (!map) {
         RegisterFontSubstitutes();
+        map = Map();
+    }
     // Asked for by its own name the installed font is found at once; the
     // layout's name, unknown here, would make fontconfig sort every font for
     // it, again for each size and script (a third of the start-up's work).
-    for (const LayoutFont& f : layoutFonts)
-        if (f.installed && layoutName == QStringView(f.layout))
-            return QString::fromUtf16(f.ipa);
+    for (size_t i = 0; i < LAYOUT_FONTS.size(); ++i)
+        if (map->installed[i] && layoutName == QStringView(LAYOUT_FONTS[i].layout))
+            return QString::fromUtf16(LAYOUT_FONTS[i].ipa);
     return layoutName;
 }
 
@@ -82,3 +101,5 @@ QFont MakeFont(const QString& family, int points, bool bold) {
 }
 
 }  // namespace tk
+
+#include "fonts.moc"
