@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-2.0-or-later
 #include "lesson/launcher.h"
 
+#include "data/verb_record.h"
+
 #include "data/program_words.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <fcntl.h>
@@ -27,6 +30,15 @@ QString LessonWords::Missing(const QString& file) {
 }
 QString LessonWords::CannotOpen(const QString& file, const QString& cause) {
     return tr("レッスンファイル %1 を開けません: %2").arg(file, cause);
+}
+QString LessonWords::Empty(const QString& file) {
+    return tr("レッスンファイル %1 は空で、動詞が一つも入っていません。").arg(file);
+}
+QString LessonWords::TooLarge(const QString& file, qint64 records, qint64 most) {
+    return tr("レッスンファイル %1 は動詞の記録が多すぎて開けません（%2 件。開けるのは %3 "
+              "件までです）。")
+        .arg(file, QLocale(QLocale::Japanese).toString(records),
+             QLocale(QLocale::Japanese).toString(most));
 }
 QString LessonWords::NoFile() {
     return tr("開くレッスンファイルが指定されていません。");
@@ -115,6 +127,15 @@ OpenedLesson OpenLesson(const QByteArray& path) {
         const int err = errno;
         opened.problem = LessonWords::CannotOpen(
             name, S_ISREG(st.st_mode) ? Words::Cause(err) : Words::KindOf(st.st_mode));
+        ::close(fd);
+        return opened;
+    }
+    // What the drill refuses by its size alone, named here as the student knows
+    // the file: the drill's own message would name the link in its folder.
+    const qint64 records = data::RecordCount(st.st_size);
+    if (st.st_size == 0 || records > data::MAX_RECORDS) {
+        opened.problem = st.st_size == 0 ? LessonWords::Empty(name)
+                                         : LessonWords::TooLarge(name, records, data::MAX_RECORDS);
         ::close(fd);
         return opened;
     }

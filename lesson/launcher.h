@@ -24,6 +24,8 @@ class LessonWords {
 public:
     static QString Missing(const QString& file);
     static QString CannotOpen(const QString& file, const QString& cause);
+    static QString Empty(const QString& file);
+    static QString TooLarge(const QString& file, qint64 records, qint64 most);
     static QString NoFile();
     static QString OneFileOnly();
     static QString CannotMakeFolder(const QString& folder, const QString& cause);

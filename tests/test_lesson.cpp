@@ -116,6 +116,11 @@ private slots:
                                       << "レッスンファイル %1 を開けません: "
                                          "パスの途中にフォルダーではないファイルがあります (Not a "
                                          "directory)";
+        QTest::newRow("empty") << "empty" << 1
+                               << "レッスンファイル %1 は空で、動詞が一つも入っていません。";
+        QTest::newRow("too large") << "too large" << 1
+                                   << "レッスンファイル %1 は動詞の記録が多すぎて開けません"
+                                      "（100,001 件。開けるのは 100,000 件までです）。";
         QTest::newRow("no file") << "no file" << 2 << "開くレッスンファイルが指定されていません。";
         QTest::newRow("two files")
             << "two files" << 2 << "レッスンファイルは一度に一つだけ開けます。";
@@ -136,6 +141,12 @@ private slots:
         } else if (kind == "under a file") {
             PutFile(dir.FilePath("lessons"), Lesson());
             args = {QFile::encodeName(dir.FilePath("lessons/第3課.ronberika"))};
+        } else if (kind == "empty") {
+            PutFile(lesson, QByteArray());
+        } else if (kind == "too large") {
+            // Sparse: a hole of 100,001 records takes no room.
+            QFile big(lesson);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(100001LL * 1060));
         } else if (kind == "no file") {
             args.clear();
         } else if (kind == "two files") {
