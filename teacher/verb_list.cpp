@@ -8,19 +8,6 @@
 
 namespace teacher {
 
-QString Folded(const QString& text) {
-    const QString d = RealLetters(text).toLower().normalized(QString::NormalizationForm_D);
-    QString out;
-    out.reserve(d.size());
-    for (QChar c : d)
-        if (c.category() != QChar::Mark_NonSpacing)
-            out += c;
-    // French writes œ and æ as one letter; a teacher types two.
-    out.replace(QChar(0x0153), QStringLiteral("oe"));
-    out.replace(QChar(0x00E6), QStringLiteral("ae"));
-    return out;
-}
-
 VerbList::VerbList(QObject* parent) : QAbstractListModel(parent) {}
 
 VerbList::Verb VerbList::Decode(const char* record) {

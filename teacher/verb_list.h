@@ -5,6 +5,8 @@
 // and the lesson (Lesson, the chosen records in the chosen order).
 #pragma once
 
+#include "tools/words/near_names.h"
+
 #include <QAbstractListModel>
 #include <QByteArray>
 #include <QList>
@@ -14,9 +16,10 @@
 
 namespace teacher {
 
-// Lower case without accents, from real letters or our notation: "E^tre",
-// "être", "etre" all give "etre".
-QString Folded(const QString& text);
+// A name as the search compares it, as the tool's near names do: lower case
+// without accents, from real letters or our notation ("E^tre", "être",
+// "etre" all give "etre").
+using ::Folded;
 
 class VerbList : public QAbstractListModel {
     Q_OBJECT

@@ -10,9 +10,6 @@
 
 using namespace data;
 
-namespace {
-
-// Lower case without accents: "Préfèrer" -> "preferer".
 QString Folded(const QString& text) {
     const QString d = RealLetters(text).toLower().normalized(QString::NormalizationForm_D);
     QString out;
@@ -20,8 +17,13 @@ QString Folded(const QString& text) {
     for (QChar c : d)
         if (c.category() != QChar::Mark_NonSpacing)
             out += c;
+    // French writes œ and æ as one letter; a teacher types two.
+    out.replace(QChar(0x0153), QStringLiteral("oe"));
+    out.replace(QChar(0x00E6), QStringLiteral("ae"));
     return out;
 }
+
+namespace {
 
 // Edit distance, or more than `bound` as soon as it must be.
 int Distance(const QString& a, const QString& b, int bound) {

@@ -16,6 +16,10 @@ inline constexpr qsizetype NAME_CHARS_MAX = 64;
 // or not), "s’appeler" with a typographic apostrophe; spaces simplified.
 QString RealLetters(const QString& name);
 
+// A name as it is compared for looking up: in real letters, lower case,
+// without accents, œ and æ as two letters ("Préfèrer" -> "preferer").
+QString Folded(const QString& text);
+
 // At most `max` names of `known` (in real letters) close to `name` (real
 // letters or our notation), closest first, ties in the order of `known`.
 QStringList NearNames(const QString& name, const QStringList& known, int max = 3);
